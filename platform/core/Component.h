@@ -1,0 +1,110 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The runtime calls the hooks below in the
+// frame order described in Runtime.h. Hooks run only while the component is enabled and its
+// object is active in hierarchy (creation and destroy hooks excepted).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class SceneObject;
+class Collider;
+class Collider3D;
+class Runtime;
+class ComponentKind;
+
+class Component : public WeakTarget {
+public:
+    using AnchorBase = Component;
+
+    Component();
+    virtual ~Component();
+
+    SceneObject& object() const { return *object_; }
+    Runtime& runtime() const;
+    // The kind name this component was registered under ("" for unregistered test types).
+    const std::string& kindName() const;
+    const ComponentKind* kind() const { return kind_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // Removed components stay in their object's list until the frame ends, but are skipped.
+    bool isRemoved() const { return removed_; }
+
+    // --- hooks ----------------------------------------------------------------------------
+    virtual void onValidate() {}  // once, right after scene data was loaded into the fields
+    virtual void onCreate() {}    // once, when the object is first active
+    virtual void onEnable() {}
+    virtual void onStart() {}     // once, at the start of the frame after creation
+    virtual void onPhysicsTick() {}
+    virtual void onFrame() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Immediate-mode overlay pass, after all cameras drew.
+    virtual void onOverlay() {}
+
+    // Physics events; `other` is the collider of the other object.
+    virtual void onOverlapBegin(Collider& /*other*/) {}
+    virtual void onOverlapStay(Collider& /*other*/) {}
+    virtual void onOverlapEnd(Collider& /*other*/) {}
+    virtual void onContactBegin(Collider& /*other*/) {}
+    virtual void onOverlapBegin3D(Collider3D& /*other*/) {}
+    virtual void onOverlapEnd3D(Collider3D& /*other*/) {}
+
+    // Pointer on this object's collider: press, then drag steps and a release, all delivered to
+    // the object hit at the press.
+    virtual void onPointerPress() {}
+    virtual void onPointerDrag() {}
+    virtual void onPointerRelease() {}
+
+    // --- delayed calls by operation name ---------------------------------------------------
+    // Calls the named operation of this component after `delay` seconds of game time. An unknown
+    // name is logged as an error when it comes due.
+    void invoke(std::string_view operation, float delay);
+    void invokeRepeating(std::string_view operation, float delay, float interval);
+    void cancelInvoke(std::string_view operation);
+    void cancelAllInvokes();
+    bool isInvoking(std::string_view operation) const;
+    bool isInvokingAny() const;
+    // Calls a registered operation now; false (and an error line) when it does not exist.
+    bool callOperation(std::string_view operation);
+
+    // --- timed routines --------------------------------------------------------------------
+    // Starts a routine owned by this component; it stops when the component or its object is
+    // disabled or destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Destroys this component (deferred to the frame end).
+    void destroySelf();
+
+private:
+    // Runs the creation/enable or disable hooks for a change of active-and-enabled state.
+    void setEnabledHooks(bool active, Runtime& rt);
+
+    friend class SceneObject;
+    friend class Runtime;
+    friend class ComponentRegistry;
+    friend class SceneLoader;
+
+    SceneObject* object_ = nullptr;
+    const ComponentKind* kind_ = nullptr;
+    bool enabled_ = true;
+    bool removed_ = false;
+    bool created_ = false;   // onCreate ran
+    bool started_ = false;   // onStart ran
+    bool startQueued_ = false;
+    bool enabledHookState_ = false;  // onEnable ran without a matching onDisable
+    std::size_t runtimeIndex_ = std::size_t(-1);  // slot in the runtime's component list
+};
+
+template <typename T>
+using CompRef = Ref<T>;
+
+}  // namespace platform

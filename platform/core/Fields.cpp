@@ -1,0 +1,114 @@
+#include "platform/core/Fields.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+std::string describeJson(const Json& v) {
+    std::string s = v.dump();
+    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    return s;
+}
+
+void FieldList::append(const FieldList& other) {
+    for (const auto& f : other.fields_)
+        if (!find(f->name)) fields_.push_back(f);
+}
+
+void FieldList::readAll(void* owner, const Json& obj, ReadContext& ctx, std::string_view ownerName,
+                        std::initializer_list<std::string_view> ignoredKeys) const {
+    for (const auto& [key, value] : obj.items()) {
+        if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
+        const FieldDesc* f = find(key);
+        if (!f) {
+            std::string known;
+            for (const auto& d : fields_) known += (known.empty() ? "" : ", ") + d->name;
+            throw DataError("field '" + key + "': " + std::string(ownerName) + " has no such field" +
+                            (known.empty() ? std::string(" (it has none)") : " (known: " + known + ")"));
+        }
+        try {
+            f->read(owner, value, ctx);
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            if (what.rfind("field '", 0) == 0)
+                throw DataError("field '" + key + "'." + what.substr(6));
+            throw DataError("field '" + key + "': " + what);
+        }
+    }
+}
+
+Json FieldList::writeAll(const void* owner) const {
+    Json out = Json::object();
+    for (const auto& f : fields_) out[f->name] = f->write(owner);
+    return out;
+}
+
+void FieldList::copyAll(const void* src, void* dst, const CopyContext& ctx) const {
+    for (const auto& f : fields_) f->copy(src, dst, ctx);
+}
+
+// ---- colour ----------------------------------------------------------------------------------
+
+void FieldCodec<Color>::read(const Json& v, Color& out, ReadContext&) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        auto hex = [&](std::size_t at) -> int {
+            unsigned x = 0;
+            if (std::sscanf(s.c_str() + at, "%2x", &x) != 1) return -1;
+            return int(x);
+        };
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+            out.r = float(hex(1)) / 255.0f;
+            out.g = float(hex(3)) / 255.0f;
+            out.b = float(hex(5)) / 255.0f;
+            out.a = s.size() == 9 ? float(hex(7)) / 255.0f : 1.0f;
+            return;
+        }
+    } else if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
+               std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
+        out.r = v[0].get<float>();
+        out.g = v[1].get<float>();
+        out.b = v[2].get<float>();
+        out.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+        return;
+    }
+    throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " + describeJson(v));
+}
+
+Json FieldCodec<Color>::write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+
+// ---- assets ----------------------------------------------------------------------------------
+
+void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadContext& ctx) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!v.is_string()) throw DataError("expected a sprite name or null, got " + describeJson(v));
+    out = ctx.assets().sprite(v.get<std::string>());
+    if (!out) throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() + "/sprites");
+}
+
+void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, ReadContext& ctx) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!v.is_string()) throw DataError("expected a sound name or null, got " + describeJson(v));
+    out = ctx.assets().clip(v.get<std::string>());
+    if (!out) throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() + "/sounds");
+}
+
+void FieldCodec<const Font*>::read(const Json& v, const Font*& out, ReadContext& ctx) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!v.is_string()) throw DataError("expected a font name or null, got " + describeJson(v));
+    out = ctx.assets().font(v.get<std::string>());
+    if (!out) throw DataError("no font '" + v.get<std::string>() + "'");
+}
+
+}  // namespace platform

@@ -1,0 +1,813 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Guard.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace platform {
+
+namespace {
+Runtime* gCurrent = nullptr;
+Log gFallbackLog;
+}  // namespace
+
+Log& log() { return gCurrent ? gCurrent->log() : gFallbackLog; }
+double routineGameTime() { return gCurrent ? gCurrent->time().time() : 0.0; }
+double routineRealTime() { return gCurrent ? gCurrent->time().realTime() : 0.0; }
+
+struct Runtime::Invoke {
+    uint64_t id;
+    Ref<Component> target;
+    const Component* raw;
+    std::string op;
+    double due;
+    float interval;  // < 0: once
+    bool cancelled = false;
+};
+
+struct Runtime::RoutineEntry {
+    RoutineHandle id;
+    Ref<Component> owner;
+    const Component* raw;
+    Routine::Handle h;
+    bool running = false;
+    bool stopped = false;
+};
+
+struct Runtime::PendingLoad {
+    std::string name;
+    LoadMode mode = LoadMode::Single;
+    bool unload = false;
+    uint64_t readyAtFrame = 0;
+    std::shared_ptr<SceneOperation> op;
+    std::unique_ptr<Scene> built;  // synchronous loads are built at request time
+};
+
+Runtime::Runtime(uint64_t seed) : random_(seed) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    persistent_->persistent_ = true;
+    persistent_->loaded_ = true;
+#ifdef HOSPITAL_SOURCE_DIR
+    sceneFolder_ = std::string(HOSPITAL_SOURCE_DIR) + "/scenes";
+#endif
+    settings_ = makeMemorySettingsStore();
+}
+
+Runtime::~Runtime() {
+    Runtime* saved = gCurrent;
+    gCurrent = this;
+    // Scenes go first so that destroy hooks still see the subsystems.
+    for (auto& s : scenes_) unloadSceneNow(*s);
+    scenes_.clear();
+    if (persistent_) unloadSceneNow(*persistent_);
+    for (auto& r : routines_)
+        if (r->h) r->h.destroy();
+    routines_.clear();
+    subsystems_.clear();
+    gCurrent = (saved == this) ? previous_ : saved;
+}
+
+Runtime* Runtime::current() { return gCurrent; }
+
+SettingsStore& Runtime::settings() { return *settings_; }
+void Runtime::setSettings(std::unique_ptr<SettingsStore> store) {
+    if (store) settings_ = std::move(store);
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Runtime::frame(float realDt) {
+    Runtime* saved = gCurrent;
+    gCurrent = this;
+    inFrame_ = true;
+    if (!(realDt >= 0.0f) || !std::isfinite(realDt)) realDt = 0.0f;
+    const float clamped = std::min(realDt, time_.maxDeltaTime_);
+    time_.unscaledDeltaTime_ = clamped;
+    time_.deltaTime_ = clamped * time_.timeScale_;
+    time_.realTime_ += realDt;
+    time_.time_ += time_.deltaTime_;
+    ++time_.frameCount_;
+
+    for (auto& s : subsystems_) s->readInput(*this);
+    runStarts();
+    runPhysicsTicks();
+    for (auto& s : subsystems_) s->dispatchPointer(*this);
+    runFrameHooks();
+    runInvokes();
+    runRoutines();
+    for (auto& s : subsystems_) s->advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_);
+    for (auto& s : subsystems_) s->render(*this);
+    flushDestroyed();
+    applySceneChanges();
+    flushDestroyed();
+    compactComponents();
+    for (auto& s : subsystems_) s->endFrame(*this);
+    inFrame_ = false;
+    gCurrent = saved ? saved : this;
+}
+
+void Runtime::runFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) frame(dt);
+}
+
+void Runtime::runSeconds(float seconds, float dt) {
+    const double end = time_.realTime_ + seconds - 1e-6;
+    while (time_.realTime_ < end) frame(dt);
+}
+
+void Runtime::queueStart(Component& c) {
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+}
+
+void Runtime::runStarts() {
+    if (startQueue_.empty()) return;
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    ++walkDepth_;
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        guarded(*c, "onStart", [&] { c->onStart(); });
+    }
+    --walkDepth_;
+}
+
+void Runtime::runPhysicsTicks() {
+    const float step = time_.fixedDeltaTime_;
+    while (time_.physicsTime_ + step <= time_.time_ + 1e-7) {
+        time_.physicsTime_ += step;
+        time_.inPhysicsTick_ = true;
+        walk_.assign(components_.begin(), components_.end());
+        ++walkDepth_;
+        for (Component* c : walk_)
+            if (c && c->started_ && c->isActiveAndEnabled())
+                guarded(*c, "onPhysicsTick", [&] { c->onPhysicsTick(); });
+        --walkDepth_;
+        for (auto& s : subsystems_) s->physicsStep(*this, step);
+        time_.inPhysicsTick_ = false;
+    }
+}
+
+void Runtime::runFrameHooks() {
+    walk_.assign(components_.begin(), components_.end());
+    ++walkDepth_;
+    for (Component* c : walk_)
+        if (c && c->started_ && c->isActiveAndEnabled()) guarded(*c, "onFrame", [&] { c->onFrame(); });
+    --walkDepth_;
+}
+
+// ---- delayed calls ---------------------------------------------------------------------------
+
+void Runtime::scheduleInvoke(Component& c, std::string_view op, float delay, float interval) {
+    auto inv = std::make_unique<Invoke>();
+    inv->id = ++nextInvokeId_;
+    inv->target = Ref<Component>(&c);
+    inv->raw = &c;
+    inv->op = std::string(op);
+    inv->due = time_.time_ + std::max(0.0f, delay);
+    inv->interval = interval;
+    invokes_.push_back(std::move(inv));
+}
+
+void Runtime::cancelInvoke(const Component& c, std::string_view op) {
+    for (auto& inv : invokes_)
+        if (inv->raw == &c && (op.empty() || inv->op == op)) inv->cancelled = true;
+}
+
+bool Runtime::isInvoking(const Component& c, std::string_view op) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& inv) {
+        return !inv->cancelled && inv->raw == &c && inv->target.get() == &c &&
+               (op.empty() || inv->op == op);
+    });
+}
+
+void Runtime::runInvokes() {
+    if (invokes_.empty()) return;
+    // Due calls run in order of due time, then of scheduling.
+    std::vector<Invoke*> due;
+    for (auto& inv : invokes_)
+        if (!inv->cancelled && inv->due <= time_.time_ + 1e-9) due.push_back(inv.get());
+    std::stable_sort(due.begin(), due.end(), [](const Invoke* a, const Invoke* b) {
+        return a->due != b->due ? a->due < b->due : a->id < b->id;
+    });
+    for (Invoke* inv : due) {
+        if (inv->cancelled) continue;
+        Component* c = inv->target.get();
+        if (!c || c->removed_ || c->object().isDestroyed()) {
+            inv->cancelled = true;
+            continue;
+        }
+        if (inv->interval > 0.0f) {
+            inv->due += inv->interval;
+        } else {
+            inv->cancelled = true;
+        }
+        registry_.call(*c, inv->op);
+    }
+    std::erase_if(invokes_, [](const auto& inv) { return inv->cancelled || !inv->target; });
+}
+
+// ---- routines --------------------------------------------------------------------------------
+
+RoutineHandle Runtime::startRoutine(Component& c, Routine routine) {
+    if (!routine.valid()) return 0;
+    if (!c.object().activeInHierarchy() || c.removed_) {
+        log_.error("Routine not started: '" + c.object().path() + "' is inactive");
+        return 0;
+    }
+    auto e = std::make_unique<RoutineEntry>();
+    e->id = ++nextRoutineId_;
+    e->owner = Ref<Component>(&c);
+    e->raw = &c;
+    e->h = routine.release();
+    RoutineEntry* raw = e.get();
+    routines_.push_back(std::move(e));
+    // Runs at once up to its first wait, as a call would.
+    raw->running = true;
+    raw->h.resume();
+    raw->running = false;
+    if (raw->h.promise().error) {
+        try {
+            std::rethrow_exception(raw->h.promise().error);
+        } catch (const std::exception& ex) {
+            reportHookException(c, "routine", ex.what());
+        } catch (...) {
+            reportHookException(c, "routine", "unknown exception");
+        }
+        raw->stopped = true;
+    }
+    if (raw->h.done()) raw->stopped = true;
+    const RoutineHandle id = raw->id;
+    if (raw->stopped && walkDepth_ == 0 && !inFrame_) {
+        raw->h.destroy();
+        raw->h = {};
+        std::erase_if(routines_, [&](const auto& r) { return r.get() == raw; });
+    }
+    return id;
+}
+
+void Runtime::stopRoutine(RoutineHandle h) {
+    for (auto& r : routines_)
+        if (r->id == h && !r->stopped) {
+            r->stopped = true;
+            if (!r->running && r->h) {
+                r->h.destroy();
+                r->h = {};
+            }
+        }
+}
+
+void Runtime::stopRoutines(const Component& c) {
+    for (auto& r : routines_)
+        if (r->raw == &c && !r->stopped) {
+            r->stopped = true;
+            if (!r->running && r->h) {
+                r->h.destroy();
+                r->h = {};
+            }
+        }
+}
+
+std::size_t Runtime::routineCount() const {
+    return std::size_t(std::count_if(routines_.begin(), routines_.end(),
+                                     [](const auto& r) { return !r->stopped; }));
+}
+
+void Runtime::runRoutines() {
+    const std::size_t n = routines_.size();  // routines started while resuming wait a frame
+    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+        RoutineEntry* r = routines_[i].get();
+        if (r->stopped || !r->h) continue;
+        Component* owner = r->owner.get();
+        if (!owner || owner->removed_ || !owner->object().activeInHierarchy()) {
+            r->stopped = true;
+            continue;
+        }
+        auto& p = r->h.promise();
+        bool due = false;
+        switch (p.wait) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::GameSeconds: due = time_.time_ + 1e-9 >= p.until; break;
+            case WaitKind::RealSeconds: due = time_.realTime_ + 1e-9 >= p.until; break;
+            case WaitKind::Condition: {
+                try {
+                    due = !p.condition || p.condition();
+                } catch (...) {
+                    due = true;
+                }
+                break;
+            }
+        }
+        if (!due) continue;
+        p.wait = WaitKind::None;
+        p.condition = nullptr;
+        r->running = true;
+        r->h.resume();
+        r->running = false;
+        if (p.error) {
+            try {
+                std::rethrow_exception(p.error);
+            } catch (const std::exception& ex) {
+                reportHookException(*owner, "routine", ex.what());
+            } catch (...) {
+                reportHookException(*owner, "routine", "unknown exception");
+            }
+            r->stopped = true;
+        }
+        if (r->h.done()) r->stopped = true;
+    }
+    for (auto& r : routines_)
+        if (r->stopped && r->h && !r->running) {
+            r->h.destroy();
+            r->h = {};
+        }
+    std::erase_if(routines_, [](const auto& r) { return r->stopped && !r->h; });
+}
+
+// ---- components list -------------------------------------------------------------------------
+
+void Runtime::componentAdded(Component& c) {
+    c.runtimeIndex_ = components_.size();
+    components_.push_back(&c);
+}
+
+void Runtime::compactComponents() {
+    if (!componentsHaveHoles_) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < components_.size(); ++r) {
+        if (!components_[r]) continue;
+        components_[r]->runtimeIndex_ = w;
+        components_[w++] = components_[r];
+    }
+    components_.resize(w);
+    componentsHaveHoles_ = false;
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+SceneObject& Runtime::createObject(std::string name, SceneObject* parent, Scene* scene) {
+    auto obj = std::make_unique<SceneObject>(std::move(name));
+    SceneObject* raw = obj.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        Scene* s = scene ? scene : active_;
+        if (!s) s = &createScene("Untitled");
+        raw->scene_ = s;
+        s->roots_.push_back(std::move(obj));
+    }
+    if (raw->scene_ && raw->scene_->loaded_) {
+        const bool parentActive = parent ? parent->activeInHierarchy_ : true;
+        raw->activeInHierarchy_ = parentActive && raw->activeSelf_;
+    }
+    return *raw;
+}
+
+Scene& Runtime::createScene(std::string_view name) {
+    auto s = std::make_unique<Scene>(std::string(name));
+    s->loaded_ = true;
+    Scene* raw = s.get();
+    scenes_.push_back(std::move(s));
+    if (!active_) active_ = raw;
+    return *raw;
+}
+
+namespace {
+
+class MapCopyContext final : public CopyContext {
+public:
+    std::unordered_map<const SceneObject*, SceneObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+    SceneObject* mapObject(SceneObject* o) const override {
+        auto it = objects.find(o);
+        return it == objects.end() ? o : it->second;
+    }
+    Component* mapComponent(Component* c) const override {
+        auto it = components.find(c);
+        return it == components.end() ? nullptr : it->second;
+    }
+};
+
+}  // namespace
+
+SceneObject& Runtime::instantiate(const SceneObject& original, SceneObject* parent,
+                                  std::optional<glm::vec3> position,
+                                  std::optional<glm::quat> rotation) {
+    MapCopyContext ctx;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    // Build the copy detached first, so no hook sees a half-made subtree.
+    std::function<std::unique_ptr<SceneObject>(const SceneObject&)> copyTree =
+        [&](const SceneObject& src) {
+            auto dst = std::make_unique<SceneObject>(src.name_);
+            dst->tag_ = src.tag_;
+            dst->layer_ = src.layer_;
+            dst->activeSelf_ = src.activeSelf_;
+            dst->hasRect_ = src.hasRect_;
+            dst->rectSize_ = src.rectSize_;
+            dst->localPos_ = src.localPos_;
+            dst->localRot_ = src.localRot_;
+            dst->localScale_ = src.localScale_;
+            ctx.objects[&src] = dst.get();
+            for (const auto& c : src.components_) {
+                if (c->removed_) continue;
+                const ComponentKind* k = c->kind_ ? c->kind_ : registry_.findByType(typeid(*c));
+                if (!k) {
+                    log_.error("Cannot copy an unregistered component on '" + src.path() + "'");
+                    continue;
+                }
+                auto nc = k->make();
+                nc->kind_ = k;
+                nc->enabled_ = c->enabled_;
+                nc->object_ = dst.get();
+                ctx.components[c.get()] = nc.get();
+                pairs.emplace_back(c.get(), nc.get());
+                dst->components_.push_back(std::move(nc));
+            }
+            for (const auto& ch : src.children_) {
+                if (ch->destroyed_) continue;
+                auto copy = copyTree(*ch);
+                copy->parent_ = dst.get();
+                dst->children_.push_back(std::move(copy));
+            }
+            return dst;
+        };
+    auto root = copyTree(original);
+    root->name_ = original.name_ + "(Clone)";
+    for (auto& [src, dst] : pairs)
+        if (dst->kind_) dst->kind_->fields.copyAll(src, dst, ctx);
+
+    SceneObject* raw = root.get();
+    Scene* scene = parent ? parent->scene_ : active_;
+    if (!scene) scene = &createScene("Untitled");
+    raw->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(root));
+    else
+        scene->roots_.push_back(std::move(root));
+    raw->attachTo(scene);
+    raw->invalidateWorld();
+    if (position) raw->setPosition(*position);
+    if (rotation) raw->setRotation(*rotation);
+
+    std::function<void(SceneObject&)> reg = [&](SceneObject& o) {
+        for (auto& c : o.components_) componentAdded(*c);
+        for (auto& ch : o.children_) reg(*ch);
+    };
+    reg(*raw);
+    if (scene->loaded_) activateTree(*raw);
+    return *raw;
+}
+
+void Runtime::activateTree(SceneObject& root) {
+    std::vector<Component*> enabling, disabling;
+    const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
+    root.activeInHierarchy_ = false;
+    std::function<void(SceneObject&)> clear = [&](SceneObject& o) {
+        o.activeInHierarchy_ = false;
+        for (auto& ch : o.children_) clear(*ch);
+    };
+    clear(root);
+    root.updateHierarchyActive(parentActive, enabling, disabling);
+    for (Component* c : enabling) c->setEnabledHooks(true, *this);
+}
+
+void Runtime::destroy(SceneObject& obj, float delay) {
+    if (delay > 0.0f) {
+        timedDestroys_.emplace_back(ObjectRef(obj), time_.time_ + delay);
+        return;
+    }
+    if (obj.destroyed_) return;
+    obj.destroyed_ = true;
+    destroyQueue_.emplace_back(obj);
+    if (!inFrame_ && walkDepth_ == 0) flushDestroyed();
+}
+
+void Runtime::destroy(Component& c) {
+    if (c.removed_) return;
+    // Hooks first, while everything it refers to still exists.
+    c.setEnabledHooks(false, *this);
+    if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    c.removed_ = true;
+    stopRoutines(c);
+    componentDestroyQueue_.emplace_back(&c);
+    if (!inFrame_ && walkDepth_ == 0) flushDestroyed();
+}
+
+void Runtime::destroyImmediate(SceneObject& obj) {
+    if (walkDepth_ > 0) {
+        destroy(obj);
+        return;
+    }
+    if (obj.destroyed_ && std::none_of(destroyQueue_.begin(), destroyQueue_.end(),
+                                       [&](const ObjectRef& r) { return r.get() == &obj; }))
+        return;
+    obj.destroyed_ = true;
+    destroyQueue_.emplace_back(obj);
+    flushDestroyed();
+}
+
+void Runtime::destroyTreeHooks(SceneObject& obj) {
+    obj.destroyed_ = true;
+    for (auto& c : obj.components_) {
+        if (c->removed_) continue;
+        c->setEnabledHooks(false, *this);
+    }
+    for (auto& c : obj.components_) {
+        if (c->removed_) continue;
+        if (c->created_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+        stopRoutines(*c);
+    }
+    obj.activeInHierarchy_ = false;
+    for (auto& ch : obj.children_) destroyTreeHooks(*ch);
+}
+
+void Runtime::freeObject(std::unique_ptr<SceneObject> obj) {
+    std::function<void(SceneObject&)> release = [&](SceneObject& o) {
+        for (auto& ch : o.children_) release(*ch);
+        for (auto& s : subsystems_) s->objectDestroyed(*this, o);
+        for (auto& c : o.components_) {
+            if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c.get()) {
+                components_[c->runtimeIndex_] = nullptr;
+                componentsHaveHoles_ = true;
+            }
+            stopRoutines(*c);
+        }
+    };
+    release(*obj);
+    obj.reset();
+}
+
+void Runtime::flushDestroyed() {
+    if (!timedDestroys_.empty()) {
+        for (auto& [ref, due] : timedDestroys_)
+            if (ref && due <= time_.time_ + 1e-9) destroy(*ref);
+        std::erase_if(timedDestroys_, [&](const auto& p) { return !p.first || p.first->destroyed_; });
+    }
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        ++walkDepth_;
+        for (auto& ref : queue)
+            if (SceneObject* o = ref.get()) destroyTreeHooks(*o);
+        --walkDepth_;
+        for (auto& ref : queue) {
+            SceneObject* o = ref.get();
+            if (!o) continue;
+            auto* list = o->parent_ ? &o->parent_->children_
+                                    : (o->scene_ ? &o->scene_->roots_ : nullptr);
+            if (!list) continue;
+            auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == o; });
+            if (it == list->end() && o->scene_ && !o->parent_) {
+                list = &o->scene_->templates_;
+                it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == o; });
+            }
+            if (it == list->end()) continue;
+            auto owned = std::move(*it);
+            list->erase(it);
+            freeObject(std::move(owned));
+        }
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c) continue;
+            SceneObject& o = c->object();
+            if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c) {
+                components_[c->runtimeIndex_] = nullptr;
+                componentsHaveHoles_ = true;
+            }
+            std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
+        }
+    }
+}
+
+// ---- lookups ---------------------------------------------------------------------------------
+
+void Runtime::forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive) const {
+    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+        if (o.destroyed_) return;
+        if (!includeInactive && !o.activeInHierarchy_) return;
+        fn(o);
+        for (std::size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i]);
+    };
+    for (Scene* s : scenes())
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) visit(*s->roots_[i]);
+}
+
+std::size_t Runtime::objectCount() const {
+    std::size_t n = 0;
+    forEachObject([&](SceneObject&) { ++n; }, true);
+    return n;
+}
+
+SceneObject* Runtime::find(std::string_view name, bool includeInactive) const {
+    SceneObject* found = nullptr;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (!found && o.name_ == name) found = &o;
+        },
+        includeInactive);
+    return found;
+}
+
+std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag, bool includeInactive) const {
+    std::vector<SceneObject*> out;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (o.tag_ == tag) out.push_back(&o);
+        },
+        includeInactive);
+    return out;
+}
+
+SceneObject* Runtime::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+std::vector<Scene*> Runtime::scenes() const {
+    std::vector<Scene*> out;
+    if (persistent_ && !persistent_->roots_.empty()) out.push_back(persistent_.get());
+    for (const auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+Scene* Runtime::findScene(std::string_view name) const {
+    for (const auto& s : scenes_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+Scene* Runtime::activeScene() const { return active_; }
+std::string Runtime::activeSceneName() const { return active_ ? active_->name_ : std::string(); }
+
+std::unique_ptr<Scene> Runtime::buildScene(std::string_view name, std::string* errorOut) {
+    SceneLoader loader(*this);
+    auto scene = loader.loadFile(name, sceneFolder_);
+    if (!scene && errorOut) *errorOut = loader.error();
+    return scene;
+}
+
+bool Runtime::loadScene(std::string_view name, LoadMode mode) {
+    std::string error;
+    auto scene = buildScene(name, &error);
+    if (!scene) {
+        log_.error(error);
+        return false;
+    }
+    if (!inFrame_) return installScene(std::move(scene), mode);
+    auto p = std::make_unique<PendingLoad>();
+    p->name = std::string(name);
+    p->mode = mode;
+    p->readyAtFrame = time_.frameCount_;
+    p->built = std::move(scene);
+    pendingLoads_.push_back(std::move(p));
+    return true;
+}
+
+bool Runtime::loadSceneFromJson(std::string_view name, const Json& data, LoadMode mode,
+                                std::string_view fileLabel) {
+    SceneLoader loader(*this);
+    auto scene = loader.loadJson(name, data, fileLabel.empty() ? std::string(name) : std::string(fileLabel));
+    if (!scene) {
+        log_.error(loader.error());
+        return false;
+    }
+    return installScene(std::move(scene), mode);
+}
+
+std::shared_ptr<SceneOperation> Runtime::loadSceneAsync(std::string_view name, LoadMode mode) {
+    auto op = std::make_shared<SceneOperation>();
+    op->scene = std::string(name);
+    auto p = std::make_unique<PendingLoad>();
+    p->name = op->scene;
+    p->mode = mode;
+    p->readyAtFrame = time_.frameCount_ + 1;
+    p->op = op;
+    pendingLoads_.push_back(std::move(p));
+    return op;
+}
+
+std::shared_ptr<SceneOperation> Runtime::unloadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<SceneOperation>();
+    op->scene = std::string(name);
+    auto p = std::make_unique<PendingLoad>();
+    p->name = op->scene;
+    p->unload = true;
+    p->readyAtFrame = time_.frameCount_ + 1;
+    p->op = op;
+    pendingLoads_.push_back(std::move(p));
+    return op;
+}
+
+void Runtime::applySceneChanges() {
+    if (pendingLoads_.empty()) return;
+    std::vector<std::unique_ptr<PendingLoad>> ready, later;
+    for (auto& p : pendingLoads_)
+        (p->readyAtFrame <= time_.frameCount_ ? ready : later).push_back(std::move(p));
+    pendingLoads_ = std::move(later);
+    for (auto& p : ready) {
+        bool ok = true;
+        if (p->unload) {
+            Scene* s = findScene(p->name);
+            if (s) {
+                unloadSceneNow(*s);
+                std::erase_if(scenes_, [&](const auto& u) { return u.get() == s; });
+                if (active_ == s) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+            } else {
+                log_.error("Scene '" + p->name + "' is not loaded; nothing to unload");
+                ok = false;
+            }
+        } else {
+            auto scene = std::move(p->built);
+            if (!scene) {
+                std::string error;
+                scene = buildScene(p->name, &error);
+                if (!scene) {
+                    log_.error(error);
+                    ok = false;
+                }
+            }
+            if (scene) ok = installScene(std::move(scene), p->mode);
+        }
+        if (p->op) {
+            p->op->isDone = true;
+            p->op->failed = !ok;
+            p->op->progress = 1.0f;
+            if (auto cb = std::move(p->op->completed)) cb();
+        }
+    }
+}
+
+void Runtime::unloadSceneNow(Scene& s) {
+    s.loaded_ = false;
+    ++walkDepth_;
+    for (auto& root : s.roots_) destroyTreeHooks(*root);
+    for (auto& t : s.templates_) destroyTreeHooks(*t);
+    --walkDepth_;
+    auto roots = std::move(s.roots_);
+    s.roots_.clear();
+    for (auto& r : roots) freeObject(std::move(r));
+    auto templates = std::move(s.templates_);
+    s.templates_.clear();
+    for (auto& t : templates) freeObject(std::move(t));
+}
+
+bool Runtime::installScene(std::unique_ptr<Scene> scene, LoadMode mode) {
+    if (mode == LoadMode::Single) {
+        auto old = std::move(scenes_);
+        scenes_.clear();
+        active_ = nullptr;
+        for (auto& s : old) unloadSceneNow(*s);
+        // Invokes of freed components are dropped at their due time; routines were stopped.
+    } else if (Scene* existing = findScene(scene->name_)) {
+        (void)existing;  // additive loads of a loaded name keep both, as engines do
+    }
+    Scene* raw = scene.get();
+    raw->loaded_ = true;
+    scenes_.push_back(std::move(scene));
+    if (mode == LoadMode::Single || !active_) active_ = raw;
+    ++walkDepth_;
+    for (std::size_t i = 0; i < raw->roots_.size(); ++i) {
+        SceneObject* root = raw->roots_[i].get();
+        if (!root->destroyed_) activateTree(*root);
+    }
+    --walkDepth_;
+    return true;
+}
+
+SceneObject* Scene::findPath(std::string_view path) const {
+    auto slash = path.find('/');
+    const auto head = path.substr(0, slash);
+    for (const auto& r : roots_)
+        if (r->name() == head && !r->isDestroyed())
+            return slash == std::string_view::npos ? r.get() : r->findChild(path.substr(slash + 1));
+    return nullptr;
+}
+
+SceneObject* Scene::findTemplate(std::string_view name) const {
+    auto slash = name.find('/');
+    const auto head = name.substr(0, slash);
+    for (const auto& t : templates_)
+        if (t->name() == head)
+            return slash == std::string_view::npos ? t.get() : t->findChild(name.substr(slash + 1));
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The device's persistent key-to-integer store. A missing key reads 0. Every write is durable
+// when the call returns: a crash or a kill right after never loses it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log;
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual int32_t getInt(std::string_view key) const = 0;
+    // Returns false when the write could not be committed (it is then logged as an error and the
+    // in-memory value is left unchanged).
+    virtual bool setInt(std::string_view key, int32_t value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual bool deleteKey(std::string_view key) = 0;
+    // Every key and value, sorted by key (for the dump and tests).
+    virtual std::map<std::string, int32_t> all() const = 0;
+};
+
+// Store kept only in memory (tests, and the fallback when no file can be opened).
+std::unique_ptr<SettingsStore> makeMemorySettingsStore();
+
+// Store in an SQLite file at `path`. A corrupt or unreadable file is moved aside (renamed with a
+// ".corrupt-N" suffix, kept for inspection) with one error line in `log`, and an empty store is
+// started in its place. Returns nullptr only when no file can be created at all.
+std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log);
+
+// Where the store lives: the override when given (command line or HOSPITAL_DATA_DIR), else the
+// user's data folder ($XDG_DATA_HOME/hospital or ~/.local/share/hospital).
+std::string defaultDataDir();
+
+}  // namespace platform
