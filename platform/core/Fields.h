@@ -92,8 +92,34 @@ struct MemberField final : FieldDesc {
     }
 };
 
+// A field of a component kind C declared in C or one of its bases B. The owner pointer handed
+// to component fields is always the Component* (cast explicitly, never through void* alone).
+template <typename C, typename B, typename T>
+struct ComponentMemberField final : FieldDesc {
+    T B::*member;
+    static C& self(void* owner) { return *static_cast<C*>(static_cast<Component*>(owner)); }
+    static const C& self(const void* owner) {
+        return *static_cast<const C*>(static_cast<const Component*>(owner));
+    }
+    void read(void* owner, const Json& v, ReadContext& ctx) const override {
+        FieldCodec<T>::read(v, self(owner).*member, ctx);
+    }
+    Json write(const void* owner) const override { return FieldCodec<T>::write(self(owner).*member); }
+    void copy(const void* src, void* dst, const CopyContext& ctx) const override {
+        FieldCodec<T>::copy(self(src).*member, self(dst).*member, ctx);
+    }
+};
+
 class FieldList {
 public:
+    template <typename C, typename B, typename T>
+    void addComponentField(std::string name, T B::*member) {
+        auto f = std::make_unique<ComponentMemberField<C, B, T>>();
+        f->name = std::move(name);
+        f->typeName = FieldCodec<T>::typeName();
+        f->member = member;
+        fields_.push_back(std::move(f));
+    }
     template <typename Owner, typename T>
     void add(std::string name, T Owner::*member) {
         auto f = std::make_unique<MemberField<Owner, T>>();

@@ -77,9 +77,11 @@ class KindBuilder {
 public:
     explicit KindBuilder(ComponentKind& k) : kind_(k) {}
 
-    template <typename T>
-    KindBuilder& field(std::string name, T C::*member) {
-        kind_.fields.add(std::move(name), member);
+    // A field declared in C or in one of its bases.
+    template <typename T, typename B>
+        requires std::is_base_of_v<B, C>
+    KindBuilder& field(std::string name, T B::*member) {
+        kind_.fields.template addComponentField<C, B, T>(std::move(name), member);
         return *this;
     }
     // Fields of a base class registered under another kind (engine components share a base).
