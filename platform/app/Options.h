@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct AppOptions {
+    std::string scene;         // start scene ("" = the build's first scene)
+    bool headless = false;     // offscreen video, fixed frame step, silent audio
+    uint64_t seed = 1;
+    bool offline = false;      // network reachability forced to none
+    std::string dataDir;       // settings and queues ("" = the user's data folder)
+    bool freshData = false;    // start from an empty data folder (tests)
+    std::string script;        // scripted play
+    std::string demoDir;       // headless demo: screenshots go here
+    int frames = -1;           // headless: stop after this many frames (-1: script/demo decide)
+    bool printAnalytics = false;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // non-empty: print it with the usage and exit with code 2
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usage(const std::string& program);
+
+}  // namespace platform
