@@ -783,11 +783,12 @@ bool Runtime::installScene(std::unique_ptr<Scene> scene, LoadMode mode) {
     raw->loaded_ = true;
     scenes_.push_back(std::move(scene));
     if (mode == LoadMode::Single || !active_) active_ = raw;
+    // Hooks may move roots (objects surviving loads leave for the persistent scene).
+    std::vector<ObjectRef> roots;
+    for (auto& r : raw->roots_) roots.emplace_back(*r);
     ++walkDepth_;
-    for (std::size_t i = 0; i < raw->roots_.size(); ++i) {
-        SceneObject* root = raw->roots_[i].get();
-        if (!root->destroyed_) activateTree(*root);
-    }
+    for (auto& ref : roots)
+        if (SceneObject* root = ref.get(); root && !root->destroyed_) activateTree(*root);
     --walkDepth_;
     return true;
 }
