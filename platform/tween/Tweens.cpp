@@ -61,15 +61,10 @@ void apply(TweenState& s, SceneObject* o, float p) {
         case TweenKind::LocalPosition:
             o->setLocalPosition(glm::mix(s.start, s.end, p));
             break;
-        case TweenKind::LocalX: {
-            glm::vec3 lp = o->localPosition();
-            lp.x = x;
-            o->setLocalPosition(lp);
-            break;
-        }
+        case TweenKind::LocalX:
         case TweenKind::LocalY: {
             glm::vec3 lp = o->localPosition();
-            lp.y = x;
+            lp[s.kind == TweenKind::LocalX ? 0 : 1] = x;
             o->setLocalPosition(lp);
             break;
         }
@@ -82,15 +77,10 @@ void apply(TweenState& s, SceneObject* o, float p) {
         case TweenKind::Scale:
             o->setLocalScale(glm::mix(s.start, s.end, p));
             break;
-        case TweenKind::ScaleX: {
-            glm::vec3 sc = o->localScale();
-            sc.x = x;
-            o->setLocalScale(sc);
-            break;
-        }
+        case TweenKind::ScaleX:
         case TweenKind::ScaleY: {
             glm::vec3 sc = o->localScale();
-            sc.y = x;
+            sc[s.kind == TweenKind::ScaleX ? 0 : 1] = x;
             o->setLocalScale(sc);
             break;
         }
