@@ -144,16 +144,20 @@ void Animation::applyPose(const AnimClip& clip, float t) {
 
 bool Animation::fire(const AnimEvent& e, uint64_t serial) {
     Runtime& rt = runtime();
-    std::vector<Component*> comps;
+    // An operation may add or free components, or free this object outright.
+    const Ref<Animation> self(this);
+    std::vector<Ref<Component>> comps;
     for (const auto& c : object().components())
-        if (!c->isRemoved()) comps.push_back(c.get());
+        if (!c->isRemoved()) comps.emplace_back(c.get());
     bool found = false;
-    for (Component* c : comps) {
+    for (const auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c || c->isRemoved()) continue;
         const ComponentKind* k = c->kind() ? c->kind() : rt.registry().findByType(typeid(*c));
         if (!k || !k->findOp(e.op)) continue;
         found = true;
         rt.registry().call(*c, e.op, OpArg{e.arg, {}});
-        if (serial_ != serial) return false;  // the event played or stopped a clip
+        if (!self || serial_ != serial) return false;  // the event played or stopped a clip
     }
     if (!found)
         warnOnce("Animation event '" + e.op + "' of clip '" + current_ + "' on '" +
@@ -213,8 +217,9 @@ void Animation::step(double dt) {
         const bool back = clip->wrap == WrapMode::PingPong && std::fmod(cycle, 2.0) == 1.0;
         clipTime_ = back ? len - f : f;
     }
-    applyPose(*clip, float(clipTime_));
-    if (serial_ != serial) return;
+    const Ref<Animation> self(this);
+    applyPose(*clip, float(clipTime_));  // activity changes run hooks, which may stop or free us
+    if (!self || serial_ != serial) return;
     if (!fireEvents(*clip, from, head_, fresh, serial)) return;
     if (ended) playing_ = false;
 }

@@ -77,7 +77,9 @@ Tween scaleTo(SceneObject& obj, const glm::vec3& scale, float duration);
 Tween scaleTo(SceneObject& obj, float uniform, float duration);
 Tween scaleX(SceneObject& obj, float x, float duration);
 Tween scaleY(SceneObject& obj, float y, float duration);
-// Any float property owned by `obj` (an image's fill amount, a colour's alpha).
+// Any float property owned by `obj` (an image's fill amount, a colour's alpha). The tween ends
+// with `obj`; `get` and `set` must not outlive what they touch on their own, so capture a
+// component through CompRef and test it, never as a raw pointer.
 Tween floatTo(SceneObject& obj, std::function<float()> get, std::function<void(float)> set,
               float target, float duration);
 inline Tween fill(SceneObject& obj, std::function<float()> get, std::function<void(float)> set,

@@ -22,6 +22,7 @@ struct Probe : Component {
         if (gMarks) gMarks->push_back(what);
     }
     void Switch() { object().getComponent<Animation>()->play(next); }
+    void Vanish() { runtime().destroyImmediate(object()); }
 };
 
 class AnimationTest : public ::testing::Test {
@@ -38,6 +39,7 @@ class AnimationTest : public ::testing::Test {
             k.field("next", &Probe::next);
             k.op("Mark", &Probe::Mark);
             k.op("Switch", &Probe::Switch);
+            k.op("Vanish", &Probe::Vanish);
         });
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
@@ -161,6 +163,17 @@ TEST_F(AnimationTest, EventThatPlaysAnotherClipEndsTheFirstClipsEvents) {
     rt.runFrames(60);
     EXPECT_EQ(marks, (std::vector<std::string>{"a1", "b"}));
     EXPECT_EQ(anim_->currentClip(), "B");
+}
+
+TEST_F(AnimationTest, EventThatFreesItsOwnObjectEndsTheStepSafely) {
+    ASSERT_TRUE(load(
+        {{{"name", "A"},
+          {"events",
+           {{{"time", 0.1}, {"op", "Vanish"}}, {{"time", 0.1}, {"op", "Mark"}, {"arg", "late"}}}}}},
+        {{"defaultClip", "A"}}));
+    rt.runFrames(20);
+    EXPECT_EQ(rt.find("Bell"), nullptr);
+    EXPECT_TRUE(marks.empty());
 }
 
 TEST_F(AnimationTest, EventWithoutAReceiverIsReportedOnce) {
