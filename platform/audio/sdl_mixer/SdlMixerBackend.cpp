@@ -1,0 +1,104 @@
+#include "platform/audio/sdl_mixer/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/ClipLength.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+constexpr int kInitialChannels = 32;
+}
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (error) *error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerBackend> b(new SdlMixerBackend());
+    b->channelCount_ = Mix_AllocateChannels(kInitialChannels);
+    return b;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerBackend::chunk(const AudioClip& clip) {
+    if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+    if (!c) log().error("Cannot load sound '" + clip.ref + "': " + Mix_GetError());
+    chunks_.emplace(&clip, c);
+    return c;
+}
+
+std::optional<double> SdlMixerBackend::clipLength(const AudioClip& clip) {
+    if (auto len = readClipLength(clip.file)) return len;
+    // A format the header reader does not know: measure the decoded chunk.
+    Mix_Chunk* c = chunk(clip);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!c || !Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0)
+        return std::nullopt;
+    const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+    return double(c->alen) / double(freq * channels * std::max(1, bytes));
+}
+
+int SdlMixerBackend::channelOf(VoiceId voice) const {
+    auto it = channels_.find(voice);
+    if (it == channels_.end()) return -1;
+    auto owner = owners_.find(it->second);
+    return owner != owners_.end() && owner->second == voice ? it->second : -1;
+}
+
+bool SdlMixerBackend::start(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return false;
+    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0) {  // every channel busy: one voice per channel, so make room
+        channelCount_ = Mix_AllocateChannels(channelCount_ * 2);
+        ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    }
+    if (ch < 0) {
+        log().error("Cannot play sound '" + clip.ref + "': " + Mix_GetError());
+        return false;
+    }
+    Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (auto old = owners_.find(ch); old != owners_.end()) channels_.erase(old->second);
+    owners_[ch] = voice;
+    channels_[voice] = ch;
+    return true;
+}
+
+void SdlMixerBackend::stop(VoiceId voice) {
+    const int ch = channelOf(voice);
+    if (ch >= 0) {
+        Mix_HaltChannel(ch);
+        owners_.erase(ch);
+    }
+    channels_.erase(voice);
+}
+
+void SdlMixerBackend::setVolume(VoiceId voice, float volume) {
+    const int ch = channelOf(voice);
+    if (ch >= 0) Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace platform

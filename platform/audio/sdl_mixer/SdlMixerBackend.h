@@ -1,0 +1,37 @@
+#pragma once
+// Sounds through SDL2_mixer: each clip is loaded once into a chunk; every voice gets a mixer
+// channel of its own (more are allocated when all are busy); loops use the mixer's endless loop.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class SdlMixerBackend final : public AudioBackend {
+  public:
+    // Opens the default device; nullptr with `error` set when there is none.
+    static std::unique_ptr<SdlMixerBackend> open(std::string* error);
+    ~SdlMixerBackend() override;
+
+    const char* name() const override { return "sdl_mixer"; }
+    std::optional<double> clipLength(const AudioClip& clip) override;
+    bool start(VoiceId voice, const AudioClip& clip, float volume, bool loop) override;
+    void stop(VoiceId voice) override;
+    void setVolume(VoiceId voice, float volume) override;
+
+  private:
+    SdlMixerBackend() = default;
+    Mix_Chunk* chunk(const AudioClip& clip);
+    int channelOf(VoiceId voice) const;
+
+    std::map<const AudioClip*, Mix_Chunk*> chunks_;  // null: the file failed to load
+    std::map<VoiceId, int> channels_;
+    std::map<int, VoiceId> owners_;  // a channel is reused once its voice ends
+    int channelCount_ = 0;
+};
+
+}  // namespace platform

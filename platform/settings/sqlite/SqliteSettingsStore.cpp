@@ -1,0 +1,539 @@
+// The settings store on SQLite: one table kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL), every
+// value mirrored in memory so reads never touch the file.
+//
+// Journal: rollback journal (journal_mode=DELETE) with synchronous=EXTRA. At rest the store is a
+// single file with no -wal/-shm companions, so moving a damaged store aside, copying it or
+// inspecting it deals with one file, and nothing depends on shared memory working on the
+// device's file system. FULL alone syncs the journal and the database but not the unlink of the
+// journal that marks the commit; EXTRA also syncs the directory after it, so a power cut right
+// after setInt returns cannot bring the journal back and roll the write away. Writes are rare
+// (coins, unlocks, a few flags), so the extra syncs cost nothing the player notices.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 200;
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+bool exists(const std::string& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+void syncDirectory(const std::string& file) {
+    fs::path dir = fs::path(file).parent_path();
+    if (dir.empty()) dir = ".";
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+DbPtr openDb(const std::string& path, int flags, std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // The file is outside input: no schema tricks, no functions run from its schema.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    return db;
+}
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return false;
+}
+
+StmtPtr prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    return StmtPtr(s);
+}
+
+bool configure(sqlite3* db, std::string& error) {
+    return exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA;", error);
+}
+
+std::string columnText(sqlite3_stmt* s, int col) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return p ? std::string(p, std::size_t(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+// --- inspecting a file found at the store's path -----------------------------------------------
+
+struct Inspection {
+    std::string problem;                  // empty when the file is usable as it stands
+    std::map<std::string, int32_t> rows;  // the values that can be kept
+    std::size_t dropped = 0;              // rows of the wrong types
+    bool unreadableRest = false;          // part of the table could not be read
+    bool soundFile = true;                // no damage found beyond the rows' contents
+};
+
+std::string checkIntegrity(sqlite3* db) {
+    // The full check rather than quick_check: it also compares the key index with the table, and
+    // a store of a few hundred rows checks in well under a millisecond.
+    StmtPtr s = prepare(db, "PRAGMA integrity_check(1)");
+    if (!s) return sqlite3_errmsg(db);
+    int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
+    std::string first = columnText(s.get(), 0);
+    if (first == "ok") return {};
+    // The report may span lines and names the schema first; the log line must stay one line.
+    const std::string prefix = "*** in database main ***";
+    if (first.rfind(prefix, 0) == 0) first.erase(0, prefix.size());
+    for (char& ch : first)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    first.erase(0, first.find_first_not_of(' '));
+    return "integrity check: " + first;
+}
+
+std::string checkSchema(sqlite3* db) {
+    StmtPtr s = prepare(db, "SELECT type, name FROM sqlite_schema ORDER BY name");
+    if (!s) return sqlite3_errmsg(db);
+    bool table = false;
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        std::string type = columnText(s.get(), 0), name = columnText(s.get(), 1);
+        if (type == "table" && name == "kv")
+            table = true;
+        else if (!(type == "index" && name == "sqlite_autoindex_kv_1"))
+            return "unexpected " + type + " " + name;
+    }
+    if (!table) return "no kv table";
+    StmtPtr info = prepare(db, "PRAGMA table_info(kv)");
+    if (!info) return sqlite3_errmsg(db);
+    struct Col {
+        std::string name, type;
+        int notNull, pk;
+    };
+    const Col expected[] = {{"key", "TEXT", 0, 1}, {"value", "INTEGER", 1, 0}};
+    int n = 0;
+    while (sqlite3_step(info.get()) == SQLITE_ROW) {
+        if (n >= 2) return "kv has more columns than key and value";
+        const Col& e = expected[n++];
+        if (columnText(info.get(), 1) != e.name || columnText(info.get(), 2) != e.type ||
+            sqlite3_column_int(info.get(), 3) != e.notNull ||
+            sqlite3_column_int(info.get(), 5) != e.pk)
+            return "kv column " + std::to_string(n - 1) + " is not " + e.name + " " + e.type;
+    }
+    if (n != 2) return "kv lacks its columns";
+    return {};
+}
+
+// Reads every row it can: forwards until a damaged page stops it, then backwards from the end.
+void salvageRows(sqlite3* db, Inspection& in) {
+    const char* scans[] = {"SELECT key, value FROM kv ORDER BY rowid",
+                           "SELECT key, value FROM kv ORDER BY rowid DESC"};
+    bool firstComplete = false;
+    for (int pass = 0; pass < 2 && !firstComplete; ++pass) {
+        StmtPtr s = prepare(db, scans[pass]);
+        if (!s) {
+            in.unreadableRest = true;
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            bool keyOk = sqlite3_column_type(s.get(), 0) == SQLITE_TEXT;
+            std::string key = keyOk ? columnText(s.get(), 0) : std::string();
+            bool valueOk = sqlite3_column_type(s.get(), 1) == SQLITE_INTEGER;
+            sqlite3_int64 v = valueOk ? sqlite3_column_int64(s.get(), 1) : 0;
+            valueOk = valueOk && v >= std::numeric_limits<int32_t>::min() &&
+                      v <= std::numeric_limits<int32_t>::max();
+            if (keyOk && valueOk) {
+                in.rows.emplace(std::move(key), int32_t(v));  // the first read of a key wins
+            } else if (pass == 0) {
+                ++in.dropped;
+            }
+        }
+        if (rc == SQLITE_DONE)
+            firstComplete = pass == 0;
+        else if (pass == 1)
+            in.unreadableRest = true;  // a part between the two ends could not be read
+        if (rc != SQLITE_DONE && in.problem.empty()) in.problem = sqlite3_errmsg(db);
+    }
+}
+
+Inspection inspect(const std::string& path) {
+    Inspection in;
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (!fs::is_regular_file(status)) {
+        in.problem = "not a regular file";
+        return in;
+    }
+    if (fs::file_size(path, ec) == 0) {
+        // Our stores are born with their table (built aside, then renamed in), so an empty file
+        // is a store that lost its contents.
+        in.problem = "empty file";
+        return in;
+    }
+    DbPtr db = openDb(path, SQLITE_OPEN_READWRITE, in.problem);
+    if (!db) return in;
+    in.problem = checkIntegrity(db.get());
+    if (in.problem.find("not a database") != std::string::npos) return in;
+    in.soundFile = in.problem.empty();
+    std::string schema = checkSchema(db.get());
+    if (in.problem.empty()) in.problem = schema;
+    const bool sound = in.problem.empty();
+    if (sound) {
+        salvageRows(db.get(), in);
+    } else {
+        // A damaged file is read through a second, read-only connection with the schema
+        // writable: SQLite then sizes the file by what is there rather than refusing a
+        // truncated one outright, and rows on the pages that remain can still be read.
+        db.reset();
+        std::string ignored;
+        DbPtr salvage = openDb(path, SQLITE_OPEN_READONLY, ignored);
+        if (salvage) {
+            sqlite3_db_config(salvage.get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+            exec(salvage.get(), "PRAGMA query_only=1; PRAGMA writable_schema=1;", ignored);
+            salvageRows(salvage.get(), in);
+        }
+    }
+    if (in.problem.empty() && in.dropped > 0)
+        in.problem = std::to_string(in.dropped) + " values of the wrong type";
+    return in;
+}
+
+// --- stale companions -----------------------------------------------------------------------
+
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+std::optional<std::string> readPrefix(const std::string& path, std::size_t n) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string data(n, '\0');
+    f.read(data.data(), std::streamsize(n));
+    data.resize(std::size_t(f.gcount()));
+    return data;
+}
+
+// A rollback journal left beside the store is played back when the store opens. That is right
+// for the journal of an interrupted write, but a journal older than the file's last commit (a
+// restored copy, a file put back by hand) would roll committed values away. The journal's copy
+// of page 1 carries the change counter as of its transaction's start; the file's counter is that
+// value, or one more once the transaction began writing the file, if the journal belongs to it.
+bool journalIsStale(const std::string& dbPath, const std::string& journalPath) {
+    static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::error_code ec;
+    auto size = fs::file_size(journalPath, ec);
+    if (ec || size > (64u << 20)) return false;
+    auto journal = readPrefix(journalPath, std::size_t(size));
+    auto db = readPrefix(dbPath, 28);
+    if (!journal || !db || db->size() < 28) return false;
+    auto* j = reinterpret_cast<const unsigned char*>(journal->data());
+    const std::size_t n = journal->size();
+    // Segments: a header padded to the sector size, then records (page number, page, checksum).
+    std::size_t off = 0;
+    while (off + 28 <= n && std::memcmp(j + off, magic, 8) == 0) {
+        uint32_t nRec = be32(j + off + 8), sector = be32(j + off + 20), page = be32(j + off + 24);
+        if (sector < 32 || sector > 65536 || page < 512 || page > 65536) return false;
+        const std::size_t rec = off + sector, recSize = std::size_t(page) + 8;
+        if (rec > n) return false;
+        std::size_t count = (nRec == 0 || nRec == 0xffffffffu) ? (n - rec) / recSize : nRec;
+        for (std::size_t k = 0; k < count && rec + (k + 1) * recSize <= n; ++k) {
+            const unsigned char* r = j + rec + k * recSize;
+            if (be32(r) != 1) continue;
+            uint32_t journalCounter = be32(r + 4 + 24);
+            uint32_t fileCounter = be32(reinterpret_cast<const unsigned char*>(db->data()) + 24);
+            return fileCounter != journalCounter && fileCounter != journalCounter + 1;
+        }
+        off = (rec + count * recSize + sector - 1) / sector * sector;
+    }
+    return false;
+}
+
+// A WAL beside a store kept in rollback mode is not ours; SQLite would still apply its frames.
+bool walIsForeign(const std::string& dbPath) {
+    auto db = readPrefix(dbPath, 20);
+    return db && db->size() >= 20 && static_cast<unsigned char>((*db)[18]) == 1 &&
+           exists(dbPath + "-wal");
+}
+
+// --- moving aside and creating -----------------------------------------------------------------
+
+std::string freeAsideName(const std::string& path) {
+    for (int n = 1;; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        bool taken = exists(aside);
+        for (const char* c : kCompanions) taken = taken || exists(aside + c);
+        if (!taken) return aside;
+    }
+}
+
+// Renames `from` (and the companions that exist, when asked) to `aside` with the same suffixes.
+bool moveAside(const std::string& from, const std::string& aside, bool withCompanions,
+               std::string& error) {
+    std::error_code ec;
+    if (exists(from)) {
+        fs::rename(from, aside, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+    }
+    if (withCompanions)
+        for (const char* c : kCompanions)
+            if (exists(from + c)) fs::rename(from + c, aside + c, ec);
+    syncDirectory(from);
+    return true;
+}
+
+// Builds a store holding `rows` beside `path` and renames it into place, so a store file is
+// never seen half-made.
+bool createStore(const std::string& path, const std::map<std::string, int32_t>& rows,
+                 std::string& error) {
+    const std::string tmp = path + ".new";
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    for (const char* c : kCompanions) fs::remove(tmp + c, ec);
+    {
+        DbPtr db = openDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+        if (!db) return false;
+        if (!configure(db.get(), error) || !exec(db.get(), "BEGIN IMMEDIATE", error) ||
+            !exec(db.get(), "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)", error))
+            return false;
+        StmtPtr ins = prepare(db.get(), "INSERT INTO kv(key, value) VALUES(?1, ?2)");
+        if (!ins) {
+            error = sqlite3_errmsg(db.get());
+            return false;
+        }
+        for (const auto& [k, v] : rows) {
+            sqlite3_bind_text(ins.get(), 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(ins.get(), 2, v);
+            if (sqlite3_step(ins.get()) != SQLITE_DONE) {
+                error = sqlite3_errmsg(db.get());
+                return false;
+            }
+            sqlite3_reset(ins.get());
+        }
+        ins.reset();
+        if (!exec(db.get(), "COMMIT", error)) return false;
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    syncDirectory(path);
+    return true;
+}
+
+// --- the store --------------------------------------------------------------------------------
+
+class SqliteSettingsStore final : public SettingsStore {
+  public:
+    SqliteSettingsStore(DbPtr db, StmtPtr upsert, StmtPtr remove,
+                        std::map<std::string, int32_t, std::less<>> values, Log& log)
+        : db_(std::move(db)),
+          upsert_(std::move(upsert)),
+          remove_(std::move(remove)),
+          values_(std::move(values)),
+          log_(log) {}
+
+    int32_t getInt(std::string_view key) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? 0 : it->second;
+    }
+
+    bool setInt(std::string_view key, int32_t value) override {
+        auto it = values_.find(key);
+        if (it != values_.end() && it->second == value) return true;
+        sqlite3_stmt* s = upsert_.get();
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, value);
+        if (!run(s, "write", key)) return false;
+        values_.insert_or_assign(std::string(key), value);
+        return true;
+    }
+
+    bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+
+    bool deleteKey(std::string_view key) override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return true;
+        sqlite3_stmt* s = remove_.get();
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (!run(s, "delete", key)) return false;
+        values_.erase(it);
+        return true;
+    }
+
+    std::map<std::string, int32_t> all() const override { return {values_.begin(), values_.end()}; }
+
+  private:
+    // One statement in autocommit mode: done means committed and synced.
+    bool run(sqlite3_stmt* s, const char* what, std::string_view key) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (rc == SQLITE_DONE) return true;
+        log_.error("Settings store: could not " + std::string(what) + " \"" + std::string(key) +
+                   "\": " + sqlite3_errmsg(db_.get()));
+        return false;
+    }
+
+    DbPtr db_;
+    StmtPtr upsert_, remove_;
+    std::map<std::string, int32_t, std::less<>> values_;
+    Log& log_;
+};
+
+std::unique_ptr<SettingsStore> openHealthy(const std::string& path, Log& log) {
+    std::string error;
+    DbPtr db = openDb(path, SQLITE_OPEN_READWRITE, error);
+    if (db && configure(db.get(), error)) {
+        StmtPtr upsert = prepare(db.get(),
+                                 "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        StmtPtr remove = prepare(db.get(), "DELETE FROM kv WHERE key = ?1");
+        StmtPtr read = prepare(db.get(), "SELECT key, value FROM kv");
+        if (upsert && remove && read) {
+            std::map<std::string, int32_t, std::less<>> values;
+            int rc;
+            while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
+                values.emplace(columnText(read.get(), 0),
+                               int32_t(sqlite3_column_int(read.get(), 1)));
+            read.reset();
+            if (rc == SQLITE_DONE)
+                return std::make_unique<SqliteSettingsStore>(
+                    std::move(db), std::move(upsert), std::move(remove), std::move(values), log);
+        }
+        error = sqlite3_errmsg(db.get());
+    }
+    log.error("Settings store " + path + " could not be opened: " + error);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log) {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    if (!exists(path)) {
+        // Companions of a store that is gone hold no committed data; played back into a new
+        // store they would only damage it.
+        for (const char* c : kCompanions) fs::remove(path + c, ec);
+        std::string error;
+        if (!createStore(path, {}, error)) {
+            log.error("Settings store " + path + " could not be created: " + error);
+            return nullptr;
+        }
+        log.debug("Settings store created at " + path);
+        return openHealthy(path, log);
+    }
+
+    std::string note;   // what was done about a stale companion, for the one log line
+    std::string aside;  // where damaged files go, chosen once
+    const bool staleJournal = exists(path + "-journal") && journalIsStale(path, path + "-journal");
+    const bool foreignWal = walIsForeign(path);
+    if (staleJournal || foreignWal) {
+        aside = freeAsideName(path);
+        std::string error;
+        const char* suffix = staleJournal ? "-journal" : "-wal";
+        if (!moveAside(path + suffix, aside + suffix, false, error)) {
+            log.error("Settings store " + path + " has a stale " + (suffix + 1) +
+                      " that could not be moved aside (" + error + "); settings are not kept");
+            return nullptr;
+        }
+        if (foreignWal && exists(path + "-shm"))
+            moveAside(path + "-shm", aside + "-shm", false, error);
+        note = std::string("moved a stale ") + (suffix + 1) + " to " + aside + suffix;
+    }
+
+    Inspection in = inspect(path);
+    if (in.problem.empty()) {
+        if (!note.empty())
+            log.error("Settings store " + path + ": " + note + "; all " +
+                      std::to_string(in.rows.size()) + " values kept");
+        return openHealthy(path, log);
+    }
+
+    if (aside.empty()) aside = freeAsideName(path);
+    std::string error;
+    if (!moveAside(path, aside, true, error)) {
+        log.error("Settings store " + path + " is damaged (" + in.problem +
+                  ") and could not be moved aside (" + error + "); settings are not kept");
+        return nullptr;
+    }
+    std::string line = "Settings store " + path + " was damaged (" + in.problem +
+                       "): moved it to " + aside + (note.empty() ? "" : ", " + note) + ", kept " +
+                       std::to_string(in.rows.size()) + " values";
+    if (in.dropped > 0)
+        line += ", dropped " + std::to_string(in.dropped) +
+                (in.soundFile ? " of the wrong type" : " damaged rows");
+    if (in.unreadableRest) line += ", the rest unreadable";
+    if (!createStore(path, in.rows, error)) {
+        log.error(line + "; a new store could not be created: " + error);
+        return nullptr;
+    }
+    log.error(line);
+    return openHealthy(path, log);
+}
+
+std::string defaultDataDir() {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? std::string(v) : std::string();
+    };
+    std::string dir = env("HOSPITAL_DATA_DIR");
+    if (dir.empty()) {
+        // Relative XDG paths are invalid and ignored, as the base-directory rules say.
+        std::string xdg = env("XDG_DATA_HOME");
+        if (!xdg.empty() && xdg.front() == '/') {
+            dir = xdg + "/hospital";
+        } else {
+            std::string home = env("HOME");
+            dir = (home.empty() ? std::string(".") : home) + "/.local/share/hospital";
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+}  // namespace platform
