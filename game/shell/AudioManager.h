@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Registry.h"
 
 namespace game {
 

@@ -157,7 +157,8 @@ bool Animation::fire(const AnimEvent& e, uint64_t serial) {
         if (!k || !k->findOp(e.op)) continue;
         found = true;
         rt.registry().call(*c, e.op, OpArg{e.arg, {}});
-        if (!self || serial_ != serial) return false;  // the event played or stopped a clip
+        // The event played or stopped a clip, or destroyed this object.
+        if (!self || serial_ != serial || object().isDestroyed()) return false;
     }
     if (!found)
         warnOnce("Animation event '" + e.op + "' of clip '" + current_ + "' on '" +

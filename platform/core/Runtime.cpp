@@ -508,7 +508,9 @@ void Runtime::destroy(Component& c) {
 }
 
 void Runtime::destroyImmediate(SceneObject& obj) {
-    if (walkDepth_ > 0) {
+    // Inside a frame something may still be walking over the object (an event list, a
+    // subsystem's callbacks): it goes at the frame end instead.
+    if (walkDepth_ > 0 || inFrame_) {
         destroy(obj);
         return;
     }

@@ -123,7 +123,7 @@ public:
     // seconds of game time).
     void destroy(SceneObject& obj, float delay = 0.0f);
     void destroy(Component& c);
-    // Frees at once when no hooks are being walked; otherwise falls back to deferred.
+    // Frees at once outside a frame and any walk; otherwise falls back to deferred.
     void destroyImmediate(SceneObject& obj);
 
     // --- lookups (active objects only unless includeInactive) ------------------------------
