@@ -57,7 +57,7 @@ public:
     Events events;
 
     virtual ~BannerView() = default;
-    // A banner that loads is displayed without a show call, unless hide() was called last.
+    // A banner that loads is displayed without a show call (even after an earlier hide()).
     virtual void loadAd(const AdRequest& request) = 0;
     virtual void show() = 0;
     virtual void hide() = 0;

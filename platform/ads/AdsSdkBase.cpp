@@ -222,6 +222,7 @@ void AdsSdkBase::completeInitialization(InitCallback cb) {
 void AdsSdkBase::finishLoad(AdSlot& slot, bool filled, const std::string& error) {
     if (slot.state != AdState::Loading) return;
     slot.state = filled ? AdState::Loaded : AdState::Failed;
+    if (filled && slot.kind == AdKind::Banner) slot.hidden = false;  // a loaded banner shows itself
     post([s = findSlot(slots_, slot), filled, err = AdError{filled ? 0 : 3, error}] {
         if (!s) return;
         if (filled) {

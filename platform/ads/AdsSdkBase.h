@@ -23,7 +23,7 @@ struct AdSlot {
     AdKind kind = AdKind::Banner;
     std::string unitId;
     AdState state = AdState::Created;
-    bool hidden = false;  // banner: hide() was called last
+    bool hidden = false;  // banner: hide() was called since it last loaded or showed
     bool rewardEarned = false;
     BannerView* banner = nullptr;  // the live object; null once it was dropped
     InterstitialAd* interstitial = nullptr;
