@@ -5,7 +5,7 @@ namespace game {
 
 // Forwards its four operations to the advert manager, for the buttons of a test scene.
 class AdsCallingDemo : public platform::Component {
-public:
+  public:
     void Initialization();
     void ShowIntersititial();
     void ShowBanner();

@@ -39,13 +39,19 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
     AdsConfig c;
     try {
         for (const auto& [key, v] : doc.items()) {
-            if (key == "bannerId") c.bannerId = readId(v, key);
-            else if (key == "rewardedVideoId") c.rewardedVideoId = readId(v, key);
-            else if (key == "interstitialIdsP1") c.interstitialIdsP1 = readIds(v, key);
-            else if (key == "interstitialIdsP2") c.interstitialIdsP2 = readIds(v, key);
-            else if (key == "interstitialIdsP3") c.interstitialIdsP3 = readIds(v, key);
+            if (key == "bannerId")
+                c.bannerId = readId(v, key);
+            else if (key == "rewardedVideoId")
+                c.rewardedVideoId = readId(v, key);
+            else if (key == "interstitialIdsP1")
+                c.interstitialIdsP1 = readIds(v, key);
+            else if (key == "interstitialIdsP2")
+                c.interstitialIdsP2 = readIds(v, key);
+            else if (key == "interstitialIdsP3")
+                c.interstitialIdsP3 = readIds(v, key);
             else if (key == "packageName") {
-                if (!v.is_string()) throw BadConfig{"'packageName' must be a text, got " + v.dump()};
+                if (!v.is_string())
+                    throw BadConfig{"'packageName' must be a text, got " + v.dump()};
                 c.packageName = v.get<std::string>();
             } else if (key == "storeDetailsLink") {
                 c.storeDetailsLink = readId(v, key);

@@ -12,8 +12,10 @@ using game::analyticsScenes;
 template <>
 std::span<const std::pair<const char*, analyticsScenes>> enumNames<analyticsScenes>() {
     static const std::pair<const char*, analyticsScenes> names[] = {
-        {"GamePlay", analyticsScenes::GamePlay},     {"MiniGame", analyticsScenes::MiniGame},
-        {"LoadingScence", analyticsScenes::LoadingScence}, {"Coins", analyticsScenes::Coins},
+        {"GamePlay", analyticsScenes::GamePlay},
+        {"MiniGame", analyticsScenes::MiniGame},
+        {"LoadingScence", analyticsScenes::LoadingScence},
+        {"Coins", analyticsScenes::Coins},
         {"Ads", analyticsScenes::Ads}};
     return names;
 }
@@ -81,9 +83,15 @@ void reportWithText(const char* name, const char* key, const std::string& value)
 
 }  // namespace
 
-const char* constantName(analyticsScenes v) { return nameOf(v); }
-const char* constantName(analyticsGameEvents v) { return nameOf(v); }
-const char* constantName(analyticsAdsEvents v) { return nameOf(v); }
+const char* constantName(analyticsScenes v) {
+    return nameOf(v);
+}
+const char* constantName(analyticsGameEvents v) {
+    return nameOf(v);
+}
+const char* constantName(analyticsAdsEvents v) {
+    return nameOf(v);
+}
 
 void AnalyticsVantor::EventReport(analyticsScenes scene, analyticsGameEvents eventType,
                                   const std::string& parametersRequired) {

@@ -10,7 +10,13 @@
 
 namespace game {
 
-enum class analyticsScenes : int32_t { GamePlay = 0, MiniGame = 1, LoadingScence = 2, Coins = 3, Ads = 4 };
+enum class analyticsScenes : int32_t {
+    GamePlay = 0,
+    MiniGame = 1,
+    LoadingScence = 2,
+    Coins = 3,
+    Ads = 4
+};
 
 enum class analyticsGameEvents : int32_t {
     SceneStart = 0,
@@ -40,7 +46,7 @@ const char* constantName(analyticsGameEvents v);
 const char* constantName(analyticsAdsEvents v);
 
 class AnalyticsVantor {
-public:
+  public:
     AnalyticsVantor() = delete;
 
     static void EventReport(analyticsScenes scene, analyticsGameEvents eventType,
@@ -57,7 +63,9 @@ namespace platform {
 template <>
 std::span<const std::pair<const char*, game::analyticsScenes>> enumNames<game::analyticsScenes>();
 template <>
-std::span<const std::pair<const char*, game::analyticsGameEvents>> enumNames<game::analyticsGameEvents>();
+std::span<const std::pair<const char*, game::analyticsGameEvents>>
+enumNames<game::analyticsGameEvents>();
 template <>
-std::span<const std::pair<const char*, game::analyticsAdsEvents>> enumNames<game::analyticsAdsEvents>();
+std::span<const std::pair<const char*, game::analyticsAdsEvents>>
+enumNames<game::analyticsAdsEvents>();
 }  // namespace platform

@@ -14,7 +14,9 @@ std::unique_ptr<platform::RewardedAd> MobAdsNetwork::rewardedAd;
 platform::CompRef<MobAdsNetwork> MobAdsNetwork::instance;
 bool MobAdsNetwork::isBannerCreated = false;
 
-ReachabilityFn MobAdsNetwork::reachability = [] { return NetworkReachability::ViaLocalAreaNetwork; };
+ReachabilityFn MobAdsNetwork::reachability = [] {
+    return NetworkReachability::ViaLocalAreaNetwork;
+};
 std::function<void(const std::string&)> MobAdsNetwork::openUrl = [](const std::string& url) {
     platform::log().debug("Open link " + url);
 };
@@ -26,8 +28,12 @@ AdsConfig& configSlot() {
 }
 }  // namespace
 
-void MobAdsNetwork::configure(AdsConfig config) { configSlot() = std::move(config); }
-const AdsConfig& MobAdsNetwork::config() { return configSlot(); }
+void MobAdsNetwork::configure(AdsConfig config) {
+    configSlot() = std::move(config);
+}
+const AdsConfig& MobAdsNetwork::config() {
+    return configSlot();
+}
 
 void MobAdsNetwork::resetShared() {
     bannerView.reset();
@@ -66,7 +72,9 @@ platform::AdsSdk* MobAdsNetwork::sdk() {
     return s;
 }
 
-bool MobAdsNetwork::online() const { return reachability && isReachable(reachability()) && initialized; }
+bool MobAdsNetwork::online() const {
+    return reachability && isReachable(reachability()) && initialized;
+}
 
 // --- 1. single instance and start -------------------------------------------------------------
 
@@ -142,7 +150,8 @@ void MobAdsNetwork::RequestBanner() {
     }
     auto* s = sdk();
     if (!s) return;
-    bannerView = s->createBanner(BannerID, platform::AdSize::SmartBanner, platform::AdPosition::Top);
+    bannerView =
+        s->createBanner(BannerID, platform::AdSize::SmartBanner, platform::AdPosition::Top);
     bannerView->events.loaded = handler(&MobAdsNetwork::HandleOnAdLoaded);
     bannerView->events.failedToLoad = handler(&MobAdsNetwork::HandleOnAdFailedToLoad);
     bannerView->events.opening = handler(&MobAdsNetwork::HandleOnAdOpened);
@@ -165,8 +174,12 @@ void MobAdsNetwork::HandleOnAdLoaded() {
 void MobAdsNetwork::HandleOnAdFailedToLoad(const AdError& error) {
     runtime().log().debug("HandleFailedToReceiveAd event received with message: " + error.message);
 }
-void MobAdsNetwork::HandleOnAdOpened() { runtime().log().debug("HandleAdOpened event received"); }
-void MobAdsNetwork::HandleOnAdClosed() { runtime().log().debug("HandleAdClosed event received"); }
+void MobAdsNetwork::HandleOnAdOpened() {
+    runtime().log().debug("HandleAdOpened event received");
+}
+void MobAdsNetwork::HandleOnAdClosed() {
+    runtime().log().debug("HandleAdClosed event received");
+}
 
 void MobAdsNetwork::ShowBanner() {
     statusOfBanner = BannerStatus::Show;
@@ -213,7 +226,8 @@ void MobAdsNetwork::loadInterstitial(int n, int32_t id) {
     p.ad->events.loaded = [self = platform::CompRef<MobAdsNetwork>(this), n] {
         if (auto* m = self.get()) m->interstitialLoaded(n);
     };
-    p.ad->events.failedToLoad = [self = platform::CompRef<MobAdsNetwork>(this), n](const AdError& e) {
+    p.ad->events.failedToLoad = [self = platform::CompRef<MobAdsNetwork>(this),
+                                 n](const AdError& e) {
         if (auto* m = self.get()) m->interstitialFailedToLoad(n, e);
     };
     p.ad->events.opening = [self = platform::CompRef<MobAdsNetwork>(this), n] {
@@ -286,31 +300,74 @@ void MobAdsNetwork::ShowInterstitialInGame() {
             ShowInterstitial3();
             adCounter = 1;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void MobAdsNetwork::LoadInterstitial1(int32_t id) { loadInterstitial(1, id); }
-void MobAdsNetwork::LoadInterstitial2(int32_t id) { loadInterstitial(2, id); }
-void MobAdsNetwork::LoadInterstitial3(int32_t id) { loadInterstitial(3, id); }
-void MobAdsNetwork::LoadInterstitial1() { loadInterstitial(1); }
-void MobAdsNetwork::LoadInterstitial2() { loadInterstitial(2); }
-void MobAdsNetwork::LoadInterstitial3() { loadInterstitial(3); }
-void MobAdsNetwork::ShowInterstitial1() { showInterstitial(1); }
-void MobAdsNetwork::ShowInterstitial2() { showInterstitial(2); }
-void MobAdsNetwork::ShowInterstitial3() { showInterstitial(3); }
-void MobAdsNetwork::HandleInterstitialLoaded1() { interstitialLoaded(1); }
-void MobAdsNetwork::HandleInterstitialLoaded2() { interstitialLoaded(2); }
-void MobAdsNetwork::HandleInterstitialLoaded3() { interstitialLoaded(3); }
-void MobAdsNetwork::HandleInterstitialFailedToLoad1(const AdError& e) { interstitialFailedToLoad(1, e); }
-void MobAdsNetwork::HandleInterstitialFailedToLoad2(const AdError& e) { interstitialFailedToLoad(2, e); }
-void MobAdsNetwork::HandleInterstitialFailedToLoad3(const AdError& e) { interstitialFailedToLoad(3, e); }
-void MobAdsNetwork::HandleInterstitialOpened1() { interstitialOpened(1); }
-void MobAdsNetwork::HandleInterstitialOpened2() { interstitialOpened(2); }
-void MobAdsNetwork::HandleInterstitialOpened3() { interstitialOpened(3); }
-void MobAdsNetwork::HandleInterstitialClosed1() { interstitialClosed(1); }
-void MobAdsNetwork::HandleInterstitialClosed2() { interstitialClosed(2); }
-void MobAdsNetwork::HandleInterstitialClosed3() { interstitialClosed(3); }
+void MobAdsNetwork::LoadInterstitial1(int32_t id) {
+    loadInterstitial(1, id);
+}
+void MobAdsNetwork::LoadInterstitial2(int32_t id) {
+    loadInterstitial(2, id);
+}
+void MobAdsNetwork::LoadInterstitial3(int32_t id) {
+    loadInterstitial(3, id);
+}
+void MobAdsNetwork::LoadInterstitial1() {
+    loadInterstitial(1);
+}
+void MobAdsNetwork::LoadInterstitial2() {
+    loadInterstitial(2);
+}
+void MobAdsNetwork::LoadInterstitial3() {
+    loadInterstitial(3);
+}
+void MobAdsNetwork::ShowInterstitial1() {
+    showInterstitial(1);
+}
+void MobAdsNetwork::ShowInterstitial2() {
+    showInterstitial(2);
+}
+void MobAdsNetwork::ShowInterstitial3() {
+    showInterstitial(3);
+}
+void MobAdsNetwork::HandleInterstitialLoaded1() {
+    interstitialLoaded(1);
+}
+void MobAdsNetwork::HandleInterstitialLoaded2() {
+    interstitialLoaded(2);
+}
+void MobAdsNetwork::HandleInterstitialLoaded3() {
+    interstitialLoaded(3);
+}
+void MobAdsNetwork::HandleInterstitialFailedToLoad1(const AdError& e) {
+    interstitialFailedToLoad(1, e);
+}
+void MobAdsNetwork::HandleInterstitialFailedToLoad2(const AdError& e) {
+    interstitialFailedToLoad(2, e);
+}
+void MobAdsNetwork::HandleInterstitialFailedToLoad3(const AdError& e) {
+    interstitialFailedToLoad(3, e);
+}
+void MobAdsNetwork::HandleInterstitialOpened1() {
+    interstitialOpened(1);
+}
+void MobAdsNetwork::HandleInterstitialOpened2() {
+    interstitialOpened(2);
+}
+void MobAdsNetwork::HandleInterstitialOpened3() {
+    interstitialOpened(3);
+}
+void MobAdsNetwork::HandleInterstitialClosed1() {
+    interstitialClosed(1);
+}
+void MobAdsNetwork::HandleInterstitialClosed2() {
+    interstitialClosed(2);
+}
+void MobAdsNetwork::HandleInterstitialClosed3() {
+    interstitialClosed(3);
+}
 
 // --- 6. rewarded advert -----------------------------------------------------------------------
 

@@ -19,7 +19,7 @@ namespace game {
 enum class BannerStatus : int32_t { Show = 0, Hide = 1 };
 
 class MobAdsNetwork : public platform::Component {
-public:
+  public:
     // Ids and the package name start from the loaded configuration (configure()).
     MobAdsNetwork();
 
@@ -115,7 +115,7 @@ public:
     void onStart() override;
     void onDisable() override;
 
-private:
+  private:
     struct Pool {
         int number;
         std::vector<std::string>& ids;

@@ -36,7 +36,8 @@ void registerMonetizationKinds(platform::ComponentRegistry& registry) {
         k.op("ShowBanner", &MobAdsNetwork::ShowBanner);
         k.op("HideBanner", &MobAdsNetwork::HideBanner);
         k.op("ShowInterstitialInGame", &MobAdsNetwork::ShowInterstitialInGame);
-        k.op("ShowRewardedAd", static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::ShowRewardedAd));
+        k.op("ShowRewardedAd",
+             static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::ShowRewardedAd));
         k.op("RateUs", &MobAdsNetwork::RateUs);
     });
     registry.add<AdsCallingDemo>("AdsCallingDemo", [](platform::KindBuilder<AdsCallingDemo>& k) {

@@ -8,6 +8,8 @@ enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAr
 
 using ReachabilityFn = std::function<NetworkReachability()>;
 
-inline bool isReachable(NetworkReachability r) { return r != NetworkReachability::NotReachable; }
+inline bool isReachable(NetworkReachability r) {
+    return r != NetworkReachability::NotReachable;
+}
 
 }  // namespace game

@@ -47,7 +47,7 @@ enum class AdKind { Banner, Interstitial, Rewarded };
 const char* adKindName(AdKind kind);
 
 class BannerView {
-public:
+  public:
     struct Events {
         std::function<void()> loaded;
         std::function<void(const AdError&)> failedToLoad;
@@ -66,7 +66,7 @@ public:
 };
 
 class InterstitialAd {
-public:
+  public:
     struct Events {
         std::function<void()> loaded;
         std::function<void(const AdError&)> failedToLoad;
@@ -84,7 +84,7 @@ public:
 };
 
 class RewardedAd {
-public:
+  public:
     struct Events {
         std::function<void()> loaded;
         std::function<void(const AdError&)> failedToLoad;
@@ -103,7 +103,7 @@ public:
 };
 
 class AdsSdk : public Subsystem {
-public:
+  public:
     using InitCallback = std::function<void(const InitializationStatus&)>;
 
     // Every call starts an initialisation; each one completes with its own callback.

@@ -9,22 +9,32 @@ namespace platform {
 
 const char* adKindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Banner: return "banner";
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded";
+        case AdKind::Banner:
+            return "banner";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded";
     }
     return "?";
 }
 
 const char* adStateName(AdState state) {
     switch (state) {
-        case AdState::Created: return "created";
-        case AdState::Loading: return "loading";
-        case AdState::Loaded: return "loaded";
-        case AdState::Failed: return "failed";
-        case AdState::Showing: return "showing";
-        case AdState::Used: return "used";
-        case AdState::Destroyed: return "destroyed";
+        case AdState::Created:
+            return "created";
+        case AdState::Loading:
+            return "loading";
+        case AdState::Loaded:
+            return "loaded";
+        case AdState::Failed:
+            return "failed";
+        case AdState::Showing:
+            return "showing";
+        case AdState::Used:
+            return "used";
+        case AdState::Destroyed:
+            return "destroyed";
     }
     return "?";
 }
@@ -35,7 +45,7 @@ namespace {
 // when it is gone (an advert kept in a static may outlive the runtime).
 template <typename Base>
 class SlotAd : public Base {
-public:
+  public:
     SlotAd(std::shared_ptr<AdSlot> slot, std::weak_ptr<AdsSdkBase*> sdk)
         : slot_(std::move(slot)), sdk_(std::move(sdk)) {}
     ~SlotAd() override {
@@ -52,19 +62,19 @@ public:
         if (auto* s = sdk()) s->requestShow(*slot_);
     }
 
-protected:
+  protected:
     AdsSdkBase* sdk() const {
         auto c = sdk_.lock();
         return c ? *c : nullptr;
     }
     std::shared_ptr<AdSlot> slot_;
 
-private:
+  private:
     std::weak_ptr<AdsSdkBase*> sdk_;
 };
 
 class SlotBanner final : public SlotAd<BannerView> {
-public:
+  public:
     using SlotAd::SlotAd;
     void hide() override {
         if (auto* s = sdk()) s->requestHide(*slot_);
@@ -76,7 +86,7 @@ public:
 };
 
 class SlotInterstitial final : public SlotAd<InterstitialAd> {
-public:
+  public:
     using SlotAd::SlotAd;
     bool isLoaded() const override { return slot_->state == AdState::Loaded && sdk(); }
     void destroy() override {
@@ -86,7 +96,7 @@ public:
 };
 
 class SlotRewarded final : public SlotAd<RewardedAd> {
-public:
+  public:
     using SlotAd::SlotAd;
     bool isLoaded() const override { return slot_->state == AdState::Loaded && sdk(); }
 };
@@ -105,7 +115,8 @@ void callSafely(Fn&& fn) {
 }  // namespace
 
 namespace {
-std::shared_ptr<AdSlot> findSlot(const std::vector<std::shared_ptr<AdSlot>>& slots, const AdSlot& s) {
+std::shared_ptr<AdSlot> findSlot(const std::vector<std::shared_ptr<AdSlot>>& slots,
+                                 const AdSlot& s) {
     for (const auto& p : slots)
         if (p.get() == &s) return p;
     return nullptr;
@@ -114,7 +125,9 @@ std::shared_ptr<AdSlot> findSlot(const std::vector<std::shared_ptr<AdSlot>>& slo
 
 AdsSdkBase::AdsSdkBase() : self_(std::make_shared<AdsSdkBase*>(this)) {}
 
-AdsSdkBase::~AdsSdkBase() { *self_ = nullptr; }
+AdsSdkBase::~AdsSdkBase() {
+    *self_ = nullptr;
+}
 
 std::shared_ptr<AdSlot> AdsSdkBase::newSlot(AdKind kind, const std::string& unitId) {
     pruneSlots();
@@ -199,13 +212,21 @@ void AdsSdkBase::requestShow(AdSlot& slot) {
     onShown(slot);
 }
 
-void AdsSdkBase::requestHide(AdSlot& slot) { slot.hidden = true; }
+void AdsSdkBase::requestHide(AdSlot& slot) {
+    slot.hidden = true;
+}
 
-void AdsSdkBase::requestDestroy(AdSlot& slot) { slot.state = AdState::Destroyed; }
+void AdsSdkBase::requestDestroy(AdSlot& slot) {
+    slot.state = AdState::Destroyed;
+}
 
-void AdsSdkBase::post(std::function<void()> event) { queue_.push_back(std::move(event)); }
+void AdsSdkBase::post(std::function<void()> event) {
+    queue_.push_back(std::move(event));
+}
 
-void AdsSdkBase::readInput(Runtime&) { deliverEvents(); }
+void AdsSdkBase::readInput(Runtime&) {
+    deliverEvents();
+}
 
 void AdsSdkBase::deliverEvents(Runtime*) {
     std::vector<std::function<void()>> now;
@@ -304,9 +325,9 @@ nlohmann::json AdsSdkBase::record() const {
             {"shownCount", shownCount_},
             {"shown", list(shown_)},
             {"banner", banner ? nlohmann::json(banner->unitId) : nlohmann::json(nullptr)},
-            {"covering", cover ? nlohmann::json({{"kind", adKindName(cover->kind)},
-                                                 {"unit", cover->unitId}})
-                               : nlohmann::json(nullptr)}};
+            {"covering",
+             cover ? nlohmann::json({{"kind", adKindName(cover->kind)}, {"unit", cover->unitId}})
+                   : nlohmann::json(nullptr)}};
 }
 
 }  // namespace platform

@@ -30,7 +30,9 @@ struct AdSlot {
     RewardedAd* rewarded = nullptr;
 
     bool alive() const { return banner || interstitial || rewarded; }
-    bool bannerOnScreen() const { return kind == AdKind::Banner && state == AdState::Loaded && !hidden; }
+    bool bannerOnScreen() const {
+        return kind == AdKind::Banner && state == AdState::Loaded && !hidden;
+    }
 };
 
 struct AdLedgerEntry {
@@ -39,7 +41,7 @@ struct AdLedgerEntry {
 };
 
 class AdsSdkBase : public AdsSdk {
-public:
+  public:
     AdsSdkBase();
     ~AdsSdkBase() override;
 
@@ -75,7 +77,7 @@ public:
     void requestHide(AdSlot& slot);
     void requestDestroy(AdSlot& slot);
 
-protected:
+  protected:
     // Backend policy.
     virtual void onInitialize(InitCallback onComplete) = 0;
     virtual void onLoad(AdSlot& slot) = 0;
@@ -90,7 +92,7 @@ protected:
     AdSlot* coveringSlot();
     void post(std::function<void()> event);
 
-private:
+  private:
     void initialize(InitCallback onComplete) final;
     std::shared_ptr<AdSlot> newSlot(AdKind kind, const std::string& unitId);
     void pruneSlots();

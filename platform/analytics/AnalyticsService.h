@@ -16,7 +16,7 @@ namespace platform {
 using AnalyticsParams = std::map<std::string, nlohmann::json>;
 
 class AnalyticsService : public Subsystem {
-public:
+  public:
     // Whether the service starts itself with the app (rather than on a first explicit call).
     virtual bool initializesOnStartup() const = 0;
     // Queues one event; false when the service could not take it.

@@ -11,7 +11,9 @@ inline constexpr float kReferenceHeight = 1000.0f;
 
 struct ReferenceRect {
     float x = 0, y = 0, w = 0, h = 0;
-    bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
 };
 
 }  // namespace platform

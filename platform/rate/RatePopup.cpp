@@ -9,14 +9,23 @@
 namespace platform {
 
 RatePopup::RatePopup(Runtime& rt, RatePopupConfig config, OpenUrl openUrl, Reachable reachable)
-    : rt_(rt), config_(std::move(config)), openUrl_(std::move(openUrl)), reachable_(std::move(reachable)) {}
+    : rt_(rt),
+      config_(std::move(config)),
+      openUrl_(std::move(openUrl)),
+      reachable_(std::move(reachable)) {}
 
-int RatePopup::get(const char* key) const { return rt_.settings().getInt(key); }
+int RatePopup::get(const char* key) const {
+    return rt_.settings().getInt(key);
+}
 
-void RatePopup::set(const char* key, int value) { rt_.settings().setInt(key, value); }
+void RatePopup::set(const char* key, int value) {
+    rt_.settings().setInt(key, value);
+}
 
 namespace {
-int bumped(int v) { return v < std::numeric_limits<int>::max() ? std::max(v, 0) + 1 : v; }
+int bumped(int v) {
+    return v < std::numeric_limits<int>::max() ? std::max(v, 0) + 1 : v;
+}
 }  // namespace
 
 void RatePopup::recordLaunch() {
@@ -51,7 +60,8 @@ bool RatePopup::send() {
     if (config_.storeUrl.rfind("https://", 0) == 0) {
         if (openUrl_) openUrl_(config_.storeUrl);
     } else {
-        rt_.log().error("Rate popup: the store link is not an https address: '" + config_.storeUrl + "'");
+        rt_.log().error("Rate popup: the store link is not an https address: '" + config_.storeUrl +
+                        "'");
     }
     if (reporter_) reporter_();
     return true;
@@ -77,9 +87,12 @@ bool RatePopup::tap(glm::vec2 p) {
             pickStars(i + 1);
             return true;
         }
-    if (v.send.contains(p)) send();
-    else if (v.later.contains(p)) later();
-    else if (v.never.contains(p)) decline();
+    if (v.send.contains(p))
+        send();
+    else if (v.later.contains(p))
+        later();
+    else if (v.never.contains(p))
+        decline();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rate-this-app popup: it keeps its own display conditions in the settings store (launches
 // and counted events since it last asked, and whether the player rated or declined), shows a
-// panel with five stars, "send", "later" and "no, thanks" when asked and the conditions hold, and on "send"
-// opens the store page and reports the rating through the injected reporter.
+// panel with five stars, "send", "later" and "no, thanks" when asked and the conditions hold, and
+// on "send" opens the store page and reports the rating through the injected reporter.
 //
 // Conditions: not rated, not declined, at least `minLaunches` launches, at least `minEvents`
 // counted events since the last "later", and the store reachable. "Later" hides the panel and
@@ -28,18 +28,21 @@ struct RatePopupConfig {
 
 struct RatePopupView {
     bool visible = false;
-    int stars = 0;  // 0 to 5, picked so far
+    int stars = 0;             // 0 to 5, picked so far
     bool sendEnabled = false;  // once a star is picked
     ReferenceRect panel{400.0f, 250.0f, 700.0f, 500.0f};
-    ReferenceRect starRects[5] = {{475, 420, 90, 90}, {585, 420, 90, 90}, {695, 420, 90, 90},
-                                  {805, 420, 90, 90}, {915, 420, 90, 90}};
+    ReferenceRect starRects[5] = {{475, 420, 90, 90},
+                                  {585, 420, 90, 90},
+                                  {695, 420, 90, 90},
+                                  {805, 420, 90, 90},
+                                  {915, 420, 90, 90}};
     ReferenceRect send{520.0f, 600.0f, 200.0f, 90.0f};
     ReferenceRect later{780.0f, 600.0f, 200.0f, 90.0f};
     ReferenceRect never{650.0f, 700.0f, 200.0f, 40.0f};  // "no, thanks": decline
 };
 
 class RatePopup final : public Subsystem {
-public:
+  public:
     // Settings keys of the popup's own state.
     static constexpr const char* kLaunchesKey = "RatePopup.Launches";
     static constexpr const char* kEventsKey = "RatePopup.Events";
@@ -74,7 +77,7 @@ public:
     bool visible() const { return visible_; }
     RatePopupView view() const;
 
-private:
+  private:
     int get(const char* key) const;
     void set(const char* key, int value);
     Runtime& rt_;

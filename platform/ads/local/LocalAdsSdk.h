@@ -23,9 +23,9 @@
 namespace platform {
 
 struct LocalAdsConfig {
-    float initDelay = 0.3f;   // real seconds until an initialisation completes
-    float fillDelay = 1.0f;   // real seconds until a load fills or fails
-    float fillRate = 0.9f;    // share of loads that fill, 0..1
+    float initDelay = 0.3f;      // real seconds until an initialisation completes
+    float fillDelay = 1.0f;      // real seconds until a load fills or fails
+    float fillRate = 0.9f;       // share of loads that fill, 0..1
     float rewardSeconds = 5.0f;  // countdown of a rewarded advert
     uint64_t seed = 1;
     std::function<bool()> online;  // empty: always online
@@ -45,7 +45,7 @@ struct HouseAdView {
 };
 
 class LocalAdsSdk final : public AdsSdkBase {
-public:
+  public:
     explicit LocalAdsSdk(LocalAdsConfig config = {});
 
     void advance(Runtime& rt, float dt, float realDt) override;
@@ -58,12 +58,12 @@ public:
     bool close();
     const LocalAdsConfig& config() const { return config_; }
 
-protected:
+  protected:
     void onInitialize(InitCallback onComplete) override;
     void onLoad(AdSlot& slot) override;
     void onShown(AdSlot& slot) override;
 
-private:
+  private:
     struct Timer {
         double due;
         int slotId;  // 0: an initialisation

@@ -65,7 +65,9 @@ std::vector<std::string> ScriptedAdsSdk::requestedUnits(AdKind kind) const {
     return out;
 }
 
-int ScriptedAdsSdk::requestCount(AdKind kind) const { return int(requestedUnits(kind).size()); }
+int ScriptedAdsSdk::requestCount(AdKind kind) const {
+    return int(requestedUnits(kind).size());
+}
 
 int ScriptedAdsSdk::pendingLoads(AdKind kind) const {
     int n = 0;

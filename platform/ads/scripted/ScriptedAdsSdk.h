@@ -14,7 +14,7 @@ namespace platform {
 enum class LoadOutcome { Pending, Fill, Fail };
 
 class ScriptedAdsSdk final : public AdsSdkBase {
-public:
+  public:
     // --- initialisation ---
     // When true every initialisation completes at once (delivered with the next events).
     bool autoCompleteInitialization = false;
@@ -43,12 +43,12 @@ public:
     bool bannerOnScreen() const { return visibleBanner() != nullptr; }
     int shownCount(AdKind kind) const;
 
-protected:
+  protected:
     void onInitialize(InitCallback onComplete) override;
     void onLoad(AdSlot& slot) override;
     void onShown(AdSlot& slot) override;
 
-private:
+  private:
     AdSlot* oldestPending(const std::string& unitId);
     std::vector<InitCallback> pendingInits_;
     std::map<std::string, std::deque<LoadOutcome>> scripted_;

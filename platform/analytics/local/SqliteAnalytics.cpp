@@ -53,7 +53,8 @@ sqlite3* openQueue(const std::string& path, int flags, std::string* error) {
 
 std::string columnText(sqlite3_stmt* s, int col) {
     const unsigned char* t = sqlite3_column_text(s, col);
-    return t ? std::string(reinterpret_cast<const char*>(t), std::size_t(sqlite3_column_bytes(s, col)))
+    return t ? std::string(reinterpret_cast<const char*>(t),
+                           std::size_t(sqlite3_column_bytes(s, col)))
              : std::string();
 }
 
@@ -125,18 +126,22 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
         log.error("Analytics queue " + path + ": " + sqlite3_errmsg(db));
         return nullptr;
     }
-    return std::unique_ptr<SqliteAnalytics>(new SqliteAnalytics(std::move(d), log, initializesOnStartup));
+    return std::unique_ptr<SqliteAnalytics>(
+        new SqliteAnalytics(std::move(d), log, initializesOnStartup));
 }
 
 SqliteAnalytics::SqliteAnalytics(std::unique_ptr<Db> db, Log& log, bool startup)
     : db_(std::move(db)), log_(log), startup_(startup) {}
 
-SqliteAnalytics::~SqliteAnalytics() { flush(); }
+SqliteAnalytics::~SqliteAnalytics() {
+    flush();
+}
 
 bool SqliteAnalytics::customEvent(const std::string& name, const AnalyticsParams& params) {
     if (!db_->inBatch) {
         if (!exec(db_->db, "BEGIN IMMEDIATE")) {
-            log_.error(std::string("Analytics queue: cannot start a batch: ") + sqlite3_errmsg(db_->db));
+            log_.error(std::string("Analytics queue: cannot start a batch: ") +
+                       sqlite3_errmsg(db_->db));
             return false;
         }
         db_->inBatch = true;
@@ -149,7 +154,8 @@ bool SqliteAnalytics::customEvent(const std::string& name, const AnalyticsParams
     sqlite3_bind_text(db_->insert, 2, text.data(), int(text.size()), SQLITE_TRANSIENT);
     const bool ok = sqlite3_step(db_->insert) == SQLITE_DONE;
     sqlite3_reset(db_->insert);
-    if (!ok) log_.error(std::string("Analytics queue: event not stored: ") + sqlite3_errmsg(db_->db));
+    if (!ok)
+        log_.error(std::string("Analytics queue: event not stored: ") + sqlite3_errmsg(db_->db));
     return ok;
 }
 
@@ -164,7 +170,9 @@ void SqliteAnalytics::flush() {
     db_->inBatch = sqlite3_get_autocommit(db_->db) == 0;
 }
 
-std::vector<QueuedEvent> SqliteAnalytics::queued() const { return readQueue(db_->db); }
+std::vector<QueuedEvent> SqliteAnalytics::queued() const {
+    return readQueue(db_->db);
+}
 
 int printAnalyticsQueue(const std::string& path, std::ostream& out, std::ostream& err) {
     std::error_code ec;

@@ -21,7 +21,7 @@ struct QueuedEvent {
 };
 
 class SqliteAnalytics final : public AnalyticsService {
-public:
+  public:
     // Opens (or creates) the queue at `path`. A file that is not a readable queue is moved aside
     // (".corrupt-N" suffix, kept for inspection) with one error line, and a new queue started.
     // Returns nullptr, with an error line, when no file can be created at all.
@@ -36,7 +36,7 @@ public:
     // Committed and pending events, oldest first.
     std::vector<QueuedEvent> queued() const;
 
-private:
+  private:
     struct Db;
     SqliteAnalytics(std::unique_ptr<Db> db, Log& log, bool startup);
     std::unique_ptr<Db> db_;

@@ -14,7 +14,7 @@ struct RecordedEvent {
 };
 
 class RecordingAnalytics final : public AnalyticsService {
-public:
+  public:
     bool startsOnStartup = true;
 
     bool initializesOnStartup() const override { return startsOnStartup; }

@@ -24,7 +24,7 @@ Json bootScene(const Json& managerFields = Json::object()) {
 }
 
 class MobAdsNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MobAdsNetwork::resetShared();
         MobAdsNetwork::reachability = [this] { return net; };
@@ -50,7 +50,9 @@ protected:
         return m;
     }
     void step(int frames = 1) { rt->runFrames(frames); }
-    std::vector<std::string> interstitials() const { return sdk->requestedUnits(AdKind::Interstitial); }
+    std::vector<std::string> interstitials() const {
+        return sdk->requestedUnits(AdKind::Interstitial);
+    }
     std::vector<std::string> poolRequests(char pool) const {
         std::vector<std::string> out;
         for (const auto& u : interstitials())
@@ -81,7 +83,8 @@ TEST_F(MobAdsNetworkTest, StartInitialisesOnceAndLoadsEveryEnabledAdvert) {
     step();
     EXPECT_TRUE(m.initialized);
     EXPECT_EQ(sdk->requestCount(AdKind::Banner), 2);
-    EXPECT_EQ(interstitials(), (std::vector<std::string>{"p1a", "p2a", "p3a", "p1a", "p2a", "p3a"}));
+    EXPECT_EQ(interstitials(),
+              (std::vector<std::string>{"p1a", "p2a", "p3a", "p1a", "p2a", "p3a"}));
     EXPECT_EQ(sdk->requestCount(AdKind::Rewarded), 2);
     int liveBanners = 0;
     for (const auto& s : sdk->slots())
@@ -97,7 +100,9 @@ TEST_F(MobAdsNetworkTest, StartInitialisesOnceAndLoadsEveryEnabledAdvert) {
 }
 
 TEST_F(MobAdsNetworkTest, DisabledAdvertsAreNotLoadedAndAnEmptyPoolIsOff) {
-    bootInitialised({{"bannerUsed", false}, {"intersitial2Used", false}, {"rewardedAdUsed", false},
+    bootInitialised({{"bannerUsed", false},
+                     {"intersitial2Used", false},
+                     {"rewardedAdUsed", false},
                      {"InterstitialIdsP3", Json::array()}});
     EXPECT_EQ(sdk->requestCount(AdKind::Banner), 0);
     EXPECT_EQ(sdk->requestCount(AdKind::Rewarded), 0);
@@ -201,12 +206,15 @@ TEST_F(MobAdsNetworkTest, FailingIdsAreRequestedInTurnWhileOnline) {
         rt = std::make_unique<Runtime>();
         SetUp();
         sdk->setDefaultOutcome(LoadOutcome::Fail);
-        bootInitialised({{"InterstitialIdsP1", c.ids}, {"bannerUsed", false},
-                         {"intersitial2Used", false}, {"intersitial3Used", false},
+        bootInitialised({{"InterstitialIdsP1", c.ids},
+                         {"bannerUsed", false},
+                         {"intersitial2Used", false},
+                         {"intersitial3Used", false},
                          {"rewardedAdUsed", false}});
         step(6);  // one failure and reload per frame
         EXPECT_EQ(poolRequests('1'), c.expected);
-        EXPECT_TRUE(rt->log().contains("HandleInterstitialFailedToLoad event received with message 1: No fill"));
+        EXPECT_TRUE(rt->log().contains(
+            "HandleInterstitialFailedToLoad event received with message 1: No fill"));
     }
 }
 
@@ -298,7 +306,8 @@ TEST_F(MobAdsNetworkTest, RewardedAfterFailedLoadThenShownThenRewardedAndClosed)
     m.ShowRewardedAd(o.onSuccess(), o.onFail());
     step();
     EXPECT_EQ(o.fail, 2);
-    EXPECT_TRUE(rt->log().contains("RewardedAdFailedToShow event received with message: Internal error"));
+    EXPECT_TRUE(
+        rt->log().contains("RewardedAdFailedToShow event received with message: Internal error"));
     EXPECT_EQ(sdk->requestCount(AdKind::Rewarded), 5);
 }
 
