@@ -40,7 +40,8 @@ void ScriptedAdsSdk::onShown(AdSlot& slot) {
 
 AdSlot* ScriptedAdsSdk::oldestPending(const std::string& unitId) {
     for (const auto& s : slots())
-        if (s->state == AdState::Loading && (unitId.empty() || s->unitId == unitId)) return s.get();
+        if (s->alive() && s->state == AdState::Loading && (unitId.empty() || s->unitId == unitId))
+            return s.get();
     return nullptr;
 }
 
@@ -72,7 +73,7 @@ int ScriptedAdsSdk::requestCount(AdKind kind) const {
 int ScriptedAdsSdk::pendingLoads(AdKind kind) const {
     int n = 0;
     for (const auto& s : slots())
-        if (s->kind == kind && s->state == AdState::Loading) ++n;
+        if (s->alive() && s->kind == kind && s->state == AdState::Loading) ++n;
     return n;
 }
 

@@ -27,7 +27,8 @@ class ScriptedAdsSdk final : public AdsSdkBase {
     void setDefaultOutcome(LoadOutcome o) { default_ = o; }
     // Outcomes of the next loads of `unitId`, consumed in order.
     void script(const std::string& unitId, std::vector<LoadOutcome> outcomes);
-    // Resolves the oldest pending load of `unitId` (any unit when empty); false when none.
+    // Resolves the oldest pending load of a live advert of `unitId` (any unit when empty);
+    // false when none.
     bool fill(const std::string& unitId = "");
     bool fail(const std::string& unitId = "", const std::string& message = "No fill");
     // Unit ids of the load requests of one kind, in order.
