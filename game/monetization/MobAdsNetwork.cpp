@@ -14,11 +14,9 @@ std::unique_ptr<platform::RewardedAd> MobAdsNetwork::rewardedAd;
 platform::CompRef<MobAdsNetwork> MobAdsNetwork::instance;
 bool MobAdsNetwork::isBannerCreated = false;
 
-ReachabilityFn MobAdsNetwork::reachability = [] {
-    return NetworkReachability::ViaLocalAreaNetwork;
-};
+ReachabilityFn MobAdsNetwork::reachability = [] { return platform::device().reachability(); };
 std::function<void(const std::string&)> MobAdsNetwork::openUrl = [](const std::string& url) {
-    platform::log().debug("Open link " + url);
+    platform::device().openUrl(url);
 };
 
 namespace {

@@ -2,9 +2,11 @@
 // How the device reaches the network, as the advert manager asks it.
 #include <functional>
 
+#include "platform/device/Device.h"
+
 namespace game {
 
-enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+using NetworkReachability = platform::NetworkReachability;
 
 using ReachabilityFn = std::function<NetworkReachability()>;
 
