@@ -10,6 +10,8 @@
 namespace platform {
 
 enum class CameraClear { SolidColor, DepthOnly, Nothing };
+template <>
+std::span<const std::pair<const char*, CameraClear>> enumNames<CameraClear>();
 
 class Camera : public Component {
 public:
