@@ -27,8 +27,8 @@ void runCall(Runtime& rt, const Button& from, const UiCall& call) {
         if (call.op == "SetActive" && call.arg.is_boolean()) {
             target->setActive(call.arg.get<bool>());
         } else {
-            rt.log().error(where + "SceneObject has no operation '" + call.op +
-                           "' with argument " + describeJson(call.arg));
+            rt.log().error(where + "SceneObject has no operation '" + call.op + "' with argument " +
+                           describeJson(call.arg));
         }
         return;
     }

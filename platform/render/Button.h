@@ -18,13 +18,13 @@ struct UiCall {
     ObjectRef target;
     std::string kind;
     std::string op;
-    Json arg;            // the argument, null when none
-    ObjectRef argObject; // for operations taking a scene object
+    Json arg;             // the argument, null when none
+    ObjectRef argObject;  // for operations taking a scene object
     static void describe(FieldList& f);
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     CompRef<Image> targetGraphic;  // the image tinted; none: the image on this object
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -43,7 +43,7 @@ public:
     bool pressed() const { return pressed_; }
     Image* graphic() const;
 
-private:
+  private:
     friend class UiEvents;
     bool pressed_ = false;  // held down with the pointer over it
     std::vector<std::function<void()>> listeners_;

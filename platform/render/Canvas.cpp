@@ -18,7 +18,8 @@ std::span<const std::pair<const char*, CanvasRenderMode>> enumNames<CanvasRender
 namespace {
 
 bool near(const glm::vec3& a, const glm::vec3& b) {
-    return std::abs(a.x - b.x) < 1e-6f && std::abs(a.y - b.y) < 1e-6f && std::abs(a.z - b.z) < 1e-6f;
+    return std::abs(a.x - b.x) < 1e-6f && std::abs(a.y - b.y) < 1e-6f &&
+           std::abs(a.z - b.z) < 1e-6f;
 }
 
 Camera* usableCamera(const CompRef<Camera>& ref) {

@@ -14,7 +14,7 @@ template <>
 std::span<const std::pair<const char*, CanvasRenderMode>> enumNames<CanvasRenderMode>();
 
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kUnitsHigh = 1000.0f;
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;

@@ -27,10 +27,10 @@ std::span<const std::pair<const char*, FillMethod>> enumNames<FillMethod>() {
 template <>
 std::span<const std::pair<const char*, TextAlign>> enumNames<TextAlign>() {
     static const std::pair<const char*, TextAlign> names[] = {
-        {"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
-        {"UpperRight", TextAlign::UpperRight},   {"MiddleLeft", TextAlign::MiddleLeft},
+        {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+        {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
         {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-        {"LowerLeft", TextAlign::LowerLeft},     {"LowerCenter", TextAlign::LowerCenter},
+        {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
         {"LowerRight", TextAlign::LowerRight},
     };
     return names;

@@ -14,7 +14,7 @@ template <>
 std::span<const std::pair<const char*, FillMethod>> enumNames<FillMethod>();
 
 class Image : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;  // none: a plain rectangle of `color`
     Color color;
     bool raycastTarget = true;  // takes pointer hits (and so blocks what lies below)

@@ -10,7 +10,7 @@
 namespace platform {
 
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<glm::vec3> points;
     bool useWorldSpace = true;  // false: points are in the object's local space
     float width = 0.1f;         // world units

@@ -20,8 +20,12 @@ void Overlay::drawRect(const glm::vec4& rect, Color color, int depth) {
     drawTexture(nullptr, rect, color, depth);
 }
 
-glm::vec2 Overlay::screenSize() { return screen().window; }
-bool Overlay::inPass() { return gOpen; }
+glm::vec2 Overlay::screenSize() {
+    return screen().window;
+}
+bool Overlay::inPass() {
+    return gOpen;
+}
 
 void Overlay::begin() {
     gCommands.clear();

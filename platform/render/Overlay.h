@@ -12,8 +12,9 @@
 namespace platform {
 
 class Overlay {
-public:
-    static void drawTexture(const Sprite* sprite, const glm::vec4& rect, Color color, int depth = 0);
+  public:
+    static void drawTexture(const Sprite* sprite, const glm::vec4& rect, Color color,
+                            int depth = 0);
     // A plain rectangle of `color`.
     static void drawRect(const glm::vec4& rect, Color color, int depth = 0);
     // Window size in pixels.

@@ -28,7 +28,9 @@ void ParticleSystem::Stop() {
     playing_ = emitting_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::emit(int n) {
     if (n <= 0) return;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class ParticleSystem : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;  // none: square flakes
     float rate = 10.0f;              // particles per second while emitting
     int burst = 0;                   // particles at once on play
@@ -20,15 +20,15 @@ public:
     float speed = 2.0f;              // world units per second
     float speedJitter = 0.0f;        // +- fraction of speed
     float direction = 90.0f;
-    float spread = 30.0f;            // half-angle, degrees
-    float size = 0.2f;               // world units
-    float endSize = -1.0f;           // negative: same as size
+    float spread = 30.0f;   // half-angle, degrees
+    float size = 0.2f;      // world units
+    float endSize = -1.0f;  // negative: same as size
     Color startColor;
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    glm::vec2 gravity{0.0f, 0.0f};   // world units per second squared
+    glm::vec2 gravity{0.0f, 0.0f};  // world units per second squared
     bool playOnAwake = true;
     bool loop = true;
-    float duration = 5.0f;           // seconds of emission when not looping
+    float duration = 5.0f;  // seconds of emission when not looping
     int maxParticles = 500;
     int sortingOrder = 0;
 
@@ -50,7 +50,7 @@ public:
     // Advances by `dt` seconds of game time.
     void step(float dt);
 
-private:
+  private:
     void emit(int n);
     std::vector<Particle> particles_;
     bool playing_ = false;

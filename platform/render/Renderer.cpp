@@ -24,7 +24,9 @@ namespace platform {
 
 namespace {
 
-Color mul(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mul(Color a, Color b) {
+    return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 Color lerp(Color a, Color b, float t) {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
                  a.a + (b.a - a.a) * t};
@@ -45,7 +47,9 @@ int sortingOrderOf(const Component* c) {
     return 0;
 }
 
-glm::vec2 axisLengths(const Affine2& m) { return glm::vec2(glm::length(m.x), glm::length(m.y)); }
+glm::vec2 axisLengths(const Affine2& m) {
+    return glm::vec2(glm::length(m.x), glm::length(m.y));
+}
 
 }  // namespace
 
@@ -86,9 +90,11 @@ struct Renderer::Frame {
         const glm::vec2 raster = natural * k;
         border = glm::max(border, glm::vec4(0.0f));
         const float sx = border.x + border.z > size.x && border.x + border.z > 0
-                             ? size.x / (border.x + border.z) : 1.0f;
+                             ? size.x / (border.x + border.z)
+                             : 1.0f;
         const float sy = border.y + border.w > size.y && border.y + border.w > 0
-                             ? size.y / (border.y + border.w) : 1.0f;
+                             ? size.y / (border.y + border.w)
+                             : 1.0f;
         const float L = border.x * sx, R = border.z * sx, B = border.y * sy, T = border.w * sy;
         const float w = size.x * 0.5f, h = size.y * 0.5f;
         const float xs[4] = {-w, -w + L, w - R, w};
@@ -101,8 +107,8 @@ struct Renderer::Frame {
                 if (xs[i + 1] - xs[i] <= 1e-6f || ys[j] - ys[j + 1] <= 1e-6f) continue;
                 const glm::vec2 cc((xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f);
                 const glm::vec2 sz(xs[i + 1] - xs[i], ys[j] - ys[j + 1]);
-                sprite(s, raster, glm::vec4(us[i], vs[j], us[i + 1], vs[j + 1]),
-                       mapRect(m, cc, sz), c);
+                sprite(s, raster, glm::vec4(us[i], vs[j], us[i + 1], vs[j + 1]), mapRect(m, cc, sz),
+                       c);
             }
     }
 
@@ -120,13 +126,14 @@ struct Renderer::Frame {
         sprite(sr.sprite, size * axisLengths(m), uv, mapRect(m, glm::vec2(0), size), sr.color);
     }
 
-    void radial(const Sprite* s, const Affine2& m, glm::vec2 size, float amount, bool ccw, Color c) {
+    void radial(const Sprite* s, const Affine2& m, glm::vec2 size, float amount, bool ccw,
+                Color c) {
         const float hw = size.x * 0.5f, hh = size.y * 0.5f;
         const float total = amount * 2.0f * float(M_PI);
         auto angleAt = [&](float sweep) { return float(M_PI) * 0.5f + (ccw ? sweep : -sweep); };
         std::vector<float> sweeps{0.0f, total};
-        for (glm::vec2 corner : {glm::vec2(hw, hh), glm::vec2(hw, -hh), glm::vec2(-hw, -hh),
-                                 glm::vec2(-hw, hh)}) {
+        for (glm::vec2 corner :
+             {glm::vec2(hw, hh), glm::vec2(hw, -hh), glm::vec2(-hw, -hh), glm::vec2(-hw, hh)}) {
             float sw = ccw ? std::atan2(corner.y, corner.x) - float(M_PI) * 0.5f
                            : float(M_PI) * 0.5f - std::atan2(corner.y, corner.x);
             sw = std::fmod(sw + 4.0f * float(M_PI), 2.0f * float(M_PI));
@@ -186,12 +193,20 @@ struct Renderer::Frame {
                 glm::vec4 uv(0, 0, 1, 1);
                 if (img.fillMethod == FillMethod::Horizontal) {
                     part.x = size.x * a;
-                    centre.x = flip ? size.x * 0.5f - part.x * 0.5f : -size.x * 0.5f + part.x * 0.5f;
-                    if (flip) uv.x = 1 - a; else uv.z = a;
+                    centre.x =
+                        flip ? size.x * 0.5f - part.x * 0.5f : -size.x * 0.5f + part.x * 0.5f;
+                    if (flip)
+                        uv.x = 1 - a;
+                    else
+                        uv.z = a;
                 } else {
                     part.y = size.y * a;
-                    centre.y = flip ? size.y * 0.5f - part.y * 0.5f : -size.y * 0.5f + part.y * 0.5f;
-                    if (flip) uv.w = a; else uv.y = 1 - a;
+                    centre.y =
+                        flip ? size.y * 0.5f - part.y * 0.5f : -size.y * 0.5f + part.y * 0.5f;
+                    if (flip)
+                        uv.w = a;
+                    else
+                        uv.y = 1 - a;
                 }
                 sprite(s, raster, uv, mapRect(m, centre, part), c);
                 return;
@@ -262,8 +277,10 @@ struct Renderer::Frame {
     void canvas(Canvas& cv, const View& view) {
         walkCanvas(cv, view, [&](const UiVisit& v) {
             clip(v.clip);
-            if (auto* img = dynamic_cast<const Image*>(v.element)) image(*img, v.toPx);
-            else if (auto* t = dynamic_cast<const Text*>(v.element)) text(*t, v.toPx);
+            if (auto* img = dynamic_cast<const Image*>(v.element))
+                image(*img, v.toPx);
+            else if (auto* t = dynamic_cast<const Text*>(v.element))
+                text(*t, v.toPx);
         });
         clip(std::nullopt);
     }
@@ -309,10 +326,11 @@ void Renderer::render(Runtime& rt) {
         f.be->beginFrame();
         for (Button* b : buttons)
             if (Image* img = b->graphic()) f.tints[img] = b->tint();
-        std::stable_sort(f.world.begin(), f.world.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.order != b.order) return a.order < b.order;
-            return a.serial < b.serial;
-        });
+        std::stable_sort(f.world.begin(), f.world.end(),
+                         [](const WorldItem& a, const WorldItem& b) {
+                             if (a.order != b.order) return a.order < b.order;
+                             return a.serial < b.serial;
+                         });
         const auto cams = camerasInDrawOrder(rt);
         const auto canvases = canvasesInDrawOrder(rt, cams);
         for (Camera* cam : cams) {
@@ -325,9 +343,12 @@ void Renderer::render(Runtime& rt) {
                 f.be->fillRect(view.viewportPx, bg);
             }
             for (const WorldItem& w : f.world) {
-                if (auto* s = dynamic_cast<SpriteRenderer*>(w.comp)) f.spriteRenderer(*s, view);
-                else if (auto* l = dynamic_cast<LineRenderer*>(w.comp)) f.line(*l, view);
-                else if (auto* p = dynamic_cast<ParticleSystem*>(w.comp)) f.particles(*p, view);
+                if (auto* s = dynamic_cast<SpriteRenderer*>(w.comp))
+                    f.spriteRenderer(*s, view);
+                else if (auto* l = dynamic_cast<LineRenderer*>(w.comp))
+                    f.line(*l, view);
+                else if (auto* p = dynamic_cast<ParticleSystem*>(w.comp))
+                    f.particles(*p, view);
                 else if (auto* cv = dynamic_cast<Canvas*>(w.comp)) {
                     Camera* own = cv->camera.get();
                     if (!own || own == cam) f.canvas(*cv, view);
@@ -385,7 +406,8 @@ std::optional<DrawOrderKey> ownKey(const SceneObject& obj) {
     }
     bool isUi = false;
     for (const auto& c : obj.components())
-        if (!c->isRemoved() && (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get())))
+        if (!c->isRemoved() &&
+            (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get())))
             isUi = true;
     if (!isUi) return std::nullopt;
     Canvas* cv = Canvas::rootOf(obj);

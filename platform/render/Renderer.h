@@ -16,9 +16,9 @@ class SceneObject;
 
 // Sorts objects back to front as they draw: a greater key draws later (on top).
 struct DrawOrderKey {
-    int band = 0;        // 0 world renderers, 1 world canvases' UI, 2 screen canvases' UI
-    int order = 0;       // sorting order (of the renderer or of the canvas)
-    uint64_t tie = 0;    // creation order, or hierarchy position inside a canvas
+    int band = 0;      // 0 world renderers, 1 world canvases' UI, 2 screen canvases' UI
+    int order = 0;     // sorting order (of the renderer or of the canvas)
+    uint64_t tie = 0;  // creation order, or hierarchy position inside a canvas
     auto operator<=>(const DrawOrderKey&) const = default;
 };
 
@@ -27,7 +27,7 @@ struct DrawOrderKey {
 DrawOrderKey drawOrderKey(const SceneObject& obj);
 
 class Renderer : public Subsystem {
-public:
+  public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend = nullptr);
     ~Renderer() override;
 
@@ -39,7 +39,7 @@ public:
     // Draw calls issued in the last frame (for benchmarks and tests).
     int lastDrawCount() const { return drawCount_; }
 
-private:
+  private:
     struct Frame;
     std::unique_ptr<RenderBackend> backend_;
     int drawCount_ = 0;

@@ -7,9 +7,9 @@
 namespace platform {
 
 class ScrollView : public Component {
-public:
-    ObjectRef content;        // a child whose local x moves
-    bool horizontal = true;   // code switches it off to freeze scrolling (e.g. while dragging)
+  public:
+    ObjectRef content;       // a child whose local x moves
+    bool horizontal = true;  // code switches it off to freeze scrolling (e.g. while dragging)
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second of glide
     bool clip = true;
@@ -21,7 +21,7 @@ public:
     float scrollBy(float dx);
     void glide(float dt);
 
-private:
+  private:
     friend class UiEvents;
     float velocity_ = 0.0f;  // canvas units per second
     // Content x range that keeps the view covered.

@@ -13,7 +13,7 @@ template <>
 std::span<const std::pair<const char*, SpriteDrawMode>> enumNames<SpriteDrawMode>();
 
 class SpriteRenderer : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color;
     bool flipX = false;

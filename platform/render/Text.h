@@ -12,7 +12,7 @@ template <>
 std::span<const std::pair<const char*, TextAlign>> enumNames<TextAlign>();
 
 class Text : public Component {
-public:
+  public:
     static constexpr const char* kDefaultFont = "DejaVuSans-Bold";
 
     std::string text;

@@ -22,7 +22,7 @@ struct PointerSample {
 };
 
 class UiEvents : public Subsystem {
-public:
+  public:
     static constexpr float kDragThresholdPx = 10.0f;
 
     // Where the pointer comes from (the input layer, a script, a test). Without a source no
@@ -41,7 +41,7 @@ public:
     void dispatchPointer(Runtime& rt) override;
     void advance(Runtime& rt, float dt, float realDt) override;
 
-private:
+  private:
     void press(glm::vec2 px);
     void move(glm::vec2 px);
     void release(glm::vec2 px);

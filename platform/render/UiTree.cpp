@@ -28,7 +28,8 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
         Component* comp = c.get();
         if (auto* sv = dynamic_cast<ScrollView*>(comp)) {
             fn(UiVisit{comp, m, clip, index++});
-            if (sv->clip) clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
+            if (sv->clip)
+                clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
         } else if (dynamic_cast<Image*>(comp) || dynamic_cast<Text*>(comp)) {
             fn(UiVisit{comp, m, clip, index++});
         }

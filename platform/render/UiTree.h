@@ -15,10 +15,10 @@ class Component;
 class Camera;
 
 struct UiVisit {
-    Component* element;  // an Image, a Text or a ScrollView
-    Affine2 toPx;        // the element's local canvas units to window pixels
+    Component* element;             // an Image, a Text or a ScrollView
+    Affine2 toPx;                   // the element's local canvas units to window pixels
     std::optional<glm::vec4> clip;  // pixel rectangle it is clipped to
-    uint64_t index;      // position in the canvas's drawing order
+    uint64_t index;                 // position in the canvas's drawing order
 };
 
 // Visits the active, enabled Images, Texts and ScrollViews under `canvas` in hierarchy order.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <map>
 #include <set>
@@ -41,7 +42,9 @@ struct Tex {
     std::size_t bytes = 0;
 };
 
-Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 int bucketSide(float px) {
     // Fine steps for small sprites (sharpness), coarse for big ones (few re-rasterisations
@@ -101,14 +104,16 @@ struct SdlRenderBackend::Impl {
     }
 
     SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes) {
-        SDL_Surface* conv = s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+        SDL_Surface* conv =
+            s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
         if (!conv) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
         if (bytes) *bytes = std::size_t(conv->w) * std::size_t(conv->h) * 4;
         if (conv != s) SDL_FreeSurface(conv);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, opt.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(t,
+                                    opt.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         return t;
     }
@@ -121,8 +126,9 @@ struct SdlRenderBackend::Impl {
                 // The missing-sprite placeholder is a checker so it can never pass for art.
                 const bool dark = size > 1 && ((x / 4 + y / 4) % 2);
                 SDL_Rect px{x, y, 1, 1};
-                SDL_FillRect(s, &px, dark ? SDL_MapRGB(s->format, 0, 0, 0)
-                                          : SDL_MapRGB(s->format, rr, gg, bb));
+                SDL_FillRect(
+                    s, &px,
+                    dark ? SDL_MapRGB(s->format, 0, 0, 0) : SDL_MapRGB(s->format, rr, gg, bb));
             }
         SDL_Texture* t = fromSurface(s, nullptr);
         SDL_FreeSurface(s);
@@ -218,9 +224,12 @@ struct SdlRenderBackend::Impl {
             }
             // Normally local y up maps to screen y down, which makes ex x ey positive here.
             if (ex.x * ey.y - ex.y * ey.x < 0.0f) flip ^= SDL_FLIP_VERTICAL;
-            const SDL_Rect src{int(std::lround(uv.x * float(t.w))), int(std::lround(uv.y * float(t.h))),
-                               std::max(1, int(std::lround((uv.z - uv.x) * float(t.w)))),
-                               std::max(1, int(std::lround((uv.w - uv.y) * float(t.h))))};
+            // At least one texel, always inside the texture (tiny textures, thin slices).
+            SDL_Rect src;
+            src.x = std::clamp(int(std::lround(uv.x * float(t.w))), 0, t.w - 1);
+            src.y = std::clamp(int(std::lround(uv.y * float(t.h))), 0, t.h - 1);
+            src.w = std::clamp(int(std::lround(uv.z * float(t.w))) - src.x, 1, t.w - src.x);
+            src.h = std::clamp(int(std::lround(uv.w * float(t.h))) - src.y, 1, t.h - src.y);
             const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
             const SDL_FRect dst{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
             const double angle = glm::degrees(std::atan2(ex.y, ex.x));
@@ -307,9 +316,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderBackend::~SdlRenderBackend() = default;
 
-bool SdlRenderBackend::headless() const { return impl_->target != nullptr; }
-std::size_t SdlRenderBackend::cachedTextures() const { return impl_->textures.size(); }
-std::size_t SdlRenderBackend::rasterisations() const { return impl_->rasterised; }
+bool SdlRenderBackend::headless() const {
+    return impl_->target != nullptr;
+}
+std::size_t SdlRenderBackend::cachedTextures() const {
+    return impl_->textures.size();
+}
+std::size_t SdlRenderBackend::rasterisations() const {
+    return impl_->rasterised;
+}
+
+std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
+    SDL_Surface* t = impl_->target;
+    if (!t || x < 0 || y < 0 || x >= t->w || y >= t->h) return std::nullopt;
+    SDL_RenderFlush(impl_->r);
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<const Uint8*>(t->pixels) + y * t->pitch + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, t->format, &r, &g, &b, &a);
+    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 void SdlRenderBackend::toggleFullscreen() {
     if (!impl_->window) return;
@@ -341,8 +367,11 @@ void SdlRenderBackend::endFrame() {
             // Read before presenting: the presented buffer is undefined afterwards.
             const glm::vec4 v = screen().view;
             SDL_Rect rect{int(v.x), int(v.y), int(v.z), int(v.w)};
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            bool ok = s && SDL_RenderReadPixels(m.r, &rect, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            bool ok = s &&
+                      SDL_RenderReadPixels(m.r, &rect, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                           s->pitch) == 0 &&
                       IMG_SavePNG(s, p.c_str()) == 0;
             if (!ok) log().error("Screenshot " + p + " failed: " + SDL_GetError());
             if (s) SDL_FreeSurface(s);
@@ -431,11 +460,12 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
     } else {
         TTF_Font* tf = m.font(font, px);
         if (!tf) return;
-        TTF_SetFontWrappedAlign(tf, col == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                    : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+        TTF_SetFontWrappedAlign(tf, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                    : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT);
         const std::string str(text);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(tf, str.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        std::max(1, wrap));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrap));
         if (!s) {
             m.reportOnce("text:" + str, "Text '" + str + "' cannot be drawn: " + TTF_GetError());
             return;
@@ -468,7 +498,8 @@ bool SdlRenderBackend::screenshot(const std::string& path) {
     const glm::vec4 v = screen().view;
     SDL_Rect rect{int(std::lround(v.x)), int(std::lround(v.y)), int(std::lround(v.z)),
                   int(std::lround(v.w))};
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         log().error("Screenshot " + path + " failed: " + SDL_GetError());
         return false;

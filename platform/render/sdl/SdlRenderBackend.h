@@ -3,6 +3,7 @@
 // offscreen software target with no window at all, so screenshots work without a display.
 // SDL types stay inside the implementation: this header is safe to include anywhere.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/RenderBackend.h"
@@ -19,7 +20,7 @@ struct SdlRenderOptions {
 };
 
 class SdlRenderBackend : public RenderBackend {
-public:
+  public:
     // nullptr (with one error line naming SDL's reason) when the window or target cannot be made.
     static std::unique_ptr<SdlRenderBackend> create(const SdlRenderOptions& options);
     ~SdlRenderBackend() override;
@@ -39,6 +40,9 @@ public:
     bool screenshot(const std::string& path) override;
 
     bool headless() const;
+    // The colour of one output pixel of the last frame (headless only; nullopt otherwise or
+    // outside the output).
+    std::optional<Color> pixel(int x, int y) const;
     void toggleFullscreen();
     // Textures currently cached, and how many were rasterised since start.
     std::size_t cachedTextures() const;
@@ -49,7 +53,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit SdlRenderBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
