@@ -10,6 +10,8 @@
 #include "platform/anim/Animations.h"
 #include "platform/app/Dump.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/ServicesOverlay.h"
+#include "platform/rate/RatePopup.h"
 #include "platform/app/sdl/EventPump.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioKinds.h"
@@ -116,12 +118,16 @@ struct App {
         sdl = backend.get();
         if (!backend) rt.log().error("No display: nothing will be drawn");
         renderer = rt.addSubsystem(std::make_unique<Renderer>(std::move(backend)));
+        // Software drawing costs tens of milliseconds a frame; headless runs draw only when a
+        // picture is asked for (the overlay hooks still run every frame).
+        if (opt.headless) renderer->setDrawEveryFrame(false);
         screen().setWindow({float(ro.width), float(ro.height)});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
         registerRenderKinds(rt.registry());
         registerAnimKinds(rt.registry());
         registerAudioKinds(rt.registry());
+        rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);
 
@@ -136,7 +142,24 @@ struct App {
             std::cerr << "cannot start: scene '" << first << "' did not load\n";
             return false;
         }
+        // The services' own drawing lives on an object that survives every scene load.
+        SceneObject& services = rt.createObject("DeviceServices");
+        auto* overlay = services.addComponent<ServicesOverlay>();
+        overlay->ads = ads;
+        overlay->rate = rt.subsystem<RatePopup>();
+        services.markPersistent();
         return true;
+    }
+
+    // A press that lands on a service's panel (a house advert, the rate popup) is theirs.
+    bool servicesTakePress(glm::vec2 px) {
+        const glm::vec2 ref = screen().toReference(px);
+        if (ads && ads->tap(ref)) return true;
+        if (auto* rate = rt.subsystem<RatePopup>(); rate && rate->view().visible) {
+            rate->tap(ref);
+            return true;
+        }
+        return false;
     }
 
     void frame(float dt) {
@@ -148,6 +171,7 @@ struct App {
     ScriptHost scriptHost() {
         ScriptHost h;
         h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
         };
@@ -225,6 +249,7 @@ struct App {
         h.quit = [this] { quit = true; };
         h.resized = [](glm::vec2 size) { screen().setWindow(size); };
         h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
         };
