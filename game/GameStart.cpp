@@ -23,7 +23,9 @@ void startGame(platform::Runtime& rt) {
     rateConfig.storeUrl = storeDetailsUrl(config, config.packageName);
     auto popup = std::make_unique<platform::RatePopup>(
         rt, rateConfig, [](const std::string& url) { platform::device().openUrl(url); },
-        [] { return platform::device().reachability() != platform::NetworkReachability::NotReachable; });
+        [] {
+            return platform::device().reachability() != platform::NetworkReachability::NotReachable;
+        });
     platform::RatePopup* raw = rt.addSubsystem(std::move(popup));
     connectRatePopup(*raw);
     raw->recordLaunch();

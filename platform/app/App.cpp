@@ -11,13 +11,13 @@
 #include "platform/app/Dump.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ServicesOverlay.h"
-#include "platform/rate/RatePopup.h"
 #include "platform/app/sdl/EventPump.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
 #include "platform/device/sdl/SdlDeviceServices.h"
+#include "platform/rate/RatePopup.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -78,10 +78,12 @@ struct App {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         if (opt.freshData) clearDataFolder(dataDir);
-        if (auto store = openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
+        if (auto store =
+                openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
             rt.setSettings(std::move(store));
         else
-            rt.log().error("Settings are kept in memory only: no store could be opened in " + dataDir);
+            rt.log().error("Settings are kept in memory only: no store could be opened in " +
+                           dataDir);
 
         // Backends are chosen here, once.
         auto dev = std::make_unique<LocalDevice>();
@@ -89,12 +91,15 @@ struct App {
         if (opt.offline)
             device->setForcedReachability(NetworkReachability::NotReachable);
         else if (opt.headless)
-            device->setForcedReachability(NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
+            device->setForcedReachability(
+                NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
         rt.addSubsystem(std::move(dev));
 
         LocalAdsConfig adsConfig;
         adsConfig.seed = opt.seed;
-        adsConfig.online = [this] { return device->reachability() != NetworkReachability::NotReachable; };
+        adsConfig.online = [this] {
+            return device->reachability() != NetworkReachability::NotReachable;
+        };
         auto adsSdk = std::make_unique<LocalAdsSdk>(adsConfig);
         ads = adsSdk.get();
         rt.addSubsystem(std::move(adsSdk));
@@ -179,18 +184,24 @@ struct App {
         h.release = [this] { pointer.held = false; };
         h.back = [this] { pointer.back = true; };
         h.frame = [this] { frame(kHeadlessStep); };
-        h.screenshot = [this](const std::string& path) { return renderer && renderer->screenshot(path); };
+        h.screenshot = [this](const std::string& path) {
+            return renderer && renderer->screenshot(path);
+        };
         h.setOffline = [this](bool off) {
             device->setForcedReachability(off ? NetworkReachability::NotReachable
                                               : NetworkReachability::ViaLocalAreaNetwork);
         };
-        h.soundPlaying = [this](const std::string& name) { return audio && audio->isPlaying(name); };
-        h.eventSent = [this](const std::string& name, const std::string& key, const std::string& value) {
+        h.soundPlaying = [this](const std::string& name) {
+            return audio && audio->isPlaying(name);
+        };
+        h.eventSent = [this](const std::string& name, const std::string& key,
+                             const std::string& value) {
             if (!analytics) return false;
             for (const auto& e : analytics->queued()) {
                 if (e.name != name) continue;
                 auto it = e.params.find(key);
-                if (it != e.params.end() && it->second.is_string() && it->second.get<std::string>() == value)
+                if (it != e.params.end() && it->second.is_string() &&
+                    it->second.get<std::string>() == value)
                     return true;
             }
             return false;
@@ -199,11 +210,15 @@ struct App {
             Json sounds = Json::array();
             if (audio)
                 for (const auto& s : audio->playing())
-                    sounds.push_back({{"clip", s.clip}, {"object", s.object}, {"loop", s.loop}, {"oneShot", s.oneShot}});
+                    sounds.push_back({{"clip", s.clip},
+                                      {"object", s.object},
+                                      {"loop", s.loop},
+                                      {"oneShot", s.oneShot}});
             out["sounds"] = std::move(sounds);
             Json events = Json::array();
             if (analytics)
-                for (const auto& e : analytics->queued()) events.push_back({{"name", e.name}, {"params", e.params}});
+                for (const auto& e : analytics->queued())
+                    events.push_back({{"name", e.name}, {"params", e.params}});
             out["analytics"] = std::move(events);
             if (ads) out["adverts"] = ads->record();
         };

@@ -34,7 +34,8 @@ void ServicesOverlay::onOverlay() {
         if (v.banner) {
             Overlay::drawRect(toWindow(v.bannerRect), Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
             sprite(rt, "ui/coin_stack", {v.bannerRect.x + 20, v.bannerRect.y + 8, 74, 74});
-            sprite(rt, "ui/btn_play", {v.bannerRect.x + v.bannerRect.w - 100, v.bannerRect.y + 8, 74, 74});
+            sprite(rt, "ui/btn_play",
+                   {v.bannerRect.x + v.bannerRect.w - 100, v.bannerRect.y + 8, 74, 74});
         }
         if (v.fullScreen) {
             Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
@@ -45,7 +46,8 @@ void ServicesOverlay::onOverlay() {
             if (v.fullScreenKind == AdKind::Rewarded && !v.rewardGranted) {
                 // The countdown as a shrinking bar: the players cannot read numbers yet.
                 const float share = std::clamp(v.countdown / 5.0f, 0.0f, 1.0f);
-                Overlay::drawRect(toWindow({450, 740, 600 * share, 40}), Color{1.0f, 0.82f, 0.4f, 1.0f}, kDepth);
+                Overlay::drawRect(toWindow({450, 740, 600 * share, 40}),
+                                  Color{1.0f, 0.82f, 0.4f, 1.0f}, kDepth);
             } else {
                 sprite(rt, "ui/btn_close", v.closeButton);
             }
@@ -54,14 +56,15 @@ void ServicesOverlay::onOverlay() {
     if (rate) {
         const RatePopupView v = rate->view();
         if (!v.visible) return;
-        Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}), Color{0.23f, 0.25f, 0.35f, 0.45f},
-                          kDepth);
+        Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
+                          Color{0.23f, 0.25f, 0.35f, 0.45f}, kDepth);
         sprite(rt, "ui/panel_card", v.panel);
         sprite(rt, "ui/rate_bird_1", {v.panel.x + v.panel.w / 2 - 70, v.panel.y + 20, 140, 140});
         for (int i = 0; i < 5; ++i)
             sprite(rt, "ui/star_small", v.starRects[i],
                    i < v.stars ? Color{1, 1, 1, 1} : Color{0.55f, 0.58f, 0.65f, 0.8f});
-        sprite(rt, "ui/btn_ok", v.send, v.sendEnabled ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f});
+        sprite(rt, "ui/btn_ok", v.send,
+               v.sendEnabled ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f});
         sprite(rt, "ui/btn_close", v.later);
         sprite(rt, "ui/btn_no", v.never);
     }

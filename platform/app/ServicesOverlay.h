@@ -9,7 +9,7 @@ class LocalAdsSdk;
 class RatePopup;
 
 class ServicesOverlay : public Component {
-public:
+  public:
     LocalAdsSdk* ads = nullptr;
     RatePopup* rate = nullptr;
     void onOverlay() override;
