@@ -21,6 +21,10 @@ void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!scene_ || !scene_->loaded_) return;
+    refreshHierarchyActive();
+}
+
+void SceneObject::refreshHierarchyActive() {
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     std::vector<Component*> enabling, disabling;
     updateHierarchyActive(parentActive, enabling, disabling);
@@ -147,14 +151,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     }
     invalidateWorld();
 
-    if (scene_ && scene_->loaded_) {
-        const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-        std::vector<Component*> enabling, disabling;
-        updateHierarchyActive(parentActive, enabling, disabling);
-        Runtime* rt = Runtime::current();
-        for (Component* c : disabling) c->setEnabledHooks(false, *rt);
-        for (Component* c : enabling) c->setEnabledHooks(true, *rt);
-    }
+    if (scene_ && scene_->loaded_) refreshHierarchyActive();
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {

@@ -131,6 +131,8 @@ class SceneObject : public WeakTarget {
 
     void updateHierarchyActive(bool parentActive, std::vector<Component*>& enabling,
                                std::vector<Component*>& disabling);
+    // Recomputes the subtree's active-in-hierarchy state and runs the hooks of what changed.
+    void refreshHierarchyActive();
     void invalidateWorld() const;
     void attachTo(Scene* scene);
 
