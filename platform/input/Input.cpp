@@ -23,7 +23,7 @@ glm::vec3 Input::worldPosition() const {
 void Input::setMultiTouchEnabled(bool on) {
     multiTouch_ = on;
     if (!on && touches_.size() > 1)
-        std::erase_if(touches_, [&](const Touch& t) { return t.id != primaryFinger_; });
+        std::erase_if(touches_, [&](const Touch& t) { return !fingerPrimary_ || t.id != primaryFinger_; });
 }
 
 void Input::injectPress(glm::vec2 px) { queue_.push_back({Ev::Press, px}); }
@@ -35,7 +35,8 @@ void Input::injectDebugToggle() { queue_.push_back({Ev::Debug, {}}); }
 void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
     if (!multiTouch_ && !touches_.empty()) return;
     touches_.push_back({finger, px});
-    if (primaryFinger_ < 0) {
+    if (!fingerPrimary_) {
+        fingerPrimary_ = true;
         primaryFinger_ = finger;
         injectPress(px);
     }
@@ -44,13 +45,13 @@ void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
 void Input::injectTouchMove(int64_t finger, glm::vec2 px) {
     for (Touch& t : touches_)
         if (t.id == finger) t.px = px;
-    if (finger == primaryFinger_) injectMove(px);
+    if (fingerPrimary_ && finger == primaryFinger_) injectMove(px);
 }
 
 void Input::injectTouchUp(int64_t finger) {
     std::erase_if(touches_, [&](const Touch& t) { return t.id == finger; });
-    if (finger == primaryFinger_) {
-        primaryFinger_ = -1;
+    if (fingerPrimary_ && finger == primaryFinger_) {
+        fingerPrimary_ = false;
         injectRelease();
     }
 }

@@ -75,7 +75,8 @@ private:
 
     std::vector<Queued> queue_;
     std::vector<Touch> touches_;
-    int64_t primaryFinger_ = -1;  // -1: the mouse (or no finger) drives the pointer
+    int64_t primaryFinger_ = 0;
+    bool fingerPrimary_ = false;  // a finger (not the mouse) drives the pointer
     bool multiTouch_ = true;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     glm::vec2 position_{0.0f};

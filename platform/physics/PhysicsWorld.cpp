@@ -435,6 +435,8 @@ namespace {
 
 template <typename C, typename F>
 void callAll(SceneObject& obj, const char* hook, C& other, F&& call) {
+    // An object on its way out hears nothing more; the other side still gets its end.
+    if (obj.isDestroyed()) return;
     const ObjectRef self(obj);
     const Ref<C> otherRef(other);
     for (std::size_t i = 0; self && otherRef && i < obj.components().size(); ++i) {
