@@ -61,7 +61,7 @@ PhysicsWorld::PhysicsWorld() : b2_(std::make_unique<box2d::Box2dWorld>(glm::vec2
     b2_->setContactBegin([this](void* ua, void* ub) {
         auto* a = static_cast<Collider*>(ua);
         auto* b = static_cast<Collider*>(ub);
-        events_.push_back(Event{EventKind::Contact, Ref<Collider>(a), Ref<Collider>(b), a->id_, b->id_});
+        events_.push_back(Event{EventKind::Contact, a, b, a->id_, b->id_});
     });
 }
 
@@ -168,9 +168,10 @@ void PhysicsWorld::removeCollider(Collider& c, bool dying) {
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &c && p.b != &c) return false;
         // A dying collider cannot be handed to anyone, so its overlaps end silently.
-        if (!dying) pendingEnds_.push_back(Event{EventKind::End, Ref<Collider>(p.a), Ref<Collider>(p.b)});
+        if (!dying) pendingEnds_.push_back(Event{EventKind::End, p.a, p.b});
         return true;
     });
+    if (dying) scrub(&c);
     detach(c);
     swapRemove(colliders_, &c, &Collider::index_);
     c.world_ = nullptr;
@@ -252,9 +253,10 @@ void PhysicsWorld::remove3D(Collider3D& c, bool dying) {
     std::erase_if(pairs3D_, [&](const Pair3D& p) {
         if (p.a != &c && p.b != &c) return false;
         if (!dying)
-            pendingEnds3D_.push_back(Event3D{EventKind::End3D, Ref<Collider3D>(p.a), Ref<Collider3D>(p.b)});
+            pendingEnds3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
         return true;
     });
+    if (dying) scrub3D(&c);
     swapRemove(colliders3D_, &c, &Collider3D::index_);
     c.world_ = nullptr;
     c.id_ = 0;
@@ -284,11 +286,10 @@ void PhysicsWorld::compute3D() {
     };
     for (const Pair3D& p : pairs3D_)
         if (!has(now, p.key))
-            events3D_.push_back(Event3D{EventKind::End3D, Ref<Collider3D>(p.a), Ref<Collider3D>(p.b)});
+            events3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
     for (const Pair3D& p : now)
         if (!has(pairs3D_, p.key))
-            events3D_.push_back(
-                Event3D{EventKind::Begin3D, Ref<Collider3D>(p.a), Ref<Collider3D>(p.b), p.a->id_, p.b->id_});
+            events3D_.push_back(Event3D{EventKind::Begin3D, p.a, p.b, p.a->id_, p.b->id_});
     pairs3D_ = std::move(now);
 }
 
@@ -414,48 +415,81 @@ void PhysicsWorld::computeOverlaps() {
     // Ends, then the current set in key order: begins before their first stay.
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.seen == tick_) return false;
-        events_.push_back(Event{EventKind::End, Ref<Collider>(p.a), Ref<Collider>(p.b)});
+        events_.push_back(Event{EventKind::End, p.a, p.b});
         return true;
     });
     if (pairs_.size() > 1 && !std::is_sorted(pairs_.begin(), pairs_.end(),
                                              [](const Pair& x, const Pair& y) { return x.key < y.key; }))
         std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     for (Pair& p : pairs_) {
-        const Ref<Collider> a(p.a), b(p.b);
         if (p.fresh) {
             p.fresh = false;
-            events_.push_back(Event{EventKind::Begin, a, b, p.a->id_, p.b->id_});
+            events_.push_back(Event{EventKind::Begin, p.a, p.b, p.a->id_, p.b->id_});
         }
-        events_.push_back(Event{EventKind::Stay, a, b, p.a->id_, p.b->id_});
+        events_.push_back(Event{EventKind::Stay, p.a, p.b, p.a->id_, p.b->id_});
     }
     compute3D();
 }
 
+void PhysicsWorld::scrub(const Collider* c) {
+    for (auto* list : {&live_, &events_, &pendingEnds_})
+        for (Event& e : *list) {
+            if (e.a == c) e.a = nullptr;
+            if (e.b == c) e.b = nullptr;
+        }
+}
+
+void PhysicsWorld::scrub3D(const Collider3D* c) {
+    for (auto* list : {&live3D_, &events3D_, &pendingEnds3D_})
+        for (Event3D& e : *list) {
+            if (e.a == c) e.a = nullptr;
+            if (e.b == c) e.b = nullptr;
+        }
+}
+
 namespace {
 
-template <typename C, typename F>
-void callAll(SceneObject& obj, const char* hook, C& other, F&& call) {
-    // An object on its way out hears nothing more; the other side still gets its end.
-    if (obj.isDestroyed()) return;
-    const ObjectRef self(obj);
-    const Ref<C> otherRef(other);
-    for (std::size_t i = 0; self && otherRef && i < obj.components().size(); ++i) {
-        Component* c = obj.components()[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        guarded(*c, hook, [&] { call(*c, other); });
+// Calls `call(component, other)` on every active component of `self`'s object, then of its
+// body's object when that differs. `get` re-reads the event after each handler: a handler may
+// free either collider (it is then scrubbed to nullptr) and everything stops.
+template <typename C, typename Get, typename F>
+void callSide(Get get, const char* hook, F&& call) {
+    for (int pass = 0; pass < 2; ++pass) {
+        auto [self, other] = get();
+        if (!self || !other) return;
+        SceneObject* obj = &self->object();
+        if (pass == 1) {
+            if constexpr (std::is_same_v<C, Collider>) {
+                Rigidbody* rb = self->attachedBody();
+                if (!rb || &rb->object() == obj) return;
+                obj = &rb->object();
+            } else {
+                return;
+            }
+        }
+        // An object on its way out hears nothing more; the other side still gets its end.
+        if (obj->isDestroyed()) continue;
+        for (std::size_t i = 0; i < obj->components().size(); ++i) {
+            Component* comp = obj->components()[i].get();
+            if (comp->isActiveAndEnabled()) guarded(*comp, hook, [&] { call(*comp, *other); });
+            auto [s2, o2] = get();
+            if (!s2 || !o2) return;
+            other = o2;
+        }
     }
 }
 
 }  // namespace
 
-void PhysicsWorld::deliver(const Event& e) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (!a || !b) return;
-    if (e.idA && (a->id_ != e.idA || b->id_ != e.idB)) return;  // disabled since
+void PhysicsWorld::deliver(std::size_t i) {
+    {
+        const Event& e = live_[i];
+        if (!e.a || !e.b) return;
+        if (e.idA && (e.a->id_ != e.idA || e.b->id_ != e.idB)) return;  // disabled since
+    }
     const char* hook = "";
     void (Component::*fn)(Collider&) = nullptr;
-    switch (e.kind) {
+    switch (live_[i].kind) {
         case EventKind::Begin: hook = "onOverlapBegin", fn = &Component::onOverlapBegin; break;
         case EventKind::Stay: hook = "onOverlapStay", fn = &Component::onOverlapStay; break;
         case EventKind::End: hook = "onOverlapEnd", fn = &Component::onOverlapEnd; break;
@@ -463,60 +497,54 @@ void PhysicsWorld::deliver(const Event& e) {
         default: return;
     }
     auto call = [fn](Component& c, Collider& other) { (c.*fn)(other); };
-    const Ref<Collider> ra(a), rb(b);
-    auto side = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
-        Collider* s = self.get();
-        Collider* o = other.get();
-        if (!s || !o) return;
-        SceneObject* bodyObj = s->body_ ? &s->body_->object() : nullptr;
-        const ObjectRef bodyRef(bodyObj);
-        callAll(s->object(), hook, *o, call);
-        // The body's object hears about its child colliders too.
-        if (bodyRef && bodyObj != &s->object() && (o = other.get())) callAll(*bodyObj, hook, *o, call);
-    };
-    side(ra, rb);
-    side(rb, ra);
+    callSide<Collider>([&] { return std::pair{live_[i].a, live_[i].b}; }, hook, call);
+    callSide<Collider>([&] { return std::pair{live_[i].b, live_[i].a}; }, hook, call);
 }
 
-void PhysicsWorld::deliver3D(const Event3D& e) {
-    Collider3D* a = e.a.get();
-    Collider3D* b = e.b.get();
-    if (!a || !b) return;
-    if (e.idA && (a->id_ != e.idA || b->id_ != e.idB)) return;
-    const bool begin = e.kind == EventKind::Begin3D;
+void PhysicsWorld::deliver3D(std::size_t i) {
+    {
+        const Event3D& e = live3D_[i];
+        if (!e.a || !e.b) return;
+        if (e.idA && (e.a->id_ != e.idA || e.b->id_ != e.idB)) return;
+    }
+    const bool begin = live3D_[i].kind == EventKind::Begin3D;
     const char* hook = begin ? "onOverlapBegin3D" : "onOverlapEnd3D";
     auto call = [begin](Component& c, Collider3D& other) {
         if (begin) c.onOverlapBegin3D(other);
         else c.onOverlapEnd3D(other);
     };
-    const Ref<Collider3D> ra(a), rb(b);
-    callAll(a->object(), hook, *b, call);
-    if ((a = ra.get()) && (b = rb.get())) callAll(b->object(), hook, *a, call);
+    callSide<Collider3D>([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, hook, call);
+    callSide<Collider3D>([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, hook, call);
 }
 
 void PhysicsWorld::dispatchEvents() {
     if (dispatching_) return;
     dispatching_ = true;
-    std::vector<Event> list;
-    list.swap(pendingEnds_);
-    list.insert(list.end(), events_.begin(), events_.end());
+    live_.clear();
+    live3D_.clear();
+    auto takePending = [&] {
+        live_.insert(live_.end(), pendingEnds_.begin(), pendingEnds_.end());
+        pendingEnds_.clear();
+        live3D_.insert(live3D_.end(), pendingEnds3D_.begin(), pendingEnds3D_.end());
+        pendingEnds3D_.clear();
+    };
+    takePending();
+    live_.insert(live_.end(), events_.begin(), events_.end());
     events_.clear();
-    std::vector<Event3D> list3;
-    list3.swap(pendingEnds3D_);
-    list3.insert(list3.end(), events3D_.begin(), events3D_.end());
+    live3D_.insert(live3D_.end(), events3D_.begin(), events3D_.end());
     events3D_.clear();
-    for (const Event& e : list) deliver(e);
-    for (const Event3D& e : list3) deliver3D(e);
+    for (std::size_t i = 0; i < live_.size(); ++i) deliver(i);
+    for (std::size_t i = 0; i < live3D_.size(); ++i) deliver3D(i);
     // Colliders switched off by the handlers end their overlaps in the same tick; a handler that
     // keeps switching things leaves the rest for the next tick.
     for (int round = 0; round < 4 && (!pendingEnds_.empty() || !pendingEnds3D_.empty()); ++round) {
-        list.clear();
-        list.swap(pendingEnds_);
-        for (const Event& e : list) deliver(e);
-        list3.clear();
-        list3.swap(pendingEnds3D_);
-        for (const Event3D& e : list3) deliver3D(e);
+        const std::size_t from2 = live_.size(), from3 = live3D_.size();
+        takePending();
+        for (std::size_t i = from2; i < live_.size(); ++i) deliver(i);
+        for (std::size_t i = from3; i < live3D_.size(); ++i) deliver3D(i);
     }
+    live_.clear();
+    live3D_.clear();
     dispatching_ = false;
 }
 
@@ -528,20 +556,24 @@ void PhysicsWorld::physicsStep(Runtime&, float dt) {
 }
 
 void PhysicsWorld::flushEndsOf(const Collider* c, const Collider3D* c3) {
-    std::vector<Event> mine;
+    // Moved onto the live lists so that a collider freed by a handler meanwhile is scrubbed.
+    const std::size_t from2 = live_.size(), from3 = live3D_.size();
     std::erase_if(pendingEnds_, [&](const Event& e) {
-        const bool m = c && (e.a.get() == c || e.b.get() == c);
-        if (m) mine.push_back(e);
+        const bool m = c && (e.a == c || e.b == c);
+        if (m) live_.push_back(e);
         return m;
     });
-    std::vector<Event3D> mine3;
     std::erase_if(pendingEnds3D_, [&](const Event3D& e) {
-        const bool m = c3 && (e.a.get() == c3 || e.b.get() == c3);
-        if (m) mine3.push_back(e);
+        const bool m = c3 && (e.a == c3 || e.b == c3);
+        if (m) live3D_.push_back(e);
         return m;
     });
-    for (const Event& e : mine) deliver(e);
-    for (const Event3D& e : mine3) deliver3D(e);
+    for (std::size_t i = from2; i < live_.size(); ++i) deliver(i);
+    for (std::size_t i = from3; i < live3D_.size(); ++i) deliver3D(i);
+    if (!dispatching_) {
+        live_.resize(from2);
+        live3D_.resize(from3);
+    }
 }
 
 void PhysicsWorld::objectDestroyed(Runtime&, SceneObject& obj) {
