@@ -449,32 +449,32 @@ void PhysicsWorld::scrub3D(const Collider3D* c) {
 
 namespace {
 
-// Calls `call(component, other)` on every active component of `self`'s object, then of its
-// body's object when that differs. `get` re-reads the event after each handler: a handler may
-// free either collider (it is then scrubbed to nullptr) and everything stops.
-template <typename C, typename Get, typename F>
-void callSide(Get get, const char* hook, F&& call) {
+// Calls `call(component, other)` on every active component of the object of the event's first
+// collider, then of its body's object when that differs. `get` re-reads the event after each
+// handler: a handler may free either collider (it is then scrubbed to nullptr) and everything
+// stops. `bodyOf` gives the collider's body, `bodyObject` its object (nullptr when none); the
+// collider and its body themselves do not listen and are skipped.
+template <typename Get, typename BodyOf, typename F>
+void callSide(Get get, BodyOf bodyOf, const char* hook, F&& call) {
     for (int pass = 0; pass < 2; ++pass) {
         auto [self, other] = get();
         if (!self || !other) return;
+        const Component* body = bodyOf(*self);
         SceneObject* obj = &self->object();
         if (pass == 1) {
-            if constexpr (std::is_same_v<C, Collider>) {
-                Rigidbody* rb = self->attachedBody();
-                if (!rb || &rb->object() == obj) return;
-                obj = &rb->object();
-            } else {
-                return;
-            }
+            if (!body || &body->object() == obj) return;
+            obj = &body->object();
         }
         // An object on its way out hears nothing more; the other side still gets its end.
         if (obj->isDestroyed()) continue;
         for (std::size_t i = 0; i < obj->components().size(); ++i) {
             Component* comp = obj->components()[i].get();
-            if (comp->isActiveAndEnabled()) guarded(*comp, hook, [&] { call(*comp, *other); });
+            if (comp == self || comp == body || !comp->isActiveAndEnabled()) continue;
+            guarded(*comp, hook, [&] { call(*comp, *other); });
             auto [s2, o2] = get();
             if (!s2 || !o2) return;
             other = o2;
+            body = bodyOf(*s2);
         }
     }
 }
@@ -497,8 +497,9 @@ void PhysicsWorld::deliver(std::size_t i) {
         default: return;
     }
     auto call = [fn](Component& c, Collider& other) { (c.*fn)(other); };
-    callSide<Collider>([&] { return std::pair{live_[i].a, live_[i].b}; }, hook, call);
-    callSide<Collider>([&] { return std::pair{live_[i].b, live_[i].a}; }, hook, call);
+    auto bodyOf = [](const Collider& c) -> const Component* { return c.body_; };
+    callSide([&] { return std::pair{live_[i].a, live_[i].b}; }, bodyOf, hook, call);
+    callSide([&] { return std::pair{live_[i].b, live_[i].a}; }, bodyOf, hook, call);
 }
 
 void PhysicsWorld::deliver3D(std::size_t i) {
@@ -513,8 +514,9 @@ void PhysicsWorld::deliver3D(std::size_t i) {
         if (begin) c.onOverlapBegin3D(other);
         else c.onOverlapEnd3D(other);
     };
-    callSide<Collider3D>([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, hook, call);
-    callSide<Collider3D>([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, hook, call);
+    auto noBody = [](const Collider3D&) -> const Component* { return nullptr; };
+    callSide([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, noBody, hook, call);
+    callSide([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, noBody, hook, call);
 }
 
 void PhysicsWorld::dispatchEvents() {

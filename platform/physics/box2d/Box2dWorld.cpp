@@ -96,7 +96,14 @@ Pose Box2dWorld::pose(BodyHandle b) const {
 }
 bool Box2dWorld::mayMove(BodyHandle b) const {
     const b2Body* bd = body(b);
-    return bd->IsAwake() && bd->IsEnabled() && bd->GetType() != b2_staticBody;
+    if (!bd->IsAwake() || !bd->IsEnabled()) return false;
+    switch (bd->GetType()) {
+        case b2_staticBody: return false;
+        // Box2D never puts kinematic bodies to sleep; one without velocity stays where it is.
+        case b2_kinematicBody:
+            return bd->GetLinearVelocity().LengthSquared() > 0.0f || bd->GetAngularVelocity() != 0.0f;
+        default: return true;
+    }
 }
 bool Box2dWorld::awake(BodyHandle b) const { return body(b)->IsAwake(); }
 
