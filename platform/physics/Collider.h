@@ -63,6 +63,7 @@ private:
     bool moved_ = true;               // box or trigger/body state changed since the overlap pass
     bool refresh_ = true;             // the world box must be recomputed
     bool appliedTrigger_ = false;
+    int triggerProxy_ = -1;  // in the world's trigger broadphase while a trigger
 };
 
 class BoxCollider : public Collider {

@@ -197,6 +197,8 @@ void PhysicsWorld::attach(Collider& c) {
 }
 
 void PhysicsWorld::detach(Collider& c) {
+    if (c.triggerProxy_ >= 0) b2_->removeTrigger(c.triggerProxy_);
+    c.triggerProxy_ = -1;
     if (c.fixture_ && c.fixtureBody_) b2_->destroyFixture(c.fixtureBody_, c.fixture_);
     c.fixture_ = {};
     if (c.body_) std::erase(c.body_->attached_, &c);
@@ -233,7 +235,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     if (c.appliedTrigger_ != c.trigger_) {
         c.appliedTrigger_ = c.trigger_;
         if (c.fixture_) b2_->setSensor(c.fixture_, c.trigger_);
-        c.moved_ = true;
+        c.moved_ = c.refresh_ = true;
     }
     rebuildFixture(c, false);
 }
@@ -359,10 +361,22 @@ void PhysicsWorld::refreshBoxes() {
         const Pose p = b2_->pose(c->fixtureBody_);
         const OrientedBox box =
             OrientedBox::make(p.position + rotate(c->fixCentre_, p.angle), c->fixHalf_, p.angle + c->fixAngle_);
-        if (box != c->box_) {
+        const bool changed = box != c->box_;
+        if (changed) {
             c->box_ = box;
             c->moved_ = true;
         }
+        syncTriggerProxy(*c, changed);
+    }
+}
+
+void PhysicsWorld::syncTriggerProxy(Collider& c, bool boxChanged) {
+    const bool want = c.trigger_ && c.fixture_;
+    if (want && c.triggerProxy_ < 0) c.triggerProxy_ = b2_->addTrigger(c.box_.bounds(), &c);
+    else if (want && boxChanged) b2_->moveTrigger(c.triggerProxy_, c.box_.bounds());
+    else if (!want && c.triggerProxy_ >= 0) {
+        b2_->removeTrigger(c.triggerProxy_);
+        c.triggerProxy_ = -1;
     }
 }
 
@@ -400,7 +414,10 @@ void PhysicsWorld::computeOverlaps() {
         if (!m->fixture_ || (m->body_ && !m->body_->appliedSimulated_)) continue;
         const glm::vec4 bb = m->box_.bounds();
         scratch_.clear();
-        b2_->query(glm::vec2(bb.x, bb.y) - kOverlapSkin, glm::vec2(bb.z, bb.w) + kOverlapSkin, scratch_);
+        const glm::vec2 lo = glm::vec2(bb.x, bb.y) - kOverlapSkin, hi = glm::vec2(bb.z, bb.w) + kOverlapSkin;
+        // A solid can only pair with a trigger: it looks among the triggers alone.
+        if (m->trigger_) b2_->query(lo, hi, scratch_);
+        else b2_->queryTriggers(lo, hi, scratch_);
         for (void* u : scratch_) {
             auto* o = static_cast<Collider*>(u);
             if (o == m || !eligible(*m, *o)) continue;

@@ -129,6 +129,7 @@ private:
     Rigidbody* findBody(const Collider& c) const;
     void rebuildFixture(Collider& c, bool force);
     void refreshBoxes();
+    void syncTriggerProxy(Collider& c, bool boxChanged);
     bool eligible(const Collider& a, const Collider& b) const;
     int64_t drawKey(const SceneObject& o) const;
     void compute3D();

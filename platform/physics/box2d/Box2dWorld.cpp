@@ -43,10 +43,27 @@ struct QueryCollector final : b2QueryCallback {
     }
 };
 
+b2AABB toAabb(glm::vec4 b) {
+    b2AABB a;
+    a.lowerBound.Set(b.x, b.y);
+    a.upperBound.Set(b.z, b.w);
+    return a;
+}
+
+struct TreeCollector {
+    const b2DynamicTree* tree;
+    std::vector<void*>* out;
+    bool QueryCallback(int32 proxy) {
+        out->push_back(tree->GetUserData(proxy));
+        return true;
+    }
+};
+
 }  // namespace
 
 struct Box2dWorld::Impl {
     b2World world;
+    b2DynamicTree triggers;
     SolidOnlyFilter filter;
     BeginListener listener;
     explicit Impl(glm::vec2 g) : world(b2Vec2(g.x, g.y)) {
@@ -142,6 +159,21 @@ void Box2dWorld::query(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) cons
     box.lowerBound.Set(lo.x, lo.y);
     box.upperBound.Set(hi.x, hi.y);
     impl_->world.QueryAABB(&q, box);
+}
+
+int Box2dWorld::addTrigger(glm::vec4 box, void* user) {
+    return impl_->triggers.CreateProxy(toAabb(box), user);
+}
+void Box2dWorld::moveTrigger(int proxy, glm::vec4 box) {
+    const b2AABB old = impl_->triggers.GetFatAABB(proxy);
+    const b2Vec2 shift(0.5f * (box.x + box.z - old.lowerBound.x - old.upperBound.x),
+                       0.5f * (box.y + box.w - old.lowerBound.y - old.upperBound.y));
+    impl_->triggers.MoveProxy(proxy, toAabb(box), shift);
+}
+void Box2dWorld::removeTrigger(int proxy) { impl_->triggers.DestroyProxy(proxy); }
+void Box2dWorld::queryTriggers(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) const {
+    TreeCollector q{&impl_->triggers, &out};
+    impl_->triggers.Query(&q, toAabb({lo.x, lo.y, hi.x, hi.y}));
 }
 
 void Box2dWorld::setContactBegin(std::function<void(void*, void*)> fn) {
