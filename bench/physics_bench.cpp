@@ -71,7 +71,8 @@ double runRaw(const Placement& p) {
     return std::chrono::duration<double>(t1 - t0).count();
 }
 
-SceneObject& addBox(Runtime& rt, glm::vec2 pos, glm::vec2 size, BodyType type, bool withBody, bool trigger) {
+SceneObject& addBox(Runtime& rt, glm::vec2 pos, glm::vec2 size, BodyType type, bool withBody,
+                    bool trigger) {
     SceneObject& o = rt.createObject("Box");
     o.setPosition(glm::vec3(pos, 0.0f));
     if (withBody) o.addComponent<Rigidbody>()->setBodyType(type);
@@ -95,7 +96,9 @@ double runOurs(const Placement& p, std::size_t* overlapsSeen, Stages* stages) {
     std::size_t seen = 0;
     const auto t0 = std::chrono::steady_clock::now();
     using Clock = std::chrono::steady_clock;
-    auto secs = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+    auto secs = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
     for (int i = 0; i < kSteps; ++i) {
         // The stages of physicsStep, timed one by one.
         const auto a = Clock::now();

@@ -27,7 +27,7 @@ struct Pose {
 };
 
 class Box2dWorld {
-public:
+  public:
     explicit Box2dWorld(glm::vec2 gravity);
     ~Box2dWorld();
     Box2dWorld(const Box2dWorld&) = delete;
@@ -68,7 +68,7 @@ public:
     // Called during step() for two solid fixtures that start touching.
     void setContactBegin(std::function<void(void* userA, void* userB)> fn);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
