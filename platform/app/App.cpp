@@ -269,22 +269,13 @@ struct App {
         PumpHandlers h;
         h.quit = [this] { quit = true; };
         h.resized = [](glm::vec2 size) { screen().setWindow(size); };
-        h.press = [this](glm::vec2 px) {
-            if (!servicesTakePress(px)) input->injectPress(px);
-        };
-        h.move = [this](glm::vec2 px) { input->injectMove(px); };
-        h.release = [this](glm::vec2 px) {
-            input->injectMove(px);
-            input->injectRelease();
-        };
-        h.back = [this] { input->injectBack(); };
-        h.keyDown = [this](int key) {
-            if (key == 11 && sdl) sdl->toggleFullscreen();
-            if (key == 1) input->injectDebugToggle();
+        h.servicesTakePress = [this](glm::vec2 px) { return servicesTakePress(px); };
+        h.toggleFullscreen = [this] {
+            if (sdl) sdl->toggleFullscreen();
         };
         double last = realClockSeconds();
         while (!quit) {
-            if (!pumpEvents(h)) break;
+            if (!pumpEvents(*input, h)) break;
             const double now = realClockSeconds();
             const float dt = float(now - last);
             last = now;
