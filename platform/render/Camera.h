@@ -10,9 +10,11 @@
 namespace platform {
 
 enum class CameraClear { SolidColor, DepthOnly, Nothing };
+template <>
+std::span<const std::pair<const char*, CameraClear>> enumNames<CameraClear>();
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.0f;  // half the view height, world units
     float depth = 0.0f;
     CameraClear clear = CameraClear::SolidColor;

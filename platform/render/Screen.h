@@ -8,7 +8,7 @@ namespace platform {
 
 struct Screen {
     static constexpr float kAspect = 1.5f;
-    glm::vec2 window{1500.0f, 1000.0f};        // window size in pixels
+    glm::vec2 window{1500.0f, 1000.0f};            // window size in pixels
     glm::vec4 view{0.0f, 0.0f, 1500.0f, 1000.0f};  // game view x, y, width, height in pixels
 
     // Recomputes the letterboxed game view for a window size.

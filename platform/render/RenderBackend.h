@@ -1,0 +1,62 @@
+#pragma once
+// What the renderer asks of a drawing backend. Coordinates are window pixels, y down. The
+// backend owns textures: it rasterises vector sprites at the pixel size asked for (it may
+// round that size up to limit re-rasterising) and caches them.
+#include <glm/glm.hpp>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Geometry.h"
+
+namespace platform {
+
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+struct Vertex {
+    glm::vec2 pos;
+    glm::vec2 uv;
+};
+
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+
+    // Starts a frame: updates screen() from the output size and clears it to the bar colour.
+    virtual void beginFrame() = 0;
+    // Shows the frame (a window presents; an offscreen target keeps it for screenshots).
+    virtual void endFrame() = 0;
+
+    // Limits drawing to a pixel rectangle (x, y, w, h); nullptr lifts the limit.
+    virtual void setClip(const glm::vec4* rect) = 0;
+    virtual void fillRect(const glm::vec4& rect, Color c) = 0;
+    // Draws the part `uv` (u0, v0, u1, v1; v down) of `sprite` onto `corners`, tinted by `c`.
+    // `rasterPx` is the pixel size of the whole sprite as drawn (vector sprites are rasterised
+    // near it). A null sprite fills the quad with `c`.
+    virtual void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                            const Quad& corners, Color c) = 0;
+    // Triangles (three vertices each) textured by `sprite` (or filled when null).
+    virtual void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
+                               std::span<const Vertex> vertices, Color c) = 0;
+    // Text laid out inside `rect` (wrapped to its width), `pxSize` pixels high glyphs.
+    virtual void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
+                          const Quad& rect, Color c) = 0;
+
+    // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
+    virtual bool screenshot(const std::string& path) = 0;
+};
+
+}  // namespace platform

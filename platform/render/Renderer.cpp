@@ -1,0 +1,442 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Guard.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Button.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
+#include "platform/render/UiTree.h"
+
+namespace platform {
+
+namespace {
+
+Color mul(Color a, Color b) {
+    return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color lerp(Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                 a.a + (b.a - a.a) * t};
+}
+
+// One world renderer in the shared sort.
+struct WorldItem {
+    Component* comp;
+    int order;
+    uint64_t serial;
+};
+
+int sortingOrderOf(const Component* c) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) return s->sortingOrder;
+    if (auto* l = dynamic_cast<const LineRenderer*>(c)) return l->sortingOrder;
+    if (auto* p = dynamic_cast<const ParticleSystem*>(c)) return p->sortingOrder;
+    if (auto* cv = dynamic_cast<const Canvas*>(c)) return cv->sortingOrder;
+    return 0;
+}
+
+glm::vec2 axisLengths(const Affine2& m) {
+    return glm::vec2(glm::length(m.x), glm::length(m.y));
+}
+
+}  // namespace
+
+struct Renderer::Frame {
+    RenderBackend* be = nullptr;
+    Runtime* rt = nullptr;
+    std::vector<WorldItem> world;
+    std::unordered_map<const Image*, Color> tints;
+    glm::vec4 baseClip{0.0f};
+    std::optional<glm::vec4> currentClip;
+    bool clipSet = false;
+    int draws = 0;
+
+    void clip(const std::optional<glm::vec4>& extra) {
+        glm::vec4 r = baseClip;
+        if (extra) {
+            const float x0 = std::max(r.x, extra->x), y0 = std::max(r.y, extra->y);
+            const float x1 = std::min(r.x + r.z, extra->x + extra->z);
+            const float y1 = std::min(r.y + r.w, extra->y + extra->w);
+            r = glm::vec4(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+        }
+        if (clipSet && currentClip && *currentClip == r) return;
+        be->setClip(&r);
+        currentClip = r;
+        clipSet = true;
+    }
+
+    void sprite(const Sprite* s, glm::vec2 raster, const glm::vec4& uv, const Quad& q, Color c) {
+        if (c.a <= 0.0f) return;
+        be->drawSprite(s, raster, uv, q, c);
+        ++draws;
+    }
+
+    // Nine-slice: `m` maps local units; `natural` and `border` (l, b, r, t) in local units.
+    void sliced(const Sprite* s, const Affine2& m, glm::vec2 size, glm::vec2 natural,
+                glm::vec4 border, Color c) {
+        const glm::vec2 k = axisLengths(m);
+        const glm::vec2 raster = natural * k;
+        border = glm::max(border, glm::vec4(0.0f));
+        const float sx = border.x + border.z > size.x && border.x + border.z > 0
+                             ? size.x / (border.x + border.z)
+                             : 1.0f;
+        const float sy = border.y + border.w > size.y && border.y + border.w > 0
+                             ? size.y / (border.y + border.w)
+                             : 1.0f;
+        const float L = border.x * sx, R = border.z * sx, B = border.y * sy, T = border.w * sy;
+        const float w = size.x * 0.5f, h = size.y * 0.5f;
+        const float xs[4] = {-w, -w + L, w - R, w};
+        const float ys[4] = {h, h - T, -h + B, -h};
+        const float nw = natural.x > 0 ? natural.x : 1, nh = natural.y > 0 ? natural.y : 1;
+        const float us[4] = {0, border.x / nw, 1 - border.z / nw, 1};
+        const float vs[4] = {0, border.w / nh, 1 - border.y / nh, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] - xs[i] <= 1e-6f || ys[j] - ys[j + 1] <= 1e-6f) continue;
+                const glm::vec2 cc((xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f);
+                const glm::vec2 sz(xs[i + 1] - xs[i], ys[j] - ys[j + 1]);
+                sprite(s, raster, glm::vec4(us[i], vs[j], us[i + 1], vs[j + 1]), mapRect(m, cc, sz),
+                       c);
+            }
+    }
+
+    void spriteRenderer(const SpriteRenderer& sr, const View& view) {
+        if (!sr.sprite) return;
+        const Affine2 m = objectToPx(sr.object(), view);
+        const glm::vec2 size = sr.drawnSize();
+        if (sr.drawMode == SpriteDrawMode::Sliced) {
+            sliced(sr.sprite, m, size, sr.sprite->size / 100.0f, sr.border / 100.0f, sr.color);
+            return;
+        }
+        glm::vec4 uv(0, 0, 1, 1);
+        if (sr.flipX) std::swap(uv.x, uv.z);
+        if (sr.flipY) std::swap(uv.y, uv.w);
+        sprite(sr.sprite, size * axisLengths(m), uv, mapRect(m, glm::vec2(0), size), sr.color);
+    }
+
+    void radial(const Sprite* s, const Affine2& m, glm::vec2 size, float amount, bool ccw,
+                Color c) {
+        const float hw = size.x * 0.5f, hh = size.y * 0.5f;
+        const float total = amount * 2.0f * float(M_PI);
+        auto angleAt = [&](float sweep) { return float(M_PI) * 0.5f + (ccw ? sweep : -sweep); };
+        std::vector<float> sweeps{0.0f, total};
+        for (glm::vec2 corner :
+             {glm::vec2(hw, hh), glm::vec2(hw, -hh), glm::vec2(-hw, -hh), glm::vec2(-hw, hh)}) {
+            float sw = ccw ? std::atan2(corner.y, corner.x) - float(M_PI) * 0.5f
+                           : float(M_PI) * 0.5f - std::atan2(corner.y, corner.x);
+            sw = std::fmod(sw + 4.0f * float(M_PI), 2.0f * float(M_PI));
+            if (sw > 0.0f && sw < total) sweeps.push_back(sw);
+        }
+        std::sort(sweeps.begin(), sweeps.end());
+        auto edge = [&](float sweep) {
+            const float a = angleAt(sweep);
+            const glm::vec2 d(std::cos(a), std::sin(a));
+            const float tx = std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f;
+            const float ty = std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f;
+            return d * std::min(tx, ty);
+        };
+        auto vert = [&](glm::vec2 p) {
+            return Vertex{m.apply(p), glm::vec2(p.x / size.x + 0.5f, 0.5f - p.y / size.y)};
+        };
+        std::vector<Vertex> tris;
+        for (std::size_t i = 0; i + 1 < sweeps.size(); ++i) {
+            if (sweeps[i + 1] - sweeps[i] < 1e-6f) continue;
+            tris.push_back(vert(glm::vec2(0)));
+            tris.push_back(vert(edge(sweeps[i])));
+            tris.push_back(vert(edge(sweeps[i + 1])));
+        }
+        if (tris.empty() || c.a <= 0.0f) return;
+        be->drawTriangles(s, size * axisLengths(m), tris, c);
+        ++draws;
+    }
+
+    void image(const Image& img, const Affine2& m) {
+        Color c = img.color;
+        if (auto it = tints.find(&img); it != tints.end()) c = mul(c, it->second);
+        glm::vec2 size = img.object().rectSize();
+        const Sprite* s = img.sprite;
+        if (img.preserveAspect && s && s->size.x > 0 && s->size.y > 0 &&
+            img.imageType != ImageType::Sliced) {
+            const float k = std::min(size.x / s->size.x, size.y / s->size.y);
+            size = s->size * k;
+        }
+        const glm::vec2 raster = size * axisLengths(m);
+        switch (img.imageType) {
+            case ImageType::Simple:
+                sprite(s, raster, glm::vec4(0, 0, 1, 1), mapRect(m, glm::vec2(0), size), c);
+                return;
+            case ImageType::Sliced:
+                if (!s) break;
+                sliced(s, m, size, s->size, img.border, c);
+                return;
+            case ImageType::Filled: {
+                const float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
+                if (a <= 0.0f) return;
+                const bool flip = img.fillOrigin != 0;
+                if (img.fillMethod == FillMethod::Radial360) {
+                    radial(s, m, size, a, flip, c);
+                    return;
+                }
+                glm::vec2 centre(0), part = size;
+                glm::vec4 uv(0, 0, 1, 1);
+                if (img.fillMethod == FillMethod::Horizontal) {
+                    part.x = size.x * a;
+                    centre.x =
+                        flip ? size.x * 0.5f - part.x * 0.5f : -size.x * 0.5f + part.x * 0.5f;
+                    if (flip)
+                        uv.x = 1 - a;
+                    else
+                        uv.z = a;
+                } else {
+                    part.y = size.y * a;
+                    centre.y =
+                        flip ? size.y * 0.5f - part.y * 0.5f : -size.y * 0.5f + part.y * 0.5f;
+                    if (flip)
+                        uv.w = a;
+                    else
+                        uv.y = 1 - a;
+                }
+                sprite(s, raster, uv, mapRect(m, centre, part), c);
+                return;
+            }
+        }
+        sprite(s, raster, glm::vec4(0, 0, 1, 1), mapRect(m, glm::vec2(0), size), c);
+    }
+
+    void text(const Text& t, const Affine2& m) {
+        if (t.text.empty() || t.color.a <= 0.0f) return;
+        const Font* font = t.font ? t.font : rt->assets().font(Text::kDefaultFont);
+        const float px = t.fontSize * glm::length(m.y);
+        if (px < 1.0f) return;
+        be->drawText(font, px, t.text, t.alignment, mapRect(m, glm::vec2(0), t.object().rectSize()),
+                     t.color);
+        ++draws;
+    }
+
+    void line(const LineRenderer& lr, const View& view) {
+        const std::size_t n = lr.points.size();
+        if (n < 2 || lr.width <= 0.0f) return;
+        std::vector<glm::vec2> pts;
+        pts.reserve(n + 1);
+        for (const auto& p : lr.points)
+            pts.push_back(view.worldToPx.apply(
+                glm::vec2(lr.useWorldSpace ? p : lr.object().transformPoint(p))));
+        if (lr.loop) pts.push_back(pts.front());
+        const float hw = lr.width * view.pxPerWorld * 0.5f;
+        std::vector<Vertex> tris;
+        auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+            for (glm::vec2 p : {a, b, c, a, c, d}) tris.push_back(Vertex{p, glm::vec2(0)});
+        };
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            const glm::vec2 d = pts[i + 1] - pts[i];
+            const float len = glm::length(d);
+            if (len < 1e-4f) continue;
+            const glm::vec2 nrm = glm::vec2(-d.y, d.x) / len * hw;
+            quad(pts[i] + nrm, pts[i + 1] + nrm, pts[i + 1] - nrm, pts[i] - nrm);
+        }
+        // Round joints so bends show no notches.
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i)
+            for (int k = 0; k < 8; ++k) {
+                const float a0 = float(k) * float(M_PI) / 4, a1 = float(k + 1) * float(M_PI) / 4;
+                tris.push_back(Vertex{pts[i], glm::vec2(0)});
+                tris.push_back(Vertex{pts[i] + glm::vec2(std::cos(a0), std::sin(a0)) * hw, {}});
+                tris.push_back(Vertex{pts[i] + glm::vec2(std::cos(a1), std::sin(a1)) * hw, {}});
+            }
+        if (tris.empty() || lr.color.a <= 0.0f) return;
+        be->drawTriangles(nullptr, glm::vec2(0), tris, lr.color);
+        ++draws;
+    }
+
+    void particles(const ParticleSystem& ps, const View& view) {
+        const float endSize = ps.endSize < 0.0f ? ps.size : ps.endSize;
+        for (const auto& p : ps.particles()) {
+            const float t = p.life > 0.0f ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
+            const float sz = (ps.size + (endSize - ps.size) * t) * view.pxPerWorld;
+            if (sz < 0.5f) continue;
+            const glm::vec2 c = view.worldToPx.apply(p.pos);
+            const float h = sz * 0.5f;
+            const Quad q{c + glm::vec2(-h, -h), c + glm::vec2(h, -h), c + glm::vec2(h, h),
+                         c + glm::vec2(-h, h)};
+            sprite(ps.sprite, glm::vec2(sz), glm::vec4(0, 0, 1, 1), q,
+                   lerp(ps.startColor, ps.endColor, t));
+        }
+    }
+
+    void canvas(Canvas& cv, const View& view) {
+        walkCanvas(cv, view, [&](const UiVisit& v) {
+            clip(v.clip);
+            if (auto* img = dynamic_cast<const Image*>(v.element))
+                image(*img, v.toPx);
+            else if (auto* t = dynamic_cast<const Text*>(v.element))
+                text(*t, v.toPx);
+        });
+        clip(std::nullopt);
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::advance(Runtime& rt, float dt, float) {
+    if (dt <= 0.0f) return;
+    for (ParticleSystem* ps : rt.findAll<ParticleSystem>())
+        if (ps->isActiveAndEnabled()) ps->step(dt);
+}
+
+void Renderer::render(Runtime& rt) {
+    Frame f;
+    f.be = backend_.get();
+    f.rt = &rt;
+    std::vector<Ref<Component>> overlayHooks;
+    std::vector<Button*> buttons;
+    rt.forEachObject(
+        [&](SceneObject& o) {
+            for (const auto& c : o.components()) {
+                if (c->isRemoved() || !c->enabled()) continue;
+                Component* comp = c.get();
+                overlayHooks.emplace_back(comp);
+                if (!f.be) continue;
+                if (dynamic_cast<SpriteRenderer*>(comp) || dynamic_cast<LineRenderer*>(comp) ||
+                    dynamic_cast<ParticleSystem*>(comp)) {
+                    f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
+                } else if (auto* b = dynamic_cast<Button*>(comp)) {
+                    buttons.push_back(b);
+                } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
+                    cv->follow();
+                    if (cv->renderMode == CanvasRenderMode::World && Canvas::rootOf(o) == cv)
+                        f.world.push_back({comp, cv->sortingOrder, o.serial()});
+                }
+            }
+        },
+        false);
+
+    if (f.be) {
+        f.be->beginFrame();
+        for (Button* b : buttons)
+            if (Image* img = b->graphic()) f.tints[img] = b->tint();
+        std::stable_sort(f.world.begin(), f.world.end(),
+                         [](const WorldItem& a, const WorldItem& b) {
+                             if (a.order != b.order) return a.order < b.order;
+                             return a.serial < b.serial;
+                         });
+        const auto cams = camerasInDrawOrder(rt);
+        const auto canvases = canvasesInDrawOrder(rt, cams);
+        for (Camera* cam : cams) {
+            const View view = cameraView(*cam);
+            f.baseClip = view.viewportPx;
+            f.clip(std::nullopt);
+            if (cam->clear == CameraClear::SolidColor) {
+                Color bg = cam->background;
+                bg.a = 1.0f;
+                f.be->fillRect(view.viewportPx, bg);
+            }
+            for (const WorldItem& w : f.world) {
+                if (auto* s = dynamic_cast<SpriteRenderer*>(w.comp))
+                    f.spriteRenderer(*s, view);
+                else if (auto* l = dynamic_cast<LineRenderer*>(w.comp))
+                    f.line(*l, view);
+                else if (auto* p = dynamic_cast<ParticleSystem*>(w.comp))
+                    f.particles(*p, view);
+                else if (auto* cv = dynamic_cast<Canvas*>(w.comp)) {
+                    Camera* own = cv->camera.get();
+                    if (!own || own == cam) f.canvas(*cv, view);
+                }
+            }
+            for (const CanvasEntry& e : canvases)
+                if (e.camera == cam && e.canvas->renderMode == CanvasRenderMode::ScreenSpace)
+                    f.canvas(*e.canvas, view);
+        }
+        const Screen& s = screen();
+        f.baseClip = s.view;
+        for (const CanvasEntry& e : canvases)
+            if (!e.camera) f.canvas(*e.canvas, e.canvas->view());
+        f.be->setClip(nullptr);
+    }
+
+    // The overlay pass runs with or without a backend: its hooks keep game state (fades).
+    Overlay::begin();
+    for (const auto& ref : overlayHooks)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+            guarded(*c, "onOverlay", [c] { c->onOverlay(); });
+    const auto commands = Overlay::end();
+    if (f.be) {
+        for (const auto& cmd : commands) {
+            const glm::vec4& r = cmd.rect;
+            const Quad q{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y),
+                         glm::vec2(r.x + r.z, r.y + r.w), glm::vec2(r.x, r.y + r.w)};
+            f.sprite(cmd.sprite, glm::vec2(std::abs(r.z), std::abs(r.w)), glm::vec4(0, 0, 1, 1), q,
+                     cmd.color);
+        }
+        f.be->endFrame();
+    }
+    drawCount_ = f.draws;
+}
+
+bool Renderer::screenshot(const std::string& path) {
+    if (!backend_) {
+        log().error("Screenshot " + path + ": no renderer backend");
+        return false;
+    }
+    return backend_->screenshot(path);
+}
+
+// ---- draw order keys -----------------------------------------------------------------------
+
+namespace {
+
+std::optional<DrawOrderKey> ownKey(const SceneObject& obj) {
+    for (const auto& c : obj.components()) {
+        if (c->isRemoved() || !c->enabled()) continue;
+        const Component* comp = c.get();
+        if (dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const LineRenderer*>(comp) ||
+            dynamic_cast<const ParticleSystem*>(comp))
+            return DrawOrderKey{0, sortingOrderOf(comp), obj.serial()};
+    }
+    bool isUi = false;
+    for (const auto& c : obj.components())
+        if (!c->isRemoved() &&
+            (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get())))
+            isUi = true;
+    if (!isUi) return std::nullopt;
+    Canvas* cv = Canvas::rootOf(obj);
+    if (!cv) return std::nullopt;
+    DrawOrderKey key{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder, 0};
+    bool found = false;
+    walkCanvas(*cv, cv->view(), [&](const UiVisit& v) {
+        if (!found && &v.element->object() == &obj) {
+            key.tie = v.index;
+            found = true;
+        }
+    });
+    return found ? std::optional<DrawOrderKey>(key) : std::nullopt;
+}
+
+std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj) {
+    std::optional<DrawOrderKey> best = ownKey(obj);
+    for (const auto& ch : obj.children()) {
+        if (!ch->activeInHierarchy()) continue;
+        if (auto k = topmostBelow(*ch); k && (!best || *k > *best)) best = k;
+    }
+    return best;
+}
+
+}  // namespace
+
+DrawOrderKey drawOrderKey(const SceneObject& obj) {
+    if (auto k = topmostBelow(obj)) return *k;
+    return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The rendering subsystem. Each frame: cameras in ascending depth (each clearing as set);
+// within a camera world renderers by sortingOrder then creation order, then the screen-space
+// canvases of that camera by sortingOrder; camera-less screen canvases over everything; then
+// the overlay pass. It also advances particle effects. Without a backend it draws nothing.
+#include <compare>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Subsystem.h"
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class SceneObject;
+
+// Sorts objects back to front as they draw: a greater key draws later (on top).
+struct DrawOrderKey {
+    int band = 0;      // 0 world renderers, 1 world canvases' UI, 2 screen canvases' UI
+    int order = 0;     // sorting order (of the renderer or of the canvas)
+    uint64_t tie = 0;  // creation order, or hierarchy position inside a canvas
+    auto operator<=>(const DrawOrderKey&) const = default;
+};
+
+// The key of what `obj` draws: its own renderer or UI graphic, else the topmost among its
+// descendants, else a world key from its creation order.
+DrawOrderKey drawOrderKey(const SceneObject& obj);
+
+class Renderer : public Subsystem {
+  public:
+    explicit Renderer(std::unique_ptr<RenderBackend> backend = nullptr);
+    ~Renderer() override;
+
+    RenderBackend* backend() const { return backend_.get(); }
+    void advance(Runtime& rt, float dt, float realDt) override;
+    void render(Runtime& rt) override;
+    // Writes the last frame's game view as a PNG; false (and an error line) on failure.
+    bool screenshot(const std::string& path);
+    // Draw calls issued in the last frame (for benchmarks and tests).
+    int lastDrawCount() const { return drawCount_; }
+
+  private:
+    struct Frame;
+    std::unique_ptr<RenderBackend> backend_;
+    int drawCount_ = 0;
+};
+
+}  // namespace platform

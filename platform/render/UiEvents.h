@@ -1,0 +1,63 @@
+#pragma once
+// The UI event dispatcher: reads the primary pointer each frame (phase 3), presses and clicks
+// buttons, drags scroll views, and answers whether UI lies under a window point, so that the
+// input layer can keep such presses from reaching colliders below.
+#include <glm/glm.hpp>
+
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Subsystem.h"
+
+namespace platform {
+
+class Button;
+class ScrollView;
+class Component;
+
+struct PointerSample {
+    bool held = false;
+    glm::vec2 position{0.0f};  // window pixels, y down
+};
+
+class UiEvents : public Subsystem {
+  public:
+    static constexpr float kDragThresholdPx = 10.0f;
+
+    // Where the pointer comes from (the input layer, a script, a test). Without a source no
+    // UI events happen.
+    void setPointerSource(std::function<PointerSample()> source) { source_ = std::move(source); }
+
+    // The topmost UI graphic that takes pointer hits at a window point, nullptr when none.
+    Component* hitGraphic(glm::vec2 windowPx) const;
+    // True when UI lies under the point: register this as the input layer's UI blocker.
+    bool blocksPointer(glm::vec2 windowPx) const { return hitGraphic(windowPx) != nullptr; }
+
+    // The last button pressed (empty when none or gone).
+    SceneObject* currentSelected() const { return selected_.get(); }
+    void setSelected(SceneObject* obj) { selected_ = ObjectRef(obj); }
+
+    void dispatchPointer(Runtime& rt) override;
+    void advance(Runtime& rt, float dt, float realDt) override;
+
+  private:
+    void press(glm::vec2 px);
+    void move(glm::vec2 px);
+    void release(glm::vec2 px);
+    Button* buttonAt(glm::vec2 px) const;
+    ScrollView* scrollAt(glm::vec2 px) const;
+    float dt_ = 0.0f;
+
+    std::function<PointerSample()> source_;
+    bool wasHeld_ = false;
+    glm::vec2 pressPos_{0.0f}, lastPos_{0.0f};
+    CompRef<Button> pressed_;
+    CompRef<ScrollView> scroll_;
+    CompRef<ScrollView> gliding_;
+    bool dragging_ = false;
+    bool clickEligible_ = false;
+    ObjectRef selected_;
+};
+
+}  // namespace platform

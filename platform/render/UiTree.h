@@ -1,0 +1,38 @@
+#pragma once
+// Walks UI trees in drawing order; shared by the renderer and the UI event dispatcher so that
+// what is hit is exactly what is seen on top.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Geometry.h"
+
+namespace platform {
+
+class Runtime;
+class Canvas;
+class Component;
+class Camera;
+
+struct UiVisit {
+    Component* element;             // an Image, a Text or a ScrollView
+    Affine2 toPx;                   // the element's local canvas units to window pixels
+    std::optional<glm::vec4> clip;  // pixel rectangle it is clipped to
+    uint64_t index;                 // position in the canvas's drawing order
+};
+
+// Visits the active, enabled Images, Texts and ScrollViews under `canvas` in hierarchy order.
+void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn);
+
+// Root canvases in the order they draw, each with the camera it draws with (null: over every
+// camera). World canvases without a camera are listed once, with the main camera.
+struct CanvasEntry {
+    Canvas* canvas;
+    Camera* camera;
+};
+std::vector<CanvasEntry> canvasesInDrawOrder(Runtime& rt, const std::vector<Camera*>& cameras);
+
+// Enabled cameras on active objects, ascending depth then creation order.
+std::vector<Camera*> camerasInDrawOrder(Runtime& rt);
+
+}  // namespace platform

@@ -1,0 +1,515 @@
+#include "platform/render/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kCacheBytes = 256u << 20;  // textures kept before old ones are dropped
+
+struct TexKey {
+    const void* owner;
+    int w, h;
+    bool operator==(const TexKey&) const = default;
+};
+struct TexKeyHash {
+    std::size_t operator()(const TexKey& k) const {
+        return std::hash<const void*>()(k.owner) ^ (std::size_t(k.w) * 73856093u) ^
+               (std::size_t(k.h) * 19349663u);
+    }
+};
+
+struct Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
+};
+
+Uint8 byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+int bucketSide(float px) {
+    // Fine steps for small sprites (sharpness), coarse for big ones (few re-rasterisations
+    // while a window is being resized).
+    const int v = std::max(1, int(std::ceil(px - 0.01f)));
+    const int step = v <= 256 ? 16 : 32;
+    return (v + step - 1) / step * step;
+}
+
+}  // namespace
+
+struct SdlRenderBackend::Impl {
+    SdlRenderOptions opt;
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;  // headless
+    SDL_Renderer* r = nullptr;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    bool ownsImg = false, ownsTtf = false, ownsVideo = false;
+
+    std::unordered_map<TexKey, Tex, TexKeyHash> textures;
+    std::size_t textureBytes = 0;
+    std::size_t rasterised = 0;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::unordered_map<std::string, Tex> texts;
+    std::set<std::string> reported;  // assets whose failure was already logged
+    SDL_Texture* white = nullptr;
+    SDL_Texture* missing = nullptr;
+    uint64_t frame = 0;
+    bool clipEmpty = false;
+    std::atomic<bool> toggleRequested{false};
+    std::vector<std::string> pendingShots;
+
+    ~Impl() {
+        if (window) SDL_DelEventWatch(&Impl::watch, this);
+        for (auto& [k, t] : textures) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (white) SDL_DestroyTexture(white);
+        if (missing) SDL_DestroyTexture(missing);
+        if (r) SDL_DestroyRenderer(r);
+        if (target) SDL_FreeSurface(target);
+        if (window) SDL_DestroyWindow(window);
+        if (ownsTtf) TTF_Quit();
+        if (ownsImg) IMG_Quit();
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    static int SDLCALL watch(void* self, SDL_Event* e) {
+        auto* impl = static_cast<Impl*>(self);
+        if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_F11 && !e->key.repeat)
+            impl->toggleRequested = true;
+        return 0;
+    }
+
+    void reportOnce(const std::string& key, const std::string& line) {
+        if (reported.insert(key).second) log().error(line);
+    }
+
+    SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes) {
+        SDL_Surface* conv =
+            s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+        if (!conv) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
+        if (bytes) *bytes = std::size_t(conv->w) * std::size_t(conv->h) * 4;
+        if (conv != s) SDL_FreeSurface(conv);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t,
+                                    opt.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        return t;
+    }
+
+    SDL_Texture* solid(Uint8 rr, Uint8 gg, Uint8 bb, int size) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, format);
+        if (!s) return nullptr;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // The missing-sprite placeholder is a checker so it can never pass for art.
+                const bool dark = size > 1 && ((x / 4 + y / 4) % 2);
+                SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(
+                    s, &px,
+                    dark ? SDL_MapRGB(s->format, 0, 0, 0) : SDL_MapRGB(s->format, rr, gg, bb));
+            }
+        SDL_Texture* t = fromSurface(s, nullptr);
+        SDL_FreeSurface(s);
+        return t;
+    }
+
+    // The texture of a sprite drawn at `px` pixels, created on first use.
+    const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
+        if (!sprite || sprite->file.empty()) {
+            scratch = Tex{white, 1, 1, frame, 0};
+            return &scratch;
+        }
+        TexKey key{sprite, 0, 0};
+        if (sprite->isSvg) {
+            const glm::ivec2 b = rasterBucket(px);
+            key.w = b.x;
+            key.h = b.y;
+        }
+        if (auto it = textures.find(key); it != textures.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        SDL_Surface* s = nullptr;
+        if (sprite->isSvg) {
+            SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
+            if (rw) {
+                s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
+                SDL_RWclose(rw);
+            }
+        } else {
+            s = IMG_Load(sprite->file.c_str());
+        }
+        Tex t;
+        if (s) t.tex = fromSurface(s, &t.bytes);
+        if (!t.tex) {
+            reportOnce(sprite->ref, "Sprite " + sprite->ref + " cannot be drawn (" + sprite->file +
+                                        "): " + (s ? SDL_GetError() : IMG_GetError()));
+            if (s) SDL_FreeSurface(s);
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
+        t.w = s->w;
+        t.h = s->h;
+        t.lastUsed = frame;
+        SDL_FreeSurface(s);
+        ++rasterised;
+        textureBytes += t.bytes;
+        return &textures.emplace(key, t).first->second;
+    }
+
+    void evict() {
+        if (textureBytes <= kCacheBytes) return;
+        std::vector<std::pair<uint64_t, TexKey>> old;
+        for (auto& [k, t] : textures)
+            if (t.lastUsed + 1 < frame) old.emplace_back(t.lastUsed, k);
+        std::sort(old.begin(), old.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [used, k] : old) {
+            if (textureBytes <= kCacheBytes * 3 / 4) break;
+            auto it = textures.find(k);
+            textureBytes -= it->second.bytes;
+            SDL_DestroyTexture(it->second.tex);
+            textures.erase(it);
+        }
+        // Text textures are cheap to remake: drop the ones not drawn lately.
+        std::erase_if(texts, [&](auto& kv) {
+            if (kv.second.lastUsed + 120 >= frame) return false;
+            SDL_DestroyTexture(kv.second.tex);
+            return true;
+        });
+    }
+
+    void modulate(SDL_Texture* t, Color c) {
+        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(t, byte(c.a));
+    }
+
+    void quad(const Tex& t, glm::vec4 uv, const Quad& q, Color c) {
+        if (clipEmpty || !t.tex) return;
+        modulate(t.tex, c);
+        const glm::vec2 ex = q[1] - q[0], ey = q[3] - q[0];
+        const float lx = glm::length(ex), ly = glm::length(ey);
+        if (lx < 0.05f || ly < 0.05f) return;
+        const bool rectangular = std::abs(glm::dot(ex, ey)) <= 1e-3f * lx * ly;
+        if (rectangular) {
+            int flip = SDL_FLIP_NONE;
+            if (uv.x > uv.z) {
+                std::swap(uv.x, uv.z);
+                flip ^= SDL_FLIP_HORIZONTAL;
+            }
+            if (uv.y > uv.w) {
+                std::swap(uv.y, uv.w);
+                flip ^= SDL_FLIP_VERTICAL;
+            }
+            // Normally local y up maps to screen y down, which makes ex x ey positive here.
+            if (ex.x * ey.y - ex.y * ey.x < 0.0f) flip ^= SDL_FLIP_VERTICAL;
+            // At least one texel, always inside the texture (tiny textures, thin slices).
+            SDL_Rect src;
+            src.x = std::clamp(int(std::lround(uv.x * float(t.w))), 0, t.w - 1);
+            src.y = std::clamp(int(std::lround(uv.y * float(t.h))), 0, t.h - 1);
+            src.w = std::clamp(int(std::lround(uv.z * float(t.w))) - src.x, 1, t.w - src.x);
+            src.h = std::clamp(int(std::lround(uv.w * float(t.h))) - src.y, 1, t.h - src.y);
+            const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
+            const SDL_FRect dst{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
+            const double angle = glm::degrees(std::atan2(ex.y, ex.x));
+            if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r, t.tex, &src, &dst);
+            else
+                SDL_RenderCopyExF(r, t.tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+            return;
+        }
+        // Skewed (a tilt combined with a turn): two textured triangles.
+        const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+        SDL_Vertex v[4];
+        const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        for (int i = 0; i < 4; ++i)
+            v[i] = SDL_Vertex{SDL_FPoint{q[i].x, q[i].y}, col, SDL_FPoint{uvs[i].x, uvs[i].y}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        modulate(t.tex, Color{});
+        SDL_RenderGeometry(r, t.tex, v, 4, idx, 6);
+    }
+
+    TTF_Font* font(const Font* f, int px) {
+        if (!f) return nullptr;
+        auto key = std::make_pair(f->file, px);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* tf = TTF_OpenFont(f->file.c_str(), px);
+        if (!tf) reportOnce(f->file, "Font " + f->ref + " cannot be opened: " + TTF_GetError());
+        fonts[key] = tf;
+        return tf;
+    }
+};
+
+glm::ivec2 SdlRenderBackend::rasterBucket(glm::vec2 px) {
+    return glm::ivec2(bucketSide(std::min(px.x, 8192.0f)), bucketSide(std::min(px.y, 8192.0f)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->opt = options;
+    const int w = std::max(16, options.width), h = std::max(16, options.height);
+    auto fail = [](const char* what) {
+        log().error(std::string("Renderer: ") + what + ": " + SDL_GetError());
+        return nullptr;
+    };
+    if (options.headless) {
+        // Offscreen software target: no window, no GL driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!impl->target) return fail("cannot create the offscreen target");
+        impl->r = SDL_CreateSoftwareRenderer(impl->target);
+        if (!impl->r) return fail("cannot create the software renderer");
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+            impl->ownsVideo = true;
+        }
+        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+        if (!impl->window) return fail("cannot open the window");
+        SDL_SetWindowMinimumSize(impl->window, 300, 200);
+        impl->r = SDL_CreateRenderer(impl->window, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!impl->r) impl->r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl->r) return fail("cannot create a renderer");
+        SDL_AddEventWatch(&Impl::watch, impl.get());
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->r, &info) == 0 && info.num_texture_formats > 0)
+        impl->format = info.texture_formats[0];
+    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) return fail("cannot start PNG loading");
+    impl->ownsImg = true;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) return fail("cannot start fonts");
+        impl->ownsTtf = true;
+    }
+    SDL_SetRenderDrawBlendMode(impl->r, SDL_BLENDMODE_BLEND);
+    impl->white = impl->solid(255, 255, 255, 1);
+    impl->missing = impl->solid(255, 0, 255, 16);
+    if (!impl->white || !impl->missing) return fail("cannot create textures");
+    std::unique_ptr<SdlRenderBackend> be(new SdlRenderBackend(std::move(impl)));
+    be->beginFrame();  // sets the screen size before anything converts coordinates
+    return be;
+}
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+bool SdlRenderBackend::headless() const {
+    return impl_->target != nullptr;
+}
+std::size_t SdlRenderBackend::cachedTextures() const {
+    return impl_->textures.size();
+}
+std::size_t SdlRenderBackend::rasterisations() const {
+    return impl_->rasterised;
+}
+
+std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
+    SDL_Surface* t = impl_->target;
+    if (!t || x < 0 || y < 0 || x >= t->w || y >= t->h) return std::nullopt;
+    SDL_RenderFlush(impl_->r);
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<const Uint8*>(t->pixels) + y * t->pitch + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, t->format, &r, &g, &b, &a);
+    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+void SdlRenderBackend::toggleFullscreen() {
+    if (!impl_->window) return;
+    const bool fs = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(impl_->window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlRenderBackend::beginFrame() {
+    Impl& m = *impl_;
+    ++m.frame;
+    if (m.toggleRequested.exchange(false)) toggleFullscreen();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.r, &w, &h);
+    screen().setWindow(glm::vec2(float(w), float(h)));
+    SDL_RenderSetClipRect(m.r, nullptr);
+    m.clipEmpty = false;
+    SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
+    SDL_RenderClear(m.r);
+}
+
+void SdlRenderBackend::endFrame() {
+    Impl& m = *impl_;
+    SDL_RenderSetClipRect(m.r, nullptr);
+    m.clipEmpty = false;
+    if (!m.pendingShots.empty()) {
+        auto shots = std::move(m.pendingShots);
+        m.pendingShots.clear();
+        for (const auto& p : shots) {
+            // Read before presenting: the presented buffer is undefined afterwards.
+            const glm::vec4 v = screen().view;
+            SDL_Rect rect{int(v.x), int(v.y), int(v.z), int(v.w)};
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            bool ok = s &&
+                      SDL_RenderReadPixels(m.r, &rect, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                           s->pitch) == 0 &&
+                      IMG_SavePNG(s, p.c_str()) == 0;
+            if (!ok) log().error("Screenshot " + p + " failed: " + SDL_GetError());
+            if (s) SDL_FreeSurface(s);
+        }
+    }
+    SDL_RenderPresent(m.r);
+    m.evict();
+}
+
+void SdlRenderBackend::setClip(const glm::vec4* rect) {
+    Impl& m = *impl_;
+    if (!rect) {
+        SDL_RenderSetClipRect(m.r, nullptr);
+        m.clipEmpty = false;
+        return;
+    }
+    const int x0 = int(std::floor(rect->x)), y0 = int(std::floor(rect->y));
+    const int x1 = int(std::ceil(rect->x + rect->z)), y1 = int(std::ceil(rect->y + rect->w));
+    m.clipEmpty = x1 <= x0 || y1 <= y0;
+    if (m.clipEmpty) return;
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(m.r, &r);
+}
+
+void SdlRenderBackend::fillRect(const glm::vec4& rect, Color c) {
+    Impl& m = *impl_;
+    if (m.clipEmpty) return;
+    SDL_SetRenderDrawColor(m.r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    const SDL_FRect r{rect.x, rect.y, rect.z, rect.w};
+    SDL_RenderFillRectF(m.r, &r);
+}
+
+void SdlRenderBackend::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                                  const Quad& corners, Color c) {
+    Impl& m = *impl_;
+    if (!sprite) {
+        const glm::vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
+        if (std::abs(ex.y) < 1e-3f && std::abs(ey.x) < 1e-3f) {
+            fillRect(quadBounds(corners), c);  // the common case: an upright plain rectangle
+            return;
+        }
+    }
+    Tex scratch;
+    if (const Tex* t = m.texture(sprite, rasterPx, scratch)) m.quad(*t, uv, corners, c);
+}
+
+void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
+                                     std::span<const Vertex> vertices, Color c) {
+    Impl& m = *impl_;
+    if (m.clipEmpty || vertices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    Tex scratch;
+    if (sprite) {
+        const Tex* t = m.texture(sprite, rasterPx, scratch);
+        tex = t ? t->tex : nullptr;
+        if (tex) m.modulate(tex, Color{});
+    }
+    const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    std::vector<SDL_Vertex> v;
+    v.reserve(vertices.size());
+    for (const auto& p : vertices)
+        v.push_back(SDL_Vertex{SDL_FPoint{p.pos.x, p.pos.y}, col, SDL_FPoint{p.uv.x, p.uv.y}});
+    SDL_RenderGeometry(m.r, tex, v.data(), int(v.size()), nullptr, 0);
+}
+
+void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view text,
+                                TextAlign align, const Quad& rect, Color c) {
+    Impl& m = *impl_;
+    if (m.clipEmpty || text.empty()) return;
+    if (!font) {
+        m.reportOnce("font:none", "Text: no font to draw with");
+        return;
+    }
+    const int px = std::clamp(int(std::lround(pxSize)), 1, 1000);
+    const glm::vec2 ex = rect[1] - rect[0], ey = rect[3] - rect[0];
+    const float w = glm::length(ex), h = glm::length(ey);
+    if (w < 1.0f || h < 1.0f) return;
+    const int wrap = int(w);
+    const int col = int(align) % 3;  // 0 left, 1 centre, 2 right
+    const int row = int(align) / 3;  // 0 upper, 1 middle, 2 lower
+    std::string key = font->file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
+                      '\x1f' + std::to_string(col) + '\x1f' + std::string(text);
+    Tex* t = nullptr;
+    if (auto it = m.texts.find(key); it != m.texts.end()) {
+        t = &it->second;
+    } else {
+        TTF_Font* tf = m.font(font, px);
+        if (!tf) return;
+        TTF_SetFontWrappedAlign(tf, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                    : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT);
+        const std::string str(text);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrap));
+        if (!s) {
+            m.reportOnce("text:" + str, "Text '" + str + "' cannot be drawn: " + TTF_GetError());
+            return;
+        }
+        Tex nt;
+        nt.tex = m.fromSurface(s, &nt.bytes);
+        nt.w = s->w;
+        nt.h = s->h;
+        SDL_FreeSurface(s);
+        if (!nt.tex) return;
+        t = &m.texts.emplace(key, nt).first->second;
+    }
+    t->lastUsed = m.frame;
+    const glm::vec2 ux = ex / w, uy = ey / h;
+    const float tw = float(t->w), th = float(t->h);
+    const float ox = col == 0 ? 0.0f : col == 1 ? (w - tw) * 0.5f : w - tw;
+    const float oy = row == 0 ? 0.0f : row == 1 ? (h - th) * 0.5f : h - th;
+    const glm::vec2 o = rect[0] + ux * ox + uy * oy;
+    const Quad q{o, o + ux * tw, o + ux * tw + uy * th, o + uy * th};
+    m.quad(*t, glm::vec4(0, 0, 1, 1), q, c);
+}
+
+bool SdlRenderBackend::screenshot(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.target) {
+        m.pendingShots.push_back(path);
+        return true;
+    }
+    SDL_RenderFlush(m.r);
+    const glm::vec4 v = screen().view;
+    SDL_Rect rect{int(std::lround(v.x)), int(std::lround(v.y)), int(std::lround(v.z)),
+                  int(std::lround(v.w))};
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        log().error("Screenshot " + path + " failed: " + SDL_GetError());
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(m.target, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(m.target, &rect, out, nullptr);
+    const bool ok = IMG_SavePNG(out, path.c_str()) == 0;
+    if (!ok) log().error("Screenshot " + path + " failed: " + IMG_GetError());
+    SDL_FreeSurface(out);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// The SDL2 drawing backend: a resizable window (F11 toggles fullscreen) or, headless, an
+// offscreen software target with no window at all, so screenshots work without a display.
+// SDL types stay inside the implementation: this header is safe to include anywhere.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+struct SdlRenderOptions {
+    int width = 1500;
+    int height = 1000;
+    bool headless = false;
+    std::string title = "Hospital";
+    // Smooth (bilinear) scaling of textures drawn at a size other than their raster size.
+    bool smoothScaling = false;
+};
+
+class SdlRenderBackend : public RenderBackend {
+  public:
+    // nullptr (with one error line naming SDL's reason) when the window or target cannot be made.
+    static std::unique_ptr<SdlRenderBackend> create(const SdlRenderOptions& options);
+    ~SdlRenderBackend() override;
+
+    void beginFrame() override;
+    void endFrame() override;
+    void setClip(const glm::vec4* rect) override;
+    void fillRect(const glm::vec4& rect, Color c) override;
+    void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                    const Quad& corners, Color c) override;
+    void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx, std::span<const Vertex> vertices,
+                       Color c) override;
+    void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
+                  const Quad& rect, Color c) override;
+    // Headless: written at once. With a window: written at the end of the next frame, before it
+    // is shown (the shown buffer cannot be read back); the return value then says it is queued.
+    bool screenshot(const std::string& path) override;
+
+    bool headless() const;
+    // The colour of one output pixel of the last frame (headless only; nullopt otherwise or
+    // outside the output).
+    std::optional<Color> pixel(int x, int y) const;
+    void toggleFullscreen();
+    // Textures currently cached, and how many were rasterised since start.
+    std::size_t cachedTextures() const;
+    std::size_t rasterisations() const;
+
+    // The pixel size a sprite drawn at `px` is rasterised at (vector sprites only).
+    static glm::ivec2 rasterBucket(glm::vec2 px);
+
+    struct Impl;
+
+  private:
+    explicit SdlRenderBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
