@@ -295,19 +295,16 @@ void Renderer::advance(Runtime& rt, float dt, float) {
         if (ps->isActiveAndEnabled()) ps->step(dt);
 }
 
-void Renderer::render(Runtime& rt) {
+void Renderer::drawScene(Runtime& rt) {
     Frame f;
     f.be = backend_.get();
     f.rt = &rt;
-    std::vector<Ref<Component>> overlayHooks;
     std::vector<Button*> buttons;
     rt.forEachObject(
         [&](SceneObject& o) {
             for (const auto& c : o.components()) {
                 if (c->isRemoved() || !c->enabled()) continue;
                 Component* comp = c.get();
-                overlayHooks.emplace_back(comp);
-                if (!f.be) continue;
                 if (dynamic_cast<SpriteRenderer*>(comp) || dynamic_cast<LineRenderer*>(comp) ||
                     dynamic_cast<ParticleSystem*>(comp)) {
                     f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
@@ -322,7 +319,7 @@ void Renderer::render(Runtime& rt) {
         },
         false);
 
-    if (f.be) {
+    {
         f.be->beginFrame();
         for (Button* b : buttons)
             if (Image* img = b->graphic()) f.tints[img] = b->tint();
@@ -365,23 +362,33 @@ void Renderer::render(Runtime& rt) {
         f.be->setClip(nullptr);
     }
 
-    // The overlay pass runs with or without a backend: its hooks keep game state (fades).
+    for (const auto& cmd : overlay_) {
+        const glm::vec4& r = cmd.rect;
+        const Quad q{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y),
+                     glm::vec2(r.x + r.z, r.y + r.w), glm::vec2(r.x, r.y + r.w)};
+        f.sprite(cmd.sprite, glm::vec2(std::abs(r.z), std::abs(r.w)), glm::vec4(0, 0, 1, 1), q,
+                 cmd.color);
+    }
+    f.be->endFrame();
+    drawCount_ = f.draws;
+    drawnFrame_ = rt.time().frameCount();
+}
+
+void Renderer::render(Runtime& rt) {
+    // The overlay hooks run every frame, drawn or not: they keep game state (fades).
+    std::vector<Ref<Component>> hooks;
+    rt.forEachObject(
+        [&](SceneObject& o) {
+            for (const auto& c : o.components())
+                if (!c->isRemoved() && c->enabled()) hooks.emplace_back(c.get());
+        },
+        false);
     Overlay::begin();
-    for (const auto& ref : overlayHooks)
+    for (const auto& ref : hooks)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled())
             guarded(*c, "onOverlay", [c] { c->onOverlay(); });
-    const auto commands = Overlay::end();
-    if (f.be) {
-        for (const auto& cmd : commands) {
-            const glm::vec4& r = cmd.rect;
-            const Quad q{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y),
-                         glm::vec2(r.x + r.z, r.y + r.w), glm::vec2(r.x, r.y + r.w)};
-            f.sprite(cmd.sprite, glm::vec2(std::abs(r.z), std::abs(r.w)), glm::vec4(0, 0, 1, 1), q,
-                     cmd.color);
-        }
-        f.be->endFrame();
-    }
-    drawCount_ = f.draws;
+    overlay_ = Overlay::end();
+    if (backend_ && drawEveryFrame_) drawScene(rt);
 }
 
 bool Renderer::screenshot(const std::string& path) {
@@ -389,6 +396,9 @@ bool Renderer::screenshot(const std::string& path) {
         log().error("Screenshot " + path + ": no renderer backend");
         return false;
     }
+    // Frames that were skipped are drawn now, with the last overlay pass's drawing.
+    Runtime* rt = Runtime::current();
+    if (rt && drawnFrame_ != rt->time().frameCount()) drawScene(*rt);
     return backend_->screenshot(path);
 }
 

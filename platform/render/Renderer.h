@@ -6,8 +6,11 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Subsystem.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
@@ -34,15 +37,23 @@ class Renderer : public Subsystem {
     RenderBackend* backend() const { return backend_.get(); }
     void advance(Runtime& rt, float dt, float realDt) override;
     void render(Runtime& rt) override;
-    // Writes the last frame's game view as a PNG; false (and an error line) on failure.
+    // Writes the current game view as a PNG; false (and an error line) on failure.
     bool screenshot(const std::string& path);
     // Draw calls issued in the last frame (for benchmarks and tests).
     int lastDrawCount() const { return drawCount_; }
+    // Headless runs may skip drawing frames nobody sees: the overlay hooks still run each frame,
+    // and a screenshot draws the current state first.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Draws the scene and the last overlay pass's drawing now (needs a backend).
+    void drawScene(Runtime& rt);
 
   private:
     struct Frame;
     std::unique_ptr<RenderBackend> backend_;
     int drawCount_ = 0;
+    bool drawEveryFrame_ = true;
+    uint64_t drawnFrame_ = uint64_t(-1);
+    std::vector<Overlay::Command> overlay_;
 };
 
 }  // namespace platform

@@ -17,6 +17,14 @@ struct SdlRenderOptions {
     std::string title = "Hospital";
     // Smooth (bilinear) scaling of textures drawn at a size other than their raster size.
     bool smoothScaling = false;
+
+    static SdlRenderOptions offscreen(int w, int h) {
+        SdlRenderOptions o;
+        o.width = w;
+        o.height = h;
+        o.headless = true;
+        return o;
+    }
 };
 
 class SdlRenderBackend : public RenderBackend {

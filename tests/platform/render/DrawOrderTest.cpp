@@ -3,6 +3,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Assets.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Text.h"
 
@@ -93,6 +94,31 @@ TEST_F(DrawOrderTest, TiltAboutXSquashesAndTurnAboutZRotates) {
     EXPECT_TRUE(near(at({1.8f, 1.8f}), kWhite));
 }
 
+struct Fader : Component {
+    int passes = 0;
+    void onOverlay() override {
+        ++passes;
+        const glm::vec2 size = Overlay::screenSize();
+        Overlay::drawRect({0, 0, size.x, size.y}, Color{0, 0, 1, 1}, -1000);  // lowest: on top
+        Overlay::drawRect({0, 0, size.x / 2, size.y}, Color{1, 0, 0, 1}, 0);
+    }
+};
+
+TEST_F(DrawOrderTest, OverlayPassDrawsLastLowestDepthOnTop) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    image("ui", cv.object(), {0, 0}, {1500, 1000}, kGreen);
+    auto* f = rt.createObject("Fader").addComponent<Fader>();
+    draw();
+    EXPECT_EQ(f->passes, 1);
+    EXPECT_TRUE(near(at({-4, 0}), kBlue));
+    EXPECT_TRUE(near(at({4, 0}), kBlue));
+    Overlay::drawRect({0, 0, 10, 10}, kRed, 0);  // outside the pass: ignored
+    f->setEnabled(false);
+    draw();
+    EXPECT_TRUE(near(at({-4, 0}), kGreen));
+}
+
 TEST_F(DrawOrderTest, DrawOrderKeyFollowsWhatDrawsOnTop) {
     Camera& cam = camera();
     auto& low = sprite("low", {0, 0}, kRed, 0).object();
@@ -163,6 +189,14 @@ TEST_F(WideTargetTest, HeadlessScreenshotOfTheLetterboxedView) {
         }
     EXPECT_GT(coinish, 100);
     EXPECT_GT(dark, 20);
+
+    // Frames may go undrawn; a screenshot then draws what is current.
+    renderer->setDrawEveryFrame(false);
+    coin.object().setActive(false);
+    draw();
+    EXPECT_TRUE(near(*backend->pixel(90, 100), Color{1, 0.82f, 0.4f, 1}));  // stale: the coin
+    ASSERT_TRUE(renderer->screenshot(file));
+    EXPECT_TRUE(near(*backend->pixel(90, 100), Color{0.55f, 0.85f, 1.0f, 1}));
     std::filesystem::remove(file);
 }
 

@@ -23,11 +23,7 @@ class RenderFixture : public ::testing::Test {
     void SetUp() override {
         registerRenderKinds(rt.registry());
         rt.createScene("Test");
-        SdlRenderOptions o;
-        o.headless = true;
-        o.width = width;
-        o.height = height;
-        auto be = SdlRenderBackend::create(o);
+        auto be = SdlRenderBackend::create(SdlRenderOptions::offscreen(width, height));
         ASSERT_NE(be, nullptr);
         backend = be.get();
         renderer = rt.addSubsystem(std::make_unique<Renderer>(std::move(be)));
