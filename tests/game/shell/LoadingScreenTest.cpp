@@ -66,8 +66,8 @@ TEST_F(LoadingScreenTest, PlayGoesThroughTheLoadingSceneToTheHallAndHidesTheBann
 
 TEST_F(LoadingScreenTest, EveryIndexOutsideTheRoomsLeadsToTheMainMenu) {
     const std::pair<int32_t, const char*> table[] = {
-        {0, "1.MainMenu"},  {1, "1.MainMenu"},   {9, "1.MainMenu"},    {-1, "1.MainMenu"},
-        {7, "1.MainMenu"},  {2, "2.MainScene"},  {3, "3.Laboratory"},  {4, "4.Nursery"},
+        {0, "1.MainMenu"},  {1, "1.MainMenu"},  {9, "1.MainMenu"},   {-1, "1.MainMenu"},
+        {7, "1.MainMenu"},  {2, "2.MainScene"}, {3, "3.Laboratory"}, {4, "4.Nursery"},
         {5, "5.TestScene"}, {6, "6.WardScene"},
     };
     for (const auto& [index, name] : table) EXPECT_EQ(sceneNameForIndex(index), name) << index;
