@@ -8,7 +8,7 @@ namespace game {
 
 void registerGameKinds(platform::ComponentRegistry& registry) {
     registerMonetizationKinds(registry);
-    registerShellKinds(registry);
+    registerShellKinds(registry);  // the audio manager's kinds too
 }
 
 }  // namespace game

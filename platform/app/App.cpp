@@ -1,0 +1,330 @@
+#include "platform/app/App.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/ads/local/LocalAdsSdk.h"
+#include "platform/analytics/local/SqliteAnalytics.h"
+#include "platform/anim/Animations.h"
+#include "platform/app/Dump.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/ServicesOverlay.h"
+#include "platform/app/sdl/EventPump.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioKinds.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/local/LocalDevice.h"
+#include "platform/device/sdl/SdlDeviceServices.h"
+#include "platform/rate/RatePopup.h"
+#include "platform/render/RenderKinds.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/UiEvents.h"
+#include "platform/render/sdl/SdlRenderBackend.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/tween/Tweens.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// The primary pointer as the app sees it; the UI dispatcher samples it every frame.
+struct Pointer {
+    bool held = false;
+    glm::vec2 position{0.0f};
+    bool back = false;
+};
+
+// Removes only the files this game keeps in its data folder, never anything else there.
+void clearDataFolder(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("settings.db", 0) == 0 || name.rfind("analytics.sqlite", 0) == 0)
+            fs::remove(e.path(), ec);
+    }
+}
+
+struct App {
+    AppOptions opt;
+    const GameSetup& setup;
+    Runtime rt;
+    std::string dataDir;
+    Pointer pointer;
+    Renderer* renderer = nullptr;
+    SdlRenderBackend* sdl = nullptr;
+    LocalDevice* device = nullptr;
+    LocalAdsSdk* ads = nullptr;
+    SqliteAnalytics* analytics = nullptr;
+    Audio* audio = nullptr;
+    bool quit = false;
+
+    App(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
+
+    bool start() {
+        rt.log().setSink([](const LogLine& l) {
+            static const bool verbose = std::getenv("HOSPITAL_LOG_DEBUG") != nullptr;
+            if (l.level == LogLevel::Error || verbose)
+                std::cerr << (l.level == LogLevel::Error ? "error: " : "debug: ") << l.text << "\n";
+        });
+        dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+        if (opt.freshData) clearDataFolder(dataDir);
+        if (auto store =
+                openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
+            rt.setSettings(std::move(store));
+        else
+            rt.log().error("Settings are kept in memory only: no store could be opened in " +
+                           dataDir);
+
+        // Backends are chosen here, once.
+        auto dev = std::make_unique<LocalDevice>();
+        device = dev.get();
+        if (opt.offline)
+            device->setForcedReachability(NetworkReachability::NotReachable);
+        else if (opt.headless)
+            device->setForcedReachability(
+                NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
+        rt.addSubsystem(std::move(dev));
+
+        LocalAdsConfig adsConfig;
+        adsConfig.seed = opt.seed;
+        adsConfig.online = [this] {
+            return device->reachability() != NetworkReachability::NotReachable;
+        };
+        auto adsSdk = std::make_unique<LocalAdsSdk>(adsConfig);
+        ads = adsSdk.get();
+        rt.addSubsystem(std::move(adsSdk));
+
+        if (auto an = SqliteAnalytics::open(analyticsQueuePath(dataDir), rt.log())) {
+            analytics = an.get();
+            rt.addSubsystem(std::move(an));
+        }
+
+        auto ui = std::make_unique<UiEvents>();
+        ui->setPointerSource([this] { return PointerSample{pointer.held, pointer.position}; });
+        rt.addSubsystem(std::move(ui));
+        rt.addSubsystem(std::make_unique<Tweens>());
+        rt.addSubsystem(std::make_unique<Animations>());
+        audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));
+
+        SdlRenderOptions ro;
+        ro.headless = opt.headless;
+        ro.title = setup.title;
+        auto backend = SdlRenderBackend::create(ro);
+        sdl = backend.get();
+        if (!backend) rt.log().error("No display: nothing will be drawn");
+        renderer = rt.addSubsystem(std::make_unique<Renderer>(std::move(backend)));
+        // Software drawing costs tens of milliseconds a frame; headless runs draw only when a
+        // picture is asked for (the overlay hooks still run every frame).
+        if (opt.headless) renderer->setDrawEveryFrame(false);
+        screen().setWindow({float(ro.width), float(ro.height)});
+        if (!opt.headless && device) attachSdlDeviceServices(*device);
+
+        registerRenderKinds(rt.registry());
+        registerAnimKinds(rt.registry());
+        registerAudioKinds(rt.registry());
+        rt.registry().add<ServicesOverlay>("ServicesOverlay");
+        if (setup.registerKinds) setup.registerKinds(rt.registry());
+        if (setup.onStart) setup.onStart(rt);
+
+        std::string first = opt.scene.empty() ? setup.firstScene : opt.scene;
+        // A script that opens with `load SCENE` starts there instead of the first scene.
+        if (opt.scene.empty() && !opt.script.empty()) {
+            auto parsed = parseScriptFile(opt.script);
+            if (!parsed.commands.empty() && parsed.commands.front().name == "load")
+                first = parsed.commands.front().args[0];
+        }
+        if (!rt.loadScene(first)) {
+            std::cerr << "cannot start: scene '" << first << "' did not load\n";
+            return false;
+        }
+        // The services' own drawing lives on an object that survives every scene load.
+        SceneObject& services = rt.createObject("DeviceServices");
+        auto* overlay = services.addComponent<ServicesOverlay>();
+        overlay->ads = ads;
+        overlay->rate = rt.subsystem<RatePopup>();
+        services.markPersistent();
+        return true;
+    }
+
+    // A press that lands on a service's panel (a house advert, the rate popup) is theirs.
+    bool servicesTakePress(glm::vec2 px) {
+        const glm::vec2 ref = screen().toReference(px);
+        if (ads && ads->tap(ref)) return true;
+        if (auto* rate = rt.subsystem<RatePopup>(); rate && rate->view().visible) {
+            rate->tap(ref);
+            return true;
+        }
+        return false;
+    }
+
+    void frame(float dt) {
+        rt.frame(dt);
+        pointer.back = false;
+        if (device && device->quitRequested()) quit = true;
+    }
+
+    ScriptHost scriptHost() {
+        ScriptHost h;
+        h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
+            pointer.held = true;
+            pointer.position = px;
+        };
+        h.move = [this](glm::vec2 px) { pointer.position = px; };
+        h.release = [this] { pointer.held = false; };
+        h.back = [this] { pointer.back = true; };
+        h.frame = [this] { frame(kHeadlessStep); };
+        h.screenshot = [this](const std::string& path) {
+            return renderer && renderer->screenshot(path);
+        };
+        h.setOffline = [this](bool off) {
+            device->setForcedReachability(off ? NetworkReachability::NotReachable
+                                              : NetworkReachability::ViaLocalAreaNetwork);
+        };
+        h.soundPlaying = [this](const std::string& name) {
+            return audio && audio->isPlaying(name);
+        };
+        h.eventSent = [this](const std::string& name, const std::string& key,
+                             const std::string& value) {
+            if (!analytics) return false;
+            for (const auto& e : analytics->queued()) {
+                if (e.name != name) continue;
+                auto it = e.params.find(key);
+                if (it != e.params.end() && it->second.is_string() &&
+                    it->second.get<std::string>() == value)
+                    return true;
+            }
+            return false;
+        };
+        h.dumpExtras = [this](Json& out) {
+            Json sounds = Json::array();
+            if (audio)
+                for (const auto& s : audio->playing())
+                    sounds.push_back({{"clip", s.clip},
+                                      {"object", s.object},
+                                      {"loop", s.loop},
+                                      {"oneShot", s.oneShot}});
+            out["sounds"] = std::move(sounds);
+            Json events = Json::array();
+            if (analytics)
+                for (const auto& e : analytics->queued())
+                    events.push_back({{"name", e.name}, {"params", e.params}});
+            out["analytics"] = std::move(events);
+            if (ads) out["adverts"] = ads->record();
+        };
+        return h;
+    }
+
+    int runScript() {
+        auto parsed = parseScriptFile(opt.script);
+        if (!parsed.error.empty()) {
+            std::cerr << parsed.error << "\n";
+            return 2;
+        }
+        const char* out = std::getenv("HOSPITAL_SCRIPT_OUT");
+        ScriptRunner runner(rt, scriptHost(), out && *out ? out : fs::current_path().string());
+        return runner.run(parsed.commands, opt.script);
+    }
+
+    int runDemo() {
+        std::error_code ec;
+        fs::create_directories(opt.demoDir, ec);
+        std::vector<std::string> scenes = setup.demoScenes;
+        if (scenes.empty()) scenes.push_back(rt.activeSceneName());
+        int index = 0;
+        for (const auto& name : scenes) {
+            if (name != rt.activeSceneName() && !rt.loadScene(name)) continue;
+            for (int i = 0; i < 90; ++i) frame(kHeadlessStep);
+            char file[256];
+            std::snprintf(file, sizeof file, "%02d-%s.png", ++index, name.c_str());
+            const std::string path = (fs::path(opt.demoDir) / file).string();
+            if (renderer && renderer->screenshot(path)) std::cout << "wrote " << path << "\n";
+        }
+        return 0;
+    }
+
+    int runHeadless() {
+        const int frames = opt.frames >= 0 ? opt.frames : 600;
+        for (int i = 0; i < frames && !quit; ++i) frame(kHeadlessStep);
+        return 0;
+    }
+
+    int runWindow() {
+        PumpHandlers h;
+        h.quit = [this] { quit = true; };
+        h.resized = [](glm::vec2 size) { screen().setWindow(size); };
+        h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
+            pointer.held = true;
+            pointer.position = px;
+        };
+        h.move = [this](glm::vec2 px) { pointer.position = px; };
+        h.release = [this](glm::vec2 px) {
+            pointer.held = false;
+            pointer.position = px;
+        };
+        h.back = [this] { pointer.back = true; };
+        h.keyDown = [this](int key) {
+            if (key == 11 && sdl) sdl->toggleFullscreen();
+        };
+        double last = realClockSeconds();
+        while (!quit) {
+            if (!pumpEvents(h)) break;
+            const double now = realClockSeconds();
+            const float dt = float(now - last);
+            last = now;
+            frame(dt);
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+int runApp(int argc, char** argv, const GameSetup& setup) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "hospital";
+    auto parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\n" << usage(program);
+        return 2;
+    }
+    AppOptions opt = parsed.options;
+    if (opt.help) {
+        std::cout << usage(program);
+        return 0;
+    }
+    if (opt.printAnalytics) {
+        const std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+        return printAnalyticsQueue(analyticsQueuePath(dir), std::cout, std::cerr);
+    }
+    if (opt.headless) {
+        // No window, no sound card: the offscreen software path, and the same frames every run.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    }
+    try {
+        App app(opt, setup);
+        if (!app.start()) return 1;
+        if (!opt.script.empty()) return app.runScript();
+        if (!opt.demoDir.empty()) return app.runDemo();
+        if (opt.headless) return app.runHeadless();
+        return app.runWindow();
+    } catch (const std::exception& e) {
+        std::cerr << program << ": fatal: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Plays a parsed script against a running game, through the same input path a player uses.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/app/Script.h"
+#include "platform/core/Fields.h"
+
+namespace platform {
+
+class Runtime;
+class SceneObject;
+
+// What the runner needs of the app: input, frames, pictures and the extra dump sections.
+struct ScriptHost {
+    std::function<void(glm::vec2 windowPx)> press;
+    std::function<void(glm::vec2 windowPx)> move;
+    std::function<void()> release;
+    std::function<void()> back;
+    std::function<void()> frame;  // one frame of 1/60 s
+    std::function<bool(const std::string& path)> screenshot;
+    std::function<void(bool offline)> setOffline;
+    // Sounds playing now: name -> true.
+    std::function<bool(const std::string& name)> soundPlaying;
+    // Analytics events sent: each a name and parameters.
+    std::function<bool(const std::string& name, const std::string& key, const std::string& value)>
+        eventSent;
+    // Extra sections for `dump` (analytics, sounds, adverts).
+    std::function<void(nlohmann::json& out)> dumpExtras;
+};
+
+class ScriptRunner {
+  public:
+    ScriptRunner(Runtime& rt, ScriptHost host, std::string outDir);
+    // Runs every command; returns 0 when all expectations held, 1 otherwise (the failure is
+    // printed to stderr naming the line), 2 on a command that could not run (a bad path).
+    int run(const std::vector<ScriptCommand>& commands, const std::string& label);
+
+    // The object at a path ("SCENE:A/B" or "A/B" in any loaded scene), inactive ones included.
+    SceneObject* resolve(const std::string& text) const;
+    // The window pixel at the centre of an object as drawn (UI through its canvas, world
+    // objects through the camera that shows them).
+    glm::vec2 screenPoint(const SceneObject& obj) const;
+
+  private:
+    bool step(const ScriptCommand& c, std::string& failure, bool& fatal);
+    void runFrames(int n);
+    Runtime& rt_;
+    ScriptHost host_;
+    std::string outDir_;
+};
+
+}  // namespace platform
