@@ -1,14 +1,14 @@
 #include "game/GameKinds.h"
 
 #include "game/monetization/MonetizationKinds.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellKinds.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
 void registerGameKinds(platform::ComponentRegistry& registry) {
-    registerAudioManagerKinds(registry);
     registerMonetizationKinds(registry);
+    registerShellKinds(registry);  // the audio manager's kinds too
 }
 
 }  // namespace game
