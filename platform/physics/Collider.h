@@ -61,6 +61,7 @@ private:
     uint64_t syncedVersion_ = 0;
     OrientedBox box_;                 // world box after the last sync
     bool moved_ = true;               // box or trigger/body state changed since the overlap pass
+    bool refresh_ = true;             // the world box must be recomputed
     bool appliedTrigger_ = false;
 };
 

@@ -92,10 +92,14 @@ private:
         Collider* a;
         Collider* b;
         uint32_t seen;
+        bool fresh;
     };
+    // Colliders in events are plain pointers: a collider being freed clears itself out of every
+    // list here (scrub), so a handler that frees things never leaves one dangling.
     struct Event {
         EventKind kind;
-        Ref<Collider> a, b;
+        Collider* a;
+        Collider* b;
         uint64_t idA = 0, idB = 0;  // registrations the event is for (0: deliver regardless)
     };
     struct Pair3D {
@@ -105,30 +109,33 @@ private:
     };
     struct Event3D {
         EventKind kind;
-        Ref<Collider3D> a, b;
+        Collider3D* a;
+        Collider3D* b;
         uint64_t idA = 0, idB = 0;
     };
 
     void addBody(Rigidbody& rb);
-    void removeBody(Rigidbody& rb);
+    void removeBody(Rigidbody& rb, bool dying = false);
     void addCollider(Collider& c);
-    void removeCollider(Collider& c);
+    void removeCollider(Collider& c, bool dying = false);
     void colliderChanged(Collider& c);
     void add3D(Collider3D& c);
-    void remove3D(Collider3D& c);
+    void remove3D(Collider3D& c, bool dying = false);
     void flushEndsOf(const Collider* c, const Collider3D* c3);
 
     void applyBodySettings(Rigidbody& rb);
     void attach(Collider& c);
     void detach(Collider& c);
-    void rebuildFixture(Collider& c);
-    void refreshBox(Collider& c);
+    Rigidbody* findBody(const Collider& c) const;
+    void rebuildFixture(Collider& c, bool force);
+    void refreshBoxes();
     bool eligible(const Collider& a, const Collider& b) const;
     int64_t drawKey(const SceneObject& o) const;
     void compute3D();
-    void deliver(const Event& e);
-    void deliver3D(const Event3D& e);
-    void flushPendingEnds();
+    void deliver(std::size_t i);  // live_[i]
+    void deliver3D(std::size_t i);
+    void scrub(const Collider* c);
+    void scrub3D(const Collider3D* c);
 
     std::unique_ptr<box2d::Box2dWorld> b2_;
     std::vector<Rigidbody*> bodies_;
@@ -140,7 +147,8 @@ private:
     std::vector<Event> pendingEnds_;  // from disabled colliders, delivered at the next dispatch
     std::vector<Event3D> events3D_;
     std::vector<Event3D> pendingEnds3D_;
-    std::vector<std::pair<Collider*, Collider*>> contacts_;  // reported during the step
+    std::vector<Event> live_;  // being delivered
+    std::vector<Event3D> live3D_;
     std::vector<void*> scratch_;
     std::function<int64_t(const SceneObject&)> drawKey_;
     uint64_t nextId_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 #include <utility>
 
 #include "platform/core/Component.h"
@@ -15,6 +16,7 @@
 namespace platform {
 
 class PhysicsWorld;
+class Collider;
 class ComponentRegistry;
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -55,6 +57,7 @@ private:
     BodyType appliedType_ = BodyType::Dynamic;
     float appliedGravity_ = 1.0f;
     bool appliedSimulated_ = true;
+    std::vector<Collider*> attached_;  // colliders whose fixtures sit on this body
 };
 
 }  // namespace platform
