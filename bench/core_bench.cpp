@@ -19,10 +19,14 @@ struct EmptyC : Empty {};
 
 void registerKinds(Runtime& rt) {
     rt.registry().add<Empty>("Empty", [](KindBuilder<Empty>& k) {
-        k.field("speed", &Empty::speed).field("count", &Empty::count).field("target", &Empty::target);
+        k.field("speed", &Empty::speed)
+            .field("count", &Empty::count)
+            .field("target", &Empty::target);
     });
-    rt.registry().add<EmptyB>("EmptyB", [](KindBuilder<EmptyB>& k) { k.field("speed", &EmptyB::speed); });
-    rt.registry().add<EmptyC>("EmptyC", [](KindBuilder<EmptyC>& k) { k.field("count", &EmptyC::count); });
+    rt.registry().add<EmptyB>("EmptyB",
+                              [](KindBuilder<EmptyB>& k) { k.field("speed", &EmptyB::speed); });
+    rt.registry().add<EmptyC>("EmptyC",
+                              [](KindBuilder<EmptyC>& k) { k.field("count", &EmptyC::count); });
 }
 
 Json sceneOf(int objects) {
@@ -54,7 +58,8 @@ void BM_Frame1000EmptyTicks(benchmark::State& state) {
     Runtime rt;
     registerKinds(rt);
     rt.createScene("Bench");
-    for (int i = 0; i < 1000; ++i) rt.createObject(std::string("o").append(std::to_string(i))).addComponent<Empty>();
+    for (int i = 0; i < 1000; ++i)
+        rt.createObject(std::string("o").append(std::to_string(i))).addComponent<Empty>();
     rt.frame(0.0f);
     for (auto _ : state) rt.frame(1.0f / 60.0f);
     state.SetItemsProcessed(int64_t(state.iterations()) * 1000);

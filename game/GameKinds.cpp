@@ -1,9 +1,14 @@
 #include "game/GameKinds.h"
 
+#include "game/monetization/MonetizationKinds.h"
+#include "game/shell/AudioManager.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-void registerGameKinds(platform::ComponentRegistry& /*registry*/) {}
+void registerGameKinds(platform::ComponentRegistry& registry) {
+    registerAudioManagerKinds(registry);
+    registerMonetizationKinds(registry);
+}
 
 }  // namespace game

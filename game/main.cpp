@@ -1,5 +1,6 @@
 // The game's entry point: the platform's app frame with the game's kinds and scenes.
 #include "game/GameKinds.h"
+#include "game/GameStart.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {
@@ -7,7 +8,8 @@ int main(int argc, char** argv) {
     setup.title = "Little Hospital";
     setup.firstScene = "0.LoadingScene";
     setup.registerKinds = game::registerGameKinds;
-    setup.demoScenes = {"0.LoadingScene", "1.MainMenu", "2.MainScene", "4.Nursery",
-                        "3.Laboratory", "5.TestScene", "6.WardScene"};
+    setup.onStart = game::startGame;
+    setup.demoScenes = {"0.LoadingScene", "1.MainMenu",  "2.MainScene", "4.Nursery",
+                        "3.Laboratory",   "5.TestScene", "6.WardScene"};
     return platform::runApp(argc, argv, setup);
 }

@@ -34,7 +34,8 @@ void AudioManager::onCreate() {
         src->volume = s.volum;
         src->loop = s.loop;
         src->playOnAwake = s.playOnAwake;
-        s.source = CompRef<AudioSource>(static_cast<AudioSource*>(object().addComponent(std::move(src))));
+        s.source =
+            CompRef<AudioSource>(static_cast<AudioSource*>(object().addComponent(std::move(src))));
     }
 }
 
@@ -85,7 +86,9 @@ AudioSource* AudioManager::sourceOf(const std::string& name) const {
     return s ? s->source.get() : nullptr;
 }
 
-void SoundManager::onCreate() { instance = CompRef<SoundManager>(this); }
+void SoundManager::onCreate() {
+    instance = CompRef<SoundManager>(this);
+}
 
 void SoundManager::PlayEffect(const AudioClip* x) {
     if (effectSource && x) effectSource->playOneShot(x);
@@ -105,7 +108,8 @@ void SoundManager::StopLoop() {
 
 const AudioClip* SoundManager::randomCheer() {
     if (arrayOfCheerUps.empty()) return nullptr;
-    return arrayOfCheerUps[std::size_t(runtime().random().range(0, int32_t(arrayOfCheerUps.size())))];
+    return arrayOfCheerUps[std::size_t(
+        runtime().random().range(0, int32_t(arrayOfCheerUps.size())))];
 }
 
 void BgSoundController::onCreate() {
@@ -117,7 +121,9 @@ void BgSoundController::onCreate() {
     object().markPersistent();
 }
 
-void AudioSounds::onCreate() { instance = CompRef<AudioSounds>(this); }
+void AudioSounds::onCreate() {
+    instance = CompRef<AudioSounds>(this);
+}
 
 void registerAudioManagerKinds(ComponentRegistry& r) {
     r.add<AudioManager>("AudioManager", [](KindBuilder<AudioManager>& k) {

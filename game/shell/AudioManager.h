@@ -24,7 +24,7 @@ struct Sound {
 };
 
 class AudioManager : public platform::Component {
-public:
+  public:
     std::vector<Sound> sounds;
     bool isSoundMute = false;
     static platform::CompRef<AudioManager> instance;
@@ -40,13 +40,13 @@ public:
 
     void onCreate() override;
 
-private:
+  private:
     const Sound* find(const std::string& name) const;
 };
 
 // Plays unnamed one-shot clips (the mini-games' cheers) and one looping clip.
 class SoundManager : public platform::Component {
-public:
+  public:
     static platform::CompRef<SoundManager> instance;
     platform::CompRef<platform::AudioSource> effectSource;
     platform::CompRef<platform::AudioSource> loopSource;
@@ -66,7 +66,7 @@ public:
 };
 
 class BgSoundController : public platform::Component {
-public:
+  public:
     static platform::CompRef<BgSoundController> instance;
     static BgSoundController* Instance() { return instance.get(); }
     void onCreate() override;
@@ -74,7 +74,7 @@ public:
 
 // Holds clips for the scene data; no operation reads them.
 class AudioSounds : public platform::Component {
-public:
+  public:
     static platform::CompRef<AudioSounds> instance;
     const platform::AudioClip *button1 = nullptr, *matchcard = nullptr, *fountain = nullptr,
                               *itemdrop = nullptr, *itemdrop1 = nullptr, *cardflip = nullptr,

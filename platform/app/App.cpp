@@ -10,12 +10,14 @@
 #include "platform/anim/Animations.h"
 #include "platform/app/Dump.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/ServicesOverlay.h"
 #include "platform/app/sdl/EventPump.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
 #include "platform/device/sdl/SdlDeviceServices.h"
+#include "platform/rate/RatePopup.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -76,10 +78,12 @@ struct App {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         if (opt.freshData) clearDataFolder(dataDir);
-        if (auto store = openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
+        if (auto store =
+                openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
             rt.setSettings(std::move(store));
         else
-            rt.log().error("Settings are kept in memory only: no store could be opened in " + dataDir);
+            rt.log().error("Settings are kept in memory only: no store could be opened in " +
+                           dataDir);
 
         // Backends are chosen here, once.
         auto dev = std::make_unique<LocalDevice>();
@@ -87,12 +91,15 @@ struct App {
         if (opt.offline)
             device->setForcedReachability(NetworkReachability::NotReachable);
         else if (opt.headless)
-            device->setForcedReachability(NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
+            device->setForcedReachability(
+                NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
         rt.addSubsystem(std::move(dev));
 
         LocalAdsConfig adsConfig;
         adsConfig.seed = opt.seed;
-        adsConfig.online = [this] { return device->reachability() != NetworkReachability::NotReachable; };
+        adsConfig.online = [this] {
+            return device->reachability() != NetworkReachability::NotReachable;
+        };
         auto adsSdk = std::make_unique<LocalAdsSdk>(adsConfig);
         ads = adsSdk.get();
         rt.addSubsystem(std::move(adsSdk));
@@ -116,12 +123,16 @@ struct App {
         sdl = backend.get();
         if (!backend) rt.log().error("No display: nothing will be drawn");
         renderer = rt.addSubsystem(std::make_unique<Renderer>(std::move(backend)));
+        // Software drawing costs tens of milliseconds a frame; headless runs draw only when a
+        // picture is asked for (the overlay hooks still run every frame).
+        if (opt.headless) renderer->setDrawEveryFrame(false);
         screen().setWindow({float(ro.width), float(ro.height)});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
         registerRenderKinds(rt.registry());
         registerAnimKinds(rt.registry());
         registerAudioKinds(rt.registry());
+        rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);
 
@@ -136,7 +147,24 @@ struct App {
             std::cerr << "cannot start: scene '" << first << "' did not load\n";
             return false;
         }
+        // The services' own drawing lives on an object that survives every scene load.
+        SceneObject& services = rt.createObject("DeviceServices");
+        auto* overlay = services.addComponent<ServicesOverlay>();
+        overlay->ads = ads;
+        overlay->rate = rt.subsystem<RatePopup>();
+        services.markPersistent();
         return true;
+    }
+
+    // A press that lands on a service's panel (a house advert, the rate popup) is theirs.
+    bool servicesTakePress(glm::vec2 px) {
+        const glm::vec2 ref = screen().toReference(px);
+        if (ads && ads->tap(ref)) return true;
+        if (auto* rate = rt.subsystem<RatePopup>(); rate && rate->view().visible) {
+            rate->tap(ref);
+            return true;
+        }
+        return false;
     }
 
     void frame(float dt) {
@@ -148,6 +176,7 @@ struct App {
     ScriptHost scriptHost() {
         ScriptHost h;
         h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
         };
@@ -155,18 +184,24 @@ struct App {
         h.release = [this] { pointer.held = false; };
         h.back = [this] { pointer.back = true; };
         h.frame = [this] { frame(kHeadlessStep); };
-        h.screenshot = [this](const std::string& path) { return renderer && renderer->screenshot(path); };
+        h.screenshot = [this](const std::string& path) {
+            return renderer && renderer->screenshot(path);
+        };
         h.setOffline = [this](bool off) {
             device->setForcedReachability(off ? NetworkReachability::NotReachable
                                               : NetworkReachability::ViaLocalAreaNetwork);
         };
-        h.soundPlaying = [this](const std::string& name) { return audio && audio->isPlaying(name); };
-        h.eventSent = [this](const std::string& name, const std::string& key, const std::string& value) {
+        h.soundPlaying = [this](const std::string& name) {
+            return audio && audio->isPlaying(name);
+        };
+        h.eventSent = [this](const std::string& name, const std::string& key,
+                             const std::string& value) {
             if (!analytics) return false;
             for (const auto& e : analytics->queued()) {
                 if (e.name != name) continue;
                 auto it = e.params.find(key);
-                if (it != e.params.end() && it->second.is_string() && it->second.get<std::string>() == value)
+                if (it != e.params.end() && it->second.is_string() &&
+                    it->second.get<std::string>() == value)
                     return true;
             }
             return false;
@@ -175,11 +210,15 @@ struct App {
             Json sounds = Json::array();
             if (audio)
                 for (const auto& s : audio->playing())
-                    sounds.push_back({{"clip", s.clip}, {"object", s.object}, {"loop", s.loop}, {"oneShot", s.oneShot}});
+                    sounds.push_back({{"clip", s.clip},
+                                      {"object", s.object},
+                                      {"loop", s.loop},
+                                      {"oneShot", s.oneShot}});
             out["sounds"] = std::move(sounds);
             Json events = Json::array();
             if (analytics)
-                for (const auto& e : analytics->queued()) events.push_back({{"name", e.name}, {"params", e.params}});
+                for (const auto& e : analytics->queued())
+                    events.push_back({{"name", e.name}, {"params", e.params}});
             out["analytics"] = std::move(events);
             if (ads) out["adverts"] = ads->record();
         };
@@ -225,6 +264,7 @@ struct App {
         h.quit = [this] { quit = true; };
         h.resized = [](glm::vec2 size) { screen().setWindow(size); };
         h.press = [this](glm::vec2 px) {
+            if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
         };

@@ -15,9 +15,9 @@ class Runtime;
 
 struct GameSetup {
     std::string title = "Little Hospital";
-    std::string firstScene;                                   // the build's first scene
-    std::function<void(ComponentRegistry&)> registerKinds;    // the game's component kinds
-    std::vector<std::string> demoScenes;                      // visited by --demo
+    std::string firstScene;                                 // the build's first scene
+    std::function<void(ComponentRegistry&)> registerKinds;  // the game's component kinds
+    std::vector<std::string> demoScenes;                    // visited by --demo
     // Called once the runtime exists, before the first scene loads (game-wide wiring).
     std::function<void(Runtime&)> onStart;
 };

@@ -6,7 +6,9 @@
 namespace platform {
 
 namespace {
-Json vec(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+Json vec(const glm::vec3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
 }  // namespace
 
 Json dumpObject(const SceneObject& o) {
@@ -61,7 +63,8 @@ Json dumpRuntime(Runtime& rt) {
     out["settings"] = std::move(settings);
     Json lines = Json::array();
     for (const auto& l : rt.log().lines())
-        lines.push_back(Json{{"level", l.level == LogLevel::Error ? "error" : "debug"}, {"text", l.text}});
+        lines.push_back(
+            Json{{"level", l.level == LogLevel::Error ? "error" : "debug"}, {"text", l.text}});
     out["log"] = std::move(lines);
     return out;
 }

@@ -39,25 +39,36 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             long long n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
             if (ec != std::errc() || p != v.data() + v.size() || n < lo || n > hi) {
-                r.error = "option " + a + " needs a whole number from " + std::to_string(lo) + " to " +
-                          std::to_string(hi) + ", got '" + v + "'";
+                r.error = "option " + a + " needs a whole number from " + std::to_string(lo) +
+                          " to " + std::to_string(hi) + ", got '" + v + "'";
                 return false;
             }
             out = static_cast<std::remove_reference_t<decltype(out)>>(n);
             return true;
         };
         bool ok = true;
-        if (a == "--scene") ok = value(o.scene);
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--seed") ok = number(o.seed, 0, (1LL << 62));
-        else if (a == "--offline") o.offline = true;
-        else if (a == "--data-dir") ok = value(o.dataDir);
-        else if (a == "--fresh-data") o.freshData = true;
-        else if (a == "--script") ok = value(o.script);
-        else if (a == "--demo") ok = value(o.demoDir);
-        else if (a == "--frames") ok = number(o.frames, 0, 100000000);
-        else if (a == "--print-analytics") o.printAnalytics = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--scene")
+            ok = value(o.scene);
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--seed")
+            ok = number(o.seed, 0, (1LL << 62));
+        else if (a == "--offline")
+            o.offline = true;
+        else if (a == "--data-dir")
+            ok = value(o.dataDir);
+        else if (a == "--fresh-data")
+            o.freshData = true;
+        else if (a == "--script")
+            ok = value(o.script);
+        else if (a == "--demo")
+            ok = value(o.demoDir);
+        else if (a == "--frames")
+            ok = number(o.frames, 0, 100000000);
+        else if (a == "--print-analytics")
+            o.printAnalytics = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else {
             r.error = "unknown option '" + a + "'";
             ok = false;

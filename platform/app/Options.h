@@ -8,15 +8,15 @@
 namespace platform {
 
 struct AppOptions {
-    std::string scene;         // start scene ("" = the build's first scene)
-    bool headless = false;     // offscreen video, fixed frame step, silent audio
+    std::string scene;      // start scene ("" = the build's first scene)
+    bool headless = false;  // offscreen video, fixed frame step, silent audio
     uint64_t seed = 1;
-    bool offline = false;      // network reachability forced to none
-    std::string dataDir;       // settings and queues ("" = the user's data folder)
-    bool freshData = false;    // start from an empty data folder (tests)
-    std::string script;        // scripted play
-    std::string demoDir;       // headless demo: screenshots go here
-    int frames = -1;           // headless: stop after this many frames (-1: script/demo decide)
+    bool offline = false;    // network reachability forced to none
+    std::string dataDir;     // settings and queues ("" = the user's data folder)
+    bool freshData = false;  // start from an empty data folder (tests)
+    std::string script;      // scripted play
+    std::string demoDir;     // headless demo: screenshots go here
+    int frames = -1;         // headless: stop after this many frames (-1: script/demo decide)
     bool printAnalytics = false;
     bool help = false;
 };

@@ -34,7 +34,19 @@ bool isClock(const std::string& s) {
     return h >= 0 && h < 24 && m >= 0 && m < 60 && sec >= 0 && sec < 60;
 }
 
-enum class Arg { Number, Integer, Word, Path, OnOff, Bool, Clock, PlayState, LoadState, PngFile, JsonFile };
+enum class Arg {
+    Number,
+    Integer,
+    Word,
+    Path,
+    OnOff,
+    Bool,
+    Clock,
+    PlayState,
+    LoadState,
+    PngFile,
+    JsonFile
+};
 
 struct Shape {
     std::vector<Arg> required;
@@ -88,30 +100,49 @@ std::string checkArg(Arg a, const std::string& v) {
         return v.size() > e.size() && v.compare(v.size() - e.size(), e.size(), e) == 0;
     };
     switch (a) {
-        case Arg::Number: return isNumber(v) ? "" : "expected a number, got '" + v + "'";
-        case Arg::Integer: return isInteger(v) ? "" : "expected a whole number, got '" + v + "'";
-        case Arg::Word: return "";
-        case Arg::Path: return v.empty() ? "expected an object path" : "";
-        case Arg::OnOff: return v == "on" || v == "off" ? "" : "expected on or off, got '" + v + "'";
-        case Arg::Bool: return v == "true" || v == "false" ? "" : "expected true or false, got '" + v + "'";
-        case Arg::Clock: return isClock(v) ? "" : "expected HH:MM:SS, got '" + v + "'";
-        case Arg::PlayState: return v == "playing" || v == "stopped" ? "" : "expected playing or stopped, got '" + v + "'";
-        case Arg::LoadState: return v == "loaded" || v == "unloaded" ? "" : "expected loaded or unloaded, got '" + v + "'";
-        case Arg::PngFile: return ends(".png") ? "" : "expected a file name ending in .png, got '" + v + "'";
-        case Arg::JsonFile: return ends(".json") ? "" : "expected a file name ending in .json, got '" + v + "'";
+        case Arg::Number:
+            return isNumber(v) ? "" : "expected a number, got '" + v + "'";
+        case Arg::Integer:
+            return isInteger(v) ? "" : "expected a whole number, got '" + v + "'";
+        case Arg::Word:
+            return "";
+        case Arg::Path:
+            return v.empty() ? "expected an object path" : "";
+        case Arg::OnOff:
+            return v == "on" || v == "off" ? "" : "expected on or off, got '" + v + "'";
+        case Arg::Bool:
+            return v == "true" || v == "false" ? "" : "expected true or false, got '" + v + "'";
+        case Arg::Clock:
+            return isClock(v) ? "" : "expected HH:MM:SS, got '" + v + "'";
+        case Arg::PlayState:
+            return v == "playing" || v == "stopped"
+                       ? ""
+                       : "expected playing or stopped, got '" + v + "'";
+        case Arg::LoadState:
+            return v == "loaded" || v == "unloaded"
+                       ? ""
+                       : "expected loaded or unloaded, got '" + v + "'";
+        case Arg::PngFile:
+            return ends(".png") ? "" : "expected a file name ending in .png, got '" + v + "'";
+        case Arg::JsonFile:
+            return ends(".json") ? "" : "expected a file name ending in .json, got '" + v + "'";
     }
     return "";
 }
 
-std::string checkShape(const Shape& shape, const std::vector<std::string>& args, std::size_t first) {
+std::string checkShape(const Shape& shape, const std::vector<std::string>& args,
+                       std::size_t first) {
     const std::size_t n = args.size() - first;
     if (n < shape.required.size() || n > shape.required.size() + shape.optional.size()) {
         return "expected " + std::to_string(shape.required.size()) +
-               (shape.optional.empty() ? "" : " to " + std::to_string(shape.required.size() + shape.optional.size())) +
+               (shape.optional.empty()
+                    ? ""
+                    : " to " + std::to_string(shape.required.size() + shape.optional.size())) +
                " arguments, got " + std::to_string(n);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const Arg a = i < shape.required.size() ? shape.required[i] : shape.optional[i - shape.required.size()];
+        const Arg a = i < shape.required.size() ? shape.required[i]
+                                                : shape.optional[i - shape.required.size()];
         if (auto e = checkArg(a, args[first + i]); !e.empty()) return e;
     }
     return "";
@@ -149,7 +180,8 @@ std::optional<std::vector<std::string>> splitScriptLine(std::string_view line, s
                 return std::nullopt;
             }
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                w += line[i++];
         }
         words.push_back(std::move(w));
     }
@@ -167,11 +199,13 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel)
         ++lineNo;
         start = end + 1;
         auto fail = [&](const std::string& why) {
-            result.error = std::string(fileLabel) + ":" + std::to_string(lineNo) + ": " + why + ": " + std::string(raw);
+            result.error = std::string(fileLabel) + ":" + std::to_string(lineNo) + ": " + why +
+                           ": " + std::string(raw);
             result.commands.clear();
         };
         std::string_view trimmed = raw;
-        while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+        while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
+            trimmed.remove_prefix(1);
         if (trimmed.empty() || trimmed.front() == '#' || trimmed == "\r") {
             if (end == text.size()) break;
             continue;
@@ -190,7 +224,9 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel)
         cmd.text = std::string(raw);
         if (cmd.name == "expect") {
             if (cmd.args.empty()) {
-                fail("expect needs a kind (active, text, sprite, position, parent, sibling, log, no-log, event, setting, sound, scene)");
+                fail(
+                    "expect needs a kind (active, text, sprite, position, parent, sibling, log, "
+                    "no-log, event, setting, sound, scene)");
                 return result;
             }
             auto it = expectShapes().find(cmd.args[0]);

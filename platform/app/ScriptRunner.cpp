@@ -50,7 +50,9 @@ void ScriptRunner::runFrames(int n) {
 
 namespace {
 
-float num(const std::string& s) { return std::stof(s); }
+float num(const std::string& s) {
+    return std::stof(s);
+}
 
 std::string spriteNameOf(const SceneObject& o) {
     if (auto* img = o.getComponent<Image>()) return img->sprite ? img->sprite->name : "";
@@ -77,7 +79,8 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
             runFrames(int(std::ceil(seconds * 60.0 - 1e-6)));
         } else {
             const double until = rt_.time().time() + seconds - 1e-6;
-            for (int guard = 0; rt_.time().time() < until && guard < 10'000'000; ++guard) host_.frame();
+            for (int guard = 0; rt_.time().time() < until && guard < 10'000'000; ++guard)
+                host_.frame();
         }
     } else if (n == "frames") {
         runFrames(std::stoi(a[0]));
@@ -165,7 +168,9 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
         const std::string& kind = a[0];
         if (kind == "log" || kind == "no-log") {
             const bool has = rt_.log().contains(a[1]);
-            if (has != (kind == "log")) failure = kind == "log" ? "no log line \"" + a[1] + "\"" : "log line \"" + a[1] + "\" was written";
+            if (has != (kind == "log"))
+                failure = kind == "log" ? "no log line \"" + a[1] + "\""
+                                        : "log line \"" + a[1] + "\" was written";
         } else if (kind == "event") {
             if (!host_.eventSent || !host_.eventSent(a[1], a[2], a[3]))
                 failure = "no analytics event " + a[1] + " with " + a[2] + " = \"" + a[3] + "\"";
@@ -174,10 +179,12 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
             if (v != std::stoi(a[2])) failure = "setting " + a[1] + " is " + std::to_string(v);
         } else if (kind == "sound") {
             const bool playing = host_.soundPlaying && host_.soundPlaying(a[1]);
-            if (playing != (a[2] == "playing")) failure = "sound " + a[1] + (playing ? " is playing" : " is not playing");
+            if (playing != (a[2] == "playing"))
+                failure = "sound " + a[1] + (playing ? " is playing" : " is not playing");
         } else if (kind == "scene") {
             const bool loaded = rt_.findScene(a[1]) != nullptr;
-            if (loaded != (a[2] == "loaded")) failure = "scene " + a[1] + (loaded ? " is loaded" : " is not loaded");
+            if (loaded != (a[2] == "loaded"))
+                failure = "scene " + a[1] + (loaded ? " is loaded" : " is not loaded");
         } else {
             SceneObject* o = need(a[1]);
             if (!o) return false;
@@ -196,12 +203,14 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
                 const float tol = a.size() > 4 ? num(a[4]) : 0.01f;
                 const glm::vec3 p = o->position();
                 if (std::abs(p.x - num(a[2])) > tol || std::abs(p.y - num(a[3])) > tol)
-                    failure = a[1] + " is at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+                    failure =
+                        a[1] + " is at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
             } else if (kind == "parent") {
                 SceneObject* want = need(a[2]);
                 if (!want) return false;
                 if (o->parent() != want)
-                    failure = a[1] + "'s parent is " + (o->parent() ? o->parent()->path() : std::string("none"));
+                    failure = a[1] + "'s parent is " +
+                              (o->parent() ? o->parent()->path() : std::string("none"));
             } else if (kind == "sibling") {
                 if (o->siblingIndex() != std::stoi(a[2]))
                     failure = a[1] + " is at sibling index " + std::to_string(o->siblingIndex());
@@ -224,8 +233,8 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, const std::str
             fatal = true;
         }
         if (!ok) {
-            std::cerr << label << ":" << c.line << ": " << (fatal ? "" : "expectation failed: ") << failure
-                      << "\n    " << c.text << "\n";
+            std::cerr << label << ":" << c.line << ": " << (fatal ? "" : "expectation failed: ")
+                      << failure << "\n    " << c.text << "\n";
             std::cout << "script: " << expectations << " passed, 1 failed\n";
             return fatal ? 2 : 1;
         }

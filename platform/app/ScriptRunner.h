@@ -26,13 +26,14 @@ struct ScriptHost {
     // Sounds playing now: name -> true.
     std::function<bool(const std::string& name)> soundPlaying;
     // Analytics events sent: each a name and parameters.
-    std::function<bool(const std::string& name, const std::string& key, const std::string& value)> eventSent;
+    std::function<bool(const std::string& name, const std::string& key, const std::string& value)>
+        eventSent;
     // Extra sections for `dump` (analytics, sounds, adverts).
     std::function<void(nlohmann::json& out)> dumpExtras;
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(Runtime& rt, ScriptHost host, std::string outDir);
     // Runs every command; returns 0 when all expectations held, 1 otherwise (the failure is
     // printed to stderr naming the line), 2 on a command that could not run (a bad path).
@@ -44,7 +45,7 @@ public:
     // objects through the camera that shows them).
     glm::vec2 screenPoint(const SceneObject& obj) const;
 
-private:
+  private:
     bool step(const ScriptCommand& c, std::string& failure, bool& fatal);
     void runFrames(int n);
     Runtime& rt_;

@@ -143,9 +143,10 @@ std::optional<glm::vec2> readImageSize(const std::string& file) {
     const auto svgTag = text.find("<svg");
     if (svgTag == std::string::npos) return std::nullopt;
     const auto tagEnd = text.find('>', svgTag);
-    const std::string tag = text.substr(svgTag, tagEnd == std::string::npos ? std::string::npos
-                                                                            : tagEnd - svgTag);
-    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+))re");
+    const std::string tag =
+        text.substr(svgTag, tagEnd == std::string::npos ? std::string::npos : tagEnd - svgTag);
+    static const std::regex viewBox(
+        R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+))re");
     static const std::regex width(R"re(\swidth\s*=\s*["']\s*([\d.]+))re");
     static const std::regex height(R"re(\sheight\s*=\s*["']\s*([\d.]+))re");
     if (std::regex_search(tag, m, viewBox)) {

@@ -13,9 +13,9 @@
 namespace platform {
 
 struct Sprite {
-    std::string ref;   // path under the sprite folder without extension: "props/tv/1"
-    std::string name;  // the file name without extension: "1"
-    std::string file;  // full path
+    std::string ref;                 // path under the sprite folder without extension: "props/tv/1"
+    std::string name;                // the file name without extension: "1"
+    std::string file;                // full path
     glm::vec2 size{100.0f, 100.0f};  // natural size in canvas units (viewBox or pixels)
     bool isSvg = false;
 };
@@ -32,7 +32,7 @@ struct Font {
 };
 
 class Assets {
-public:
+  public:
     // `root` holds sprites/, sounds/ and fonts/.
     explicit Assets(std::string root = "");
     const std::string& root() const { return root_; }
@@ -50,7 +50,7 @@ public:
     // The asset folder to use when none is configured: $HOSPITAL_ASSETS, else the source tree's.
     static std::string defaultRoot();
 
-private:
+  private:
     std::string root_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;

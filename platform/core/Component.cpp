@@ -14,12 +14,18 @@ void reportHookException(Component& c, const char* hook, const char* what) {
     log().error("Exception in " + kind + "." + hook + " on '" + c.object().path() + "': " + what);
 }
 
-Component::Component() { bindAnchor(static_cast<Component*>(this)); }
+Component::Component() {
+    bindAnchor(static_cast<Component*>(this));
+}
 Component::~Component() = default;
 
-Runtime& Component::runtime() const { return *Runtime::current(); }
+Runtime& Component::runtime() const {
+    return *Runtime::current();
+}
 
-const std::string& Component::kindName() const { return kind_ ? kind_->name : kNoKind; }
+const std::string& Component::kindName() const {
+    return kind_ ? kind_->name : kNoKind;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !removed_ && object_ && object_->activeInHierarchy();
@@ -62,11 +68,15 @@ void Component::cancelInvoke(std::string_view operation) {
     if (operation.empty()) return;
     runtime().cancelInvoke(*this, operation);
 }
-void Component::cancelAllInvokes() { runtime().cancelInvoke(*this, ""); }
+void Component::cancelAllInvokes() {
+    runtime().cancelInvoke(*this, "");
+}
 bool Component::isInvoking(std::string_view operation) const {
     return runtime().isInvoking(*this, operation);
 }
-bool Component::isInvokingAny() const { return runtime().isInvoking(*this, ""); }
+bool Component::isInvokingAny() const {
+    return runtime().isInvoking(*this, "");
+}
 
 bool Component::callOperation(std::string_view operation) {
     return runtime().registry().call(*this, operation);
@@ -75,9 +85,15 @@ bool Component::callOperation(std::string_view operation) {
 RoutineHandle Component::startRoutine(Routine routine) {
     return runtime().startRoutine(*this, std::move(routine));
 }
-void Component::stopRoutine(RoutineHandle handle) { runtime().stopRoutine(handle); }
-void Component::stopAllRoutines() { runtime().stopRoutines(*this); }
+void Component::stopRoutine(RoutineHandle handle) {
+    runtime().stopRoutine(handle);
+}
+void Component::stopAllRoutines() {
+    runtime().stopRoutines(*this);
+}
 
-void Component::destroySelf() { runtime().destroy(*this); }
+void Component::destroySelf() {
+    runtime().destroy(*this);
+}
 
 }  // namespace platform

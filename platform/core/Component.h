@@ -18,7 +18,7 @@ class Runtime;
 class ComponentKind;
 
 class Component : public WeakTarget {
-public:
+  public:
     using AnchorBase = Component;
 
     Component();
@@ -40,7 +40,7 @@ public:
     virtual void onValidate() {}  // once, right after scene data was loaded into the fields
     virtual void onCreate() {}    // once, when the object is first active
     virtual void onEnable() {}
-    virtual void onStart() {}     // once, at the start of the frame after creation
+    virtual void onStart() {}  // once, at the start of the frame after creation
     virtual void onPhysicsTick() {}
     virtual void onFrame() {}
     virtual void onDisable() {}
@@ -84,7 +84,7 @@ public:
     // Destroys this component (deferred to the frame end).
     void destroySelf();
 
-private:
+  private:
     // Runs the creation/enable or disable hooks for a change of active-and-enabled state.
     void setEnabledHooks(bool active, Runtime& rt);
 
@@ -97,10 +97,10 @@ private:
     const ComponentKind* kind_ = nullptr;
     bool enabled_ = true;
     bool removed_ = false;
-    bool created_ = false;   // onCreate ran
-    bool started_ = false;   // onStart ran
+    bool created_ = false;  // onCreate ran
+    bool started_ = false;  // onStart ran
     bool startQueued_ = false;
-    bool enabledHookState_ = false;  // onEnable ran without a matching onDisable
+    bool enabledHookState_ = false;               // onEnable ran without a matching onDisable
     std::size_t runtimeIndex_ = std::size_t(-1);  // slot in the runtime's component list
 };
 

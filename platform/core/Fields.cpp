@@ -24,8 +24,9 @@ void FieldList::readAll(void* owner, const Json& obj, ReadContext& ctx, std::str
         if (!f) {
             std::string known;
             for (const auto& d : fields_) known += (known.empty() ? "" : ", ") + d->name;
-            throw DataError("field '" + key + "': " + std::string(ownerName) + " has no such field" +
-                            (known.empty() ? std::string(" (it has none)") : " (known: " + known + ")"));
+            throw DataError(
+                "field '" + key + "': " + std::string(ownerName) + " has no such field" +
+                (known.empty() ? std::string(" (it has none)") : " (known: " + known + ")"));
         }
         try {
             f->read(owner, value, ctx);
@@ -74,10 +75,13 @@ void FieldCodec<Color>::read(const Json& v, Color& out, ReadContext&) {
         out.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
         return;
     }
-    throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " + describeJson(v));
+    throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " +
+                    describeJson(v));
 }
 
-Json FieldCodec<Color>::write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json FieldCodec<Color>::write(const Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 // ---- assets ----------------------------------------------------------------------------------
 
@@ -88,7 +92,9 @@ void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadCont
     }
     if (!v.is_string()) throw DataError("expected a sprite name or null, got " + describeJson(v));
     out = ctx.assets().sprite(v.get<std::string>());
-    if (!out) throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() + "/sprites");
+    if (!out)
+        throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() +
+                        "/sprites");
 }
 
 void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, ReadContext& ctx) {
@@ -98,7 +104,9 @@ void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, Re
     }
     if (!v.is_string()) throw DataError("expected a sound name or null, got " + describeJson(v));
     out = ctx.assets().clip(v.get<std::string>());
-    if (!out) throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() + "/sounds");
+    if (!out)
+        throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() +
+                        "/sounds");
 }
 
 void FieldCodec<const Font*>::read(const Json& v, const Font*& out, ReadContext& ctx) {

@@ -39,7 +39,7 @@ struct DataError : std::runtime_error {
 
 // What a codec needs while reading: asset lookup and deferred resolution of object paths.
 class ReadContext {
-public:
+  public:
     virtual ~ReadContext() = default;
     virtual Assets& assets() = 0;
     // Resolve `path` (from the root of the scene being read) once every object exists, then call
@@ -50,7 +50,7 @@ public:
 
 // Maps originals to their copies while duplicating a subtree.
 class CopyContext {
-public:
+  public:
     virtual ~CopyContext() = default;
     virtual SceneObject* mapObject(SceneObject* original) const = 0;
     virtual Component* mapComponent(Component* original) const = 0;
@@ -64,7 +64,9 @@ template <typename T, typename = void>
 struct FieldCodec;  // specialised below
 
 template <typename T>
-concept HasFieldCodec = requires { FieldCodec<T>::read; };
+concept HasFieldCodec = requires {
+    FieldCodec<T>::read;
+};
 
 // ---- descriptors over any owner type (components and plain records) ---------------------
 
@@ -104,14 +106,16 @@ struct ComponentMemberField final : FieldDesc {
     void read(void* owner, const Json& v, ReadContext& ctx) const override {
         FieldCodec<T>::read(v, self(owner).*member, ctx);
     }
-    Json write(const void* owner) const override { return FieldCodec<T>::write(self(owner).*member); }
+    Json write(const void* owner) const override {
+        return FieldCodec<T>::write(self(owner).*member);
+    }
     void copy(const void* src, void* dst, const CopyContext& ctx) const override {
         FieldCodec<T>::copy(self(src).*member, self(dst).*member, ctx);
     }
 };
 
 class FieldList {
-public:
+  public:
     template <typename C, typename B, typename T>
     void addComponentField(std::string name, T B::*member) {
         auto f = std::make_unique<ComponentMemberField<C, B, T>>();
@@ -142,14 +146,17 @@ public:
     Json writeAll(const void* owner) const;
     void copyAll(const void* src, void* dst, const CopyContext& ctx) const;
 
-private:
+  private:
     std::vector<std::shared_ptr<FieldDesc>> fields_;
 };
 
 // Plain serializable records describe their fields with a static function:
-//   struct Sound { std::string name; ...; static void describe(FieldList& f) { f.add("name", &Sound::name); } };
+//   struct Sound { std::string name; ...; static void describe(FieldList& f) { f.add("name",
+//   &Sound::name); } };
 template <typename T>
-concept Record = requires(FieldList& f) { T::describe(f); };
+concept Record = requires(FieldList& f) {
+    T::describe(f);
+};
 
 template <typename T>
 const FieldList& recordFields() {
@@ -182,14 +189,16 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static void read(const Json& v, T& out, ReadContext&) {
         if (v.is_number_integer()) {
             const auto i = v.get<int64_t>();
-            if (i < int64_t(std::numeric_limits<T>::min()) || (i > 0 && uint64_t(i) > uint64_t(std::numeric_limits<T>::max())))
+            if (i < int64_t(std::numeric_limits<T>::min()) ||
+                (i > 0 && uint64_t(i) > uint64_t(std::numeric_limits<T>::max())))
                 throw DataError("integer out of range: " + describeJson(v));
             out = T(i);
             return;
         }
         if (v.is_number_unsigned()) {
             const auto u = v.get<uint64_t>();
-            if (u > uint64_t(std::numeric_limits<T>::max())) throw DataError("integer out of range: " + describeJson(v));
+            if (u > uint64_t(std::numeric_limits<T>::max()))
+                throw DataError("integer out of range: " + describeJson(v));
             out = T(u);
             return;
         }
@@ -291,7 +300,8 @@ struct FieldCodec<ObjectRef> {
             out.reset();
             return;
         }
-        if (!v.is_string()) throw DataError("expected an object path or null, got " + describeJson(v));
+        if (!v.is_string())
+            throw DataError("expected an object path or null, got " + describeJson(v));
         ctx.resolveObject(v.get<std::string>(), [&out](SceneObject& o) { out = ObjectRef(o); });
     }
     static Json write(const ObjectRef& r) { return r ? Json(r->path()) : Json(nullptr); }
@@ -309,7 +319,8 @@ struct FieldCodec<CompRef<T>, std::enable_if_t<std::is_base_of_v<Component, T>>>
             out.reset();
             return;
         }
-        if (!v.is_string()) throw DataError("expected an object path or null, got " + describeJson(v));
+        if (!v.is_string())
+            throw DataError("expected an object path or null, got " + describeJson(v));
         const std::string path = v.get<std::string>();
         ctx.resolveObject(path, [&out, path](SceneObject& o) {
             T* c = o.getComponent<T>();
@@ -397,7 +408,9 @@ struct FieldCodec<R, void> {
         recordFields<R>().readAll(&out, v, ctx, "record");
     }
     static Json write(const R& r) { return recordFields<R>().writeAll(&r); }
-    static void copy(const R& s, R& d, const CopyContext& ctx) { recordFields<R>().copyAll(&s, &d, ctx); }
+    static void copy(const R& s, R& d, const CopyContext& ctx) {
+        recordFields<R>().copyAll(&s, &d, ctx);
+    }
 };
 
 }  // namespace platform

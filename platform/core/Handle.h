@@ -11,24 +11,24 @@ struct Anchor {
 };
 
 class WeakTarget {
-public:
+  public:
     WeakTarget() : anchor_(std::make_shared<Anchor>()) {}
     WeakTarget(const WeakTarget&) = delete;
     WeakTarget& operator=(const WeakTarget&) = delete;
     ~WeakTarget() { anchor_->target = nullptr; }
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
-protected:
+  protected:
     void bindAnchor(void* self) { anchor_->target = self; }
 
-private:
+  private:
     std::shared_ptr<Anchor> anchor_;
 };
 
 // Weak reference to T, where T derives from WeakTarget and binds itself.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -51,7 +51,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     std::weak_ptr<Anchor> anchor_;
 };
 

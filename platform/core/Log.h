@@ -18,7 +18,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     void debug(std::string_view text) { write(LogLevel::Debug, text); }
@@ -37,7 +37,7 @@ public:
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     std::deque<LogLine> lines_;
     std::size_t capacity_ = 20000;
     std::size_t written_ = 0;

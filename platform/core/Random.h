@@ -6,7 +6,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
     void seed(uint64_t s) { engine_.seed(s); }
     // Integer in [lo, hi): the upper end is excluded; lo when the range is empty.
@@ -23,7 +23,7 @@ public:
     float value01() { return range(0.0f, 1.0f); }
     std::mt19937_64& engine() { return engine_; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

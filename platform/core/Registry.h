@@ -22,8 +22,8 @@ namespace platform {
 
 // The optional argument of an operation called by a button or by name.
 struct OpArg {
-    Json value;         // null when none
-    ObjectRef object;   // for operations taking a scene object
+    Json value;        // null when none
+    ObjectRef object;  // for operations taking a scene object
 };
 
 struct OpDesc {
@@ -33,7 +33,7 @@ struct OpDesc {
 };
 
 class ComponentKind {
-public:
+  public:
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> make;
@@ -52,7 +52,8 @@ A argFrom(const OpArg& arg, std::string_view op) {
     if constexpr (std::is_same_v<D, SceneObject*>) {
         return arg.object.get();
     } else {
-        if (arg.value.is_null()) throw DataError("operation '" + std::string(op) + "' needs an argument");
+        if (arg.value.is_null())
+            throw DataError("operation '" + std::string(op) + "' needs an argument");
         try {
             return arg.value.get<D>();
         } catch (const Json::exception&) {
@@ -64,23 +65,27 @@ A argFrom(const OpArg& arg, std::string_view op) {
 template <typename A>
 std::string argTypeName() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, SceneObject*>) return "object";
-    else if constexpr (std::is_same_v<D, bool>) return "bool";
-    else if constexpr (std::is_integral_v<D>) return "integer";
-    else if constexpr (std::is_floating_point_v<D>) return "number";
-    else return "text";
+    if constexpr (std::is_same_v<D, SceneObject*>)
+        return "object";
+    else if constexpr (std::is_same_v<D, bool>)
+        return "bool";
+    else if constexpr (std::is_integral_v<D>)
+        return "integer";
+    else if constexpr (std::is_floating_point_v<D>)
+        return "number";
+    else
+        return "text";
 }
 }  // namespace detail
 
 template <typename C>
 class KindBuilder {
-public:
+  public:
     explicit KindBuilder(ComponentKind& k) : kind_(k) {}
 
     // A field declared in C or in one of its bases.
     template <typename T, typename B>
-        requires std::is_base_of_v<B, C>
-    KindBuilder& field(std::string name, T B::*member) {
+    requires std::is_base_of_v<B, C> KindBuilder& field(std::string name, T B::*member) {
         kind_.fields.template addComponentField<C, B, T>(std::move(name), member);
         return *this;
     }
@@ -105,14 +110,15 @@ public:
         return *this;
     }
 
-private:
+  private:
     ComponentKind& kind_;
 };
 
 class ComponentRegistry {
-public:
+  public:
     template <typename C>
-    ComponentKind& add(std::string name, const std::function<void(KindBuilder<C>&)>& describe = {}) {
+    ComponentKind& add(std::string name,
+                       const std::function<void(KindBuilder<C>&)>& describe = {}) {
         static_assert(std::is_base_of_v<Component, C>);
         auto kind = std::make_unique<ComponentKind>();
         kind->name = name;
@@ -135,7 +141,7 @@ public:
     // Calls `op` on `c` with `arg`; false with one error line when it cannot be called.
     bool call(Component& c, std::string_view op, const OpArg& arg = {}) const;
 
-private:
+  private:
     ComponentKind& insert(std::unique_ptr<ComponentKind> kind);
     std::map<std::string, std::unique_ptr<ComponentKind>, std::less<>> kinds_;
     std::map<std::type_index, ComponentKind*> byType_;

@@ -21,7 +21,7 @@ using RoutineHandle = uint64_t;
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Condition };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0.0;  // game or real time, by `wait`
@@ -57,7 +57,7 @@ public:
     Handle release() { return std::exchange(h_, {}); }
     bool valid() const { return bool(h_); }
 
-private:
+  private:
     Handle h_{};
 };
 

@@ -16,9 +16,15 @@ Runtime* gCurrent = nullptr;
 Log gFallbackLog;
 }  // namespace
 
-Log& log() { return gCurrent ? gCurrent->log() : gFallbackLog; }
-double routineGameTime() { return gCurrent ? gCurrent->time().time() : 0.0; }
-double routineRealTime() { return gCurrent ? gCurrent->time().realTime() : 0.0; }
+Log& log() {
+    return gCurrent ? gCurrent->log() : gFallbackLog;
+}
+double routineGameTime() {
+    return gCurrent ? gCurrent->time().time() : 0.0;
+}
+double routineRealTime() {
+    return gCurrent ? gCurrent->time().realTime() : 0.0;
+}
 
 struct Runtime::Invoke {
     uint64_t id;
@@ -74,9 +80,13 @@ Runtime::~Runtime() {
     gCurrent = (saved == this) ? previous_ : saved;
 }
 
-Runtime* Runtime::current() { return gCurrent; }
+Runtime* Runtime::current() {
+    return gCurrent;
+}
 
-SettingsStore& Runtime::settings() { return *settings_; }
+SettingsStore& Runtime::settings() {
+    return *settings_;
+}
 void Runtime::setSettings(std::unique_ptr<SettingsStore> store) {
     if (store) settings_ = std::move(store);
 }
@@ -163,7 +173,8 @@ void Runtime::runFrameHooks() {
     walk_.assign(components_.begin(), components_.end());
     ++walkDepth_;
     for (Component* c : walk_)
-        if (c && c->started_ && c->isActiveAndEnabled()) guarded(*c, "onFrame", [&] { c->onFrame(); });
+        if (c && c->started_ && c->isActiveAndEnabled())
+            guarded(*c, "onFrame", [&] { c->onFrame(); });
     --walkDepth_;
 }
 
@@ -298,9 +309,15 @@ void Runtime::runRoutines() {
         bool due = false;
         switch (p.wait) {
             case WaitKind::None:
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameSeconds: due = time_.time_ + 1e-9 >= p.until; break;
-            case WaitKind::RealSeconds: due = time_.realTime_ + 1e-9 >= p.until; break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::GameSeconds:
+                due = time_.time_ + 1e-9 >= p.until;
+                break;
+            case WaitKind::RealSeconds:
+                due = time_.realTime_ + 1e-9 >= p.until;
+                break;
             case WaitKind::Condition: {
                 try {
                     due = !p.condition || p.condition();
@@ -389,7 +406,7 @@ Scene& Runtime::createScene(std::string_view name) {
 namespace {
 
 class MapCopyContext final : public CopyContext {
-public:
+  public:
     std::unordered_map<const SceneObject*, SceneObject*> objects;
     std::unordered_map<const Component*, Component*> components;
     SceneObject* mapObject(SceneObject* o) const override {
@@ -557,7 +574,8 @@ void Runtime::flushDestroyed() {
     if (!timedDestroys_.empty()) {
         for (auto& [ref, due] : timedDestroys_)
             if (ref && due <= time_.time_ + 1e-9) destroy(*ref);
-        std::erase_if(timedDestroys_, [&](const auto& p) { return !p.first || p.first->destroyed_; });
+        std::erase_if(timedDestroys_,
+                      [&](const auto& p) { return !p.first || p.first->destroyed_; });
     }
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
@@ -569,13 +587,15 @@ void Runtime::flushDestroyed() {
         for (auto& ref : queue) {
             SceneObject* o = ref.get();
             if (!o) continue;
-            auto* list = o->parent_ ? &o->parent_->children_
-                                    : (o->scene_ ? &o->scene_->roots_ : nullptr);
+            auto* list =
+                o->parent_ ? &o->parent_->children_ : (o->scene_ ? &o->scene_->roots_ : nullptr);
             if (!list) continue;
-            auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == o; });
+            auto it = std::find_if(list->begin(), list->end(),
+                                   [&](const auto& p) { return p.get() == o; });
             if (it == list->end() && o->scene_ && !o->parent_) {
                 list = &o->scene_->templates_;
-                it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == o; });
+                it = std::find_if(list->begin(), list->end(),
+                                  [&](const auto& p) { return p.get() == o; });
             }
             if (it == list->end()) continue;
             auto owned = std::move(*it);
@@ -599,7 +619,8 @@ void Runtime::flushDestroyed() {
 
 // ---- lookups ---------------------------------------------------------------------------------
 
-void Runtime::forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive) const {
+void Runtime::forEachObject(const std::function<void(SceneObject&)>& fn,
+                            bool includeInactive) const {
     std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
         if (o.destroyed_) return;
         if (!includeInactive && !o.activeInHierarchy_) return;
@@ -626,7 +647,8 @@ SceneObject* Runtime::find(std::string_view name, bool includeInactive) const {
     return found;
 }
 
-std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag, bool includeInactive) const {
+std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag,
+                                                  bool includeInactive) const {
     std::vector<SceneObject*> out;
     forEachObject(
         [&](SceneObject& o) {
@@ -656,8 +678,12 @@ Scene* Runtime::findScene(std::string_view name) const {
     return nullptr;
 }
 
-Scene* Runtime::activeScene() const { return active_; }
-std::string Runtime::activeSceneName() const { return active_ ? active_->name_ : std::string(); }
+Scene* Runtime::activeScene() const {
+    return active_;
+}
+std::string Runtime::activeSceneName() const {
+    return active_ ? active_->name_ : std::string();
+}
 
 std::unique_ptr<Scene> Runtime::buildScene(std::string_view name, std::string* errorOut) {
     SceneLoader loader(*this);
@@ -686,7 +712,8 @@ bool Runtime::loadScene(std::string_view name, LoadMode mode) {
 bool Runtime::loadSceneFromJson(std::string_view name, const Json& data, LoadMode mode,
                                 std::string_view fileLabel) {
     SceneLoader loader(*this);
-    auto scene = loader.loadJson(name, data, fileLabel.empty() ? std::string(name) : std::string(fileLabel));
+    auto scene =
+        loader.loadJson(name, data, fileLabel.empty() ? std::string(name) : std::string(fileLabel));
     if (!scene) {
         log_.error(loader.error());
         return false;

@@ -43,7 +43,7 @@ struct SceneOperation {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(uint64_t seed = 1);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -128,7 +128,8 @@ public:
 
     // --- lookups (active objects only unless includeInactive) ------------------------------
     SceneObject* find(std::string_view name, bool includeInactive = false) const;
-    std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag,
+                                             bool includeInactive = false) const;
     SceneObject* findWithTag(std::string_view tag) const;
     template <typename T>
     T* findFirst(bool includeInactive = false) const {
@@ -152,7 +153,8 @@ public:
         return out;
     }
     // Walks every live object of every loaded scene in hierarchy order.
-    void forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive = true) const;
+    void forEachObject(const std::function<void(SceneObject&)>& fn,
+                       bool includeInactive = true) const;
     std::size_t objectCount() const;
 
     // --- scheduling (used by Component) ----------------------------------------------------
@@ -172,7 +174,7 @@ public:
     void activateTree(SceneObject& root);
     bool walking() const { return walkDepth_ > 0; }
 
-private:
+  private:
     struct Invoke;
     struct RoutineEntry;
     struct PendingLoad;
@@ -206,7 +208,7 @@ private:
 
     std::vector<Component*> components_;  // every live component, creation order (nulls compacted)
     bool componentsHaveHoles_ = false;
-    std::vector<Component*> walk_;        // snapshot reused by the hook walks
+    std::vector<Component*> walk_;  // snapshot reused by the hook walks
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::unique_ptr<Invoke>> invokes_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -222,6 +224,8 @@ private:
     Runtime* previous_ = nullptr;
 };
 
-inline Runtime& runtime() { return *Runtime::current(); }
+inline Runtime& runtime() {
+    return *Runtime::current();
+}
 
 }  // namespace platform

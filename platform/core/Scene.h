@@ -11,7 +11,7 @@ class Runtime;
 
 // A loaded scene: its name and its root objects (owned).
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
@@ -23,7 +23,7 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& templates() const { return templates_; }
     SceneObject* findTemplate(std::string_view name) const;
 
-private:
+  private:
     friend class Runtime;
     friend class SceneObject;
     friend class SceneLoader;

@@ -18,7 +18,7 @@ struct Pending {
 };
 
 class LoaderContext final : public ReadContext {
-public:
+  public:
     LoaderContext(Runtime& rt, Scene& scene) : rt_(rt), scene_(scene) {}
     Assets& assets() override { return rt_.assets(); }
     void resolveObject(const std::string& path, std::function<void(SceneObject&)> assign) override {
@@ -27,7 +27,7 @@ public:
     std::vector<Pending> pending;
     std::string where;
 
-private:
+  private:
     Runtime& rt_;
     Scene& scene_;
 };
@@ -39,7 +39,8 @@ bool plainName(std::string_view name) {
 }
 
 const std::initializer_list<std::string_view> kObjectKeys = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "size", "components", "children", "note"};
+    "name",  "tag",  "layer",      "active",   "position", "rotation",
+    "scale", "size", "components", "children", "note"};
 
 }  // namespace
 
@@ -57,7 +58,8 @@ std::unique_ptr<Scene> SceneLoader::loadFile(std::string_view name, const std::s
         error_ = "Scene name '" + std::string(name) + "' is not a plain name";
         return nullptr;
     }
-    const std::filesystem::path file = std::filesystem::path(folder) / (std::string(name) + ".json");
+    const std::filesystem::path file =
+        std::filesystem::path(folder) / (std::string(name) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error_ = "Scene '" + std::string(name) + "' not found (" + file.string() + ")";
@@ -78,8 +80,8 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
     std::string objectPath;
 
     // Builds one object and its subtree; throws DataError with the field in the message.
-    std::function<std::unique_ptr<SceneObject>(const Json&, SceneObject*, const std::string&)> build =
-        [&](const Json& j, SceneObject* parent, const std::string& parentPath) {
+    std::function<std::unique_ptr<SceneObject>(const Json&, SceneObject*, const std::string&)>
+        build = [&](const Json& j, SceneObject* parent, const std::string& parentPath) {
             if (!j.is_object()) throw DataError("expected an object {...}, got " + describeJson(j));
             std::string objName = "Object";
             if (j.contains("name")) {
@@ -93,14 +95,18 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
             obj->scene_ = scene.get();
             for (const auto& [key, value] : j.items()) {
                 if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-                    throw DataError("field '" + key + "': objects have no such field (known: name, tag, "
-                                    "layer, active, position, rotation, scale, size, components, children)");
+                    throw DataError(
+                        "field '" + key +
+                        "': objects have no such field (known: name, tag, "
+                        "layer, active, position, rotation, scale, size, components, children)");
             }
             try {
                 if (j.contains("tag")) FieldCodec<std::string>::read(j["tag"], obj->tag_, ctx);
                 if (j.contains("layer")) FieldCodec<int>::read(j["layer"], obj->layer_, ctx);
-                if (j.contains("active")) FieldCodec<bool>::read(j["active"], obj->activeSelf_, ctx);
-                if (j.contains("position")) FieldCodec<glm::vec3>::read(j["position"], obj->localPos_, ctx);
+                if (j.contains("active"))
+                    FieldCodec<bool>::read(j["active"], obj->activeSelf_, ctx);
+                if (j.contains("position"))
+                    FieldCodec<glm::vec3>::read(j["position"], obj->localPos_, ctx);
                 if (j.contains("rotation")) {
                     glm::vec3 e(0.0f);
                     if (j["rotation"].is_number())
@@ -133,14 +139,18 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
                 for (std::size_t i = 0; i < comps.size(); ++i) {
                     const Json& cj = comps[i];
                     if (!cj.is_object() || !cj.contains("kind") || !cj["kind"].is_string())
-                        throw DataError("components[" + std::to_string(i) + "]: expected {\"kind\": NAME, ...}");
+                        throw DataError("components[" + std::to_string(i) +
+                                        "]: expected {\"kind\": NAME, ...}");
                     const std::string kindName = cj["kind"].get<std::string>();
                     auto c = rt_.registry().create(kindName);
-                    if (!c) throw DataError("components[" + std::to_string(i) + "]: unknown component kind '" + kindName + "'");
+                    if (!c)
+                        throw DataError("components[" + std::to_string(i) +
+                                        "]: unknown component kind '" + kindName + "'");
                     c->object_ = obj.get();
                     if (cj.contains("enabled")) {
                         if (!cj["enabled"].is_boolean())
-                            throw DataError("component " + kindName + ": field 'enabled': expected true or false");
+                            throw DataError("component " + kindName +
+                                            ": field 'enabled': expected true or false");
                         c->enabled_ = cj["enabled"].get<bool>();
                     }
                     ctx.where = myPath + ": component " + kindName;
@@ -166,14 +176,16 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
         if (!data.is_object()) throw DataError("a scene file holds {\"objects\": [...]}");
         for (const auto& [key, value] : data.items())
             if (key != "objects" && key != "templates" && key != "note")
-                throw DataError("unknown top-level field '" + key + "' (known: objects, templates)");
+                throw DataError("unknown top-level field '" + key +
+                                "' (known: objects, templates)");
         for (const char* list : {"objects", "templates"}) {
             if (!data.contains(list)) continue;
             const Json& arr = data[list];
             if (!arr.is_array()) throw DataError(std::string("'") + list + "' must be a list");
             for (const auto& o : arr) {
                 auto built = build(o, nullptr, std::string(list) == "templates" ? "template:" : "");
-                (std::string(list) == "objects" ? scene->roots_ : scene->templates_).push_back(std::move(built));
+                (std::string(list) == "objects" ? scene->roots_ : scene->templates_)
+                    .push_back(std::move(built));
             }
         }
         objectPath.clear();

@@ -24,18 +24,19 @@ namespace platform {
 class Runtime;
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Runtime& rt) : rt_(rt) {}
 
     // Reads "<folder>/<name>.json". The name must be a plain file name (no folders).
     std::unique_ptr<Scene> loadFile(std::string_view name, const std::string& folder);
-    std::unique_ptr<Scene> loadJson(std::string_view name, const Json& data, const std::string& fileLabel);
+    std::unique_ptr<Scene> loadJson(std::string_view name, const Json& data,
+                                    const std::string& fileLabel);
     const std::string& error() const { return error_; }
 
     // Parses text as scene JSON (comments allowed); nullopt with error() set on a syntax error.
     std::optional<Json> parse(const std::string& text, const std::string& fileLabel);
 
-private:
+  private:
     Runtime& rt_;
     std::string error_;
 };

@@ -21,6 +21,10 @@ void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!scene_ || !scene_->loaded_) return;
+    refreshHierarchyActive();
+}
+
+void SceneObject::refreshHierarchyActive() {
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     std::vector<Component*> enabling, disabling;
     updateHierarchyActive(parentActive, enabling, disabling);
@@ -93,8 +97,12 @@ void SceneObject::setSiblingIndex(int index) {
     list->insert(list->begin() + to, std::move(owned));
 }
 
-void SceneObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
-void SceneObject::setAsFirstSibling() { setSiblingIndex(0); }
+void SceneObject::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
+void SceneObject::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 bool SceneObject::isAncestorOf(const SceneObject* other) const {
     for (const SceneObject* o = other ? other->parent_ : nullptr; o; o = o->parent_)
@@ -112,7 +120,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     auto* from = siblingList(parent_, scene_, this);
     std::unique_ptr<SceneObject> owned;
     if (from) {
-        auto it = std::find_if(from->begin(), from->end(), [&](const auto& p) { return p.get() == this; });
+        auto it = std::find_if(from->begin(), from->end(),
+                               [&](const auto& p) { return p.get() == this; });
         if (it != from->end()) {
             owned = std::move(*it);
             from->erase(it);
@@ -129,25 +138,20 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     if (targetScene != scene_) attachTo(targetScene);
 
     if (keepWorld) {
-        const glm::mat4 parentInv = parent_ ? glm::inverse(parent_->localToWorld()) : glm::mat4(1.0f);
+        const glm::mat4 parentInv =
+            parent_ ? glm::inverse(parent_->localToWorld()) : glm::mat4(1.0f);
         localPos_ = glm::vec3(parentInv * glm::vec4(worldPos, 1.0f));
         const glm::quat parentRot = parent_ ? parent_->rotation() : glm::quat(1, 0, 0, 0);
         localRot_ = glm::normalize(glm::inverse(parentRot) * worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-        localScale_ = glm::vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                                safeDiv(worldScale.z, parentScale.z));
+        localScale_ =
+            glm::vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                      safeDiv(worldScale.z, parentScale.z));
     }
     invalidateWorld();
 
-    if (scene_ && scene_->loaded_) {
-        const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-        std::vector<Component*> enabling, disabling;
-        updateHierarchyActive(parentActive, enabling, disabling);
-        Runtime* rt = Runtime::current();
-        for (Component* c : disabling) c->setEnabledHooks(false, *rt);
-        for (Component* c : enabling) c->setEnabledHooks(true, *rt);
-    }
+    if (scene_ && scene_->loaded_) refreshHierarchyActive();
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {
@@ -184,7 +188,9 @@ void SceneObject::invalidateWorld() const {
     for (const auto& ch : children_) ch->invalidateWorld();
 }
 
-uint64_t SceneObject::transformVersion() const { return version_; }
+uint64_t SceneObject::transformVersion() const {
+    return version_;
+}
 
 void SceneObject::setLocalPosition(const glm::vec3& p) {
     localPos_ = p;
@@ -194,8 +200,12 @@ void SceneObject::setLocalRotation(const glm::quat& q) {
     localRot_ = glm::normalize(q);
     invalidateWorld();
 }
-glm::vec3 SceneObject::localEuler() const { return glm::degrees(glm::eulerAngles(localRot_)); }
-void SceneObject::setLocalEuler(const glm::vec3& d) { setLocalRotation(glm::quat(glm::radians(d))); }
+glm::vec3 SceneObject::localEuler() const {
+    return glm::degrees(glm::eulerAngles(localRot_));
+}
+void SceneObject::setLocalEuler(const glm::vec3& d) {
+    setLocalRotation(glm::quat(glm::radians(d)));
+}
 void SceneObject::setLocalScale(const glm::vec3& s) {
     localScale_ = s;
     invalidateWorld();
@@ -211,7 +221,9 @@ const glm::mat4& SceneObject::localToWorld() const {
     return world_;
 }
 
-glm::vec3 SceneObject::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 SceneObject::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 void SceneObject::setPosition(const glm::vec3& p) {
     if (!parent_) {
@@ -232,8 +244,12 @@ void SceneObject::setRotation(const glm::quat& q) {
     setLocalRotation(glm::inverse(parentRot) * q);
 }
 
-glm::vec3 SceneObject::euler() const { return glm::degrees(glm::eulerAngles(rotation())); }
-void SceneObject::setEuler(const glm::vec3& d) { setRotation(glm::quat(glm::radians(d))); }
+glm::vec3 SceneObject::euler() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
+void SceneObject::setEuler(const glm::vec3& d) {
+    setRotation(glm::quat(glm::radians(d)));
+}
 
 glm::vec3 SceneObject::lossyScale() const {
     glm::vec3 s = localScale_;

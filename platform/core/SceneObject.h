@@ -24,7 +24,7 @@ class SceneObject;
 using ObjectRef = Ref<SceneObject>;
 
 class SceneObject : public WeakTarget {
-public:
+  public:
     using AnchorBase = SceneObject;
 
     explicit SceneObject(std::string name = "Object");
@@ -56,7 +56,9 @@ public:
     Scene* scene() const { return scene_; }
     std::size_t childCount() const { return children_.size(); }
     // Out-of-range indices give nullptr, never a fault.
-    SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    SceneObject* child(std::size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     int siblingIndex() const;
     // Moves this object among its siblings; the index is clamped to the valid range.
@@ -120,7 +122,7 @@ public:
     T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> c);
 
-private:
+  private:
     friend class Runtime;
     friend class Scene;
     friend class Component;
@@ -129,6 +131,8 @@ private:
 
     void updateHierarchyActive(bool parentActive, std::vector<Component*>& enabling,
                                std::vector<Component*>& disabling);
+    // Recomputes the subtree's active-in-hierarchy state and runs the hooks of what changed.
+    void refreshHierarchyActive();
     void invalidateWorld() const;
     void attachTo(Scene* scene);
 

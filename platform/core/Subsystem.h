@@ -8,7 +8,7 @@ class Scene;
 class SceneObject;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Phase 1: read input.
     virtual void readInput(Runtime&) {}

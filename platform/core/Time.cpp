@@ -12,7 +12,8 @@ ClockTime Time::localClock() const {
         localtime_r(&now, &tm);
         return ClockTime{tm.tm_hour, tm.tm_min, tm.tm_sec};
     }
-    const long total = (long(clockBaseSeconds_) + long(std::floor(realTime_ - clockBaseReal_))) % 86400;
+    const long total =
+        (long(clockBaseSeconds_) + long(std::floor(realTime_ - clockBaseReal_))) % 86400;
     const long s = total < 0 ? total + 86400 : total;
     return ClockTime{int(s / 3600), int((s / 60) % 60), int(s % 60)};
 }

@@ -9,7 +9,7 @@ struct ClockTime {
 };
 
 class Time {
-public:
+  public:
     // Seconds of scaled game time of this frame (the fixed step inside physics ticks).
     float deltaTime() const { return inPhysicsTick_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -30,7 +30,7 @@ public:
     void setLocalClock(ClockTime t);
     void useSystemClock() { clockSet_ = false; }
 
-private:
+  private:
     friend class Runtime;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

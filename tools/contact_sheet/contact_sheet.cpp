@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     const int label = 28, pad = 6;
     const int cw = cell + 2 * pad, ch = cell + label + 2 * pad;
     const int rows = int((entries.size() + cols - 1) / cols);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * cw, rows * ch, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, cols * cw, rows * ch, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 236, 236, 240, 255));
     int failed = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
         // Checker behind each sprite so transparency is visible.
         for (int y = 0; y < cell; y += 16)
             for (int x = 0; x < cell; x += 16) {
-                SDL_Rect r{cx + pad + x, cy + pad + y, std::min(16, cell - x), std::min(16, cell - y)};
+                SDL_Rect r{cx + pad + x, cy + pad + y, std::min(16, cell - x),
+                           std::min(16, cell - y)};
                 const bool dark = ((x / 16) + (y / 16)) % 2;
-                SDL_FillRect(sheet, &r, dark ? SDL_MapRGBA(sheet->format, 205, 205, 212, 255)
-                                             : SDL_MapRGBA(sheet->format, 250, 250, 252, 255));
+                SDL_FillRect(sheet, &r,
+                             dark ? SDL_MapRGBA(sheet->format, 205, 205, 212, 255)
+                                  : SDL_MapRGBA(sheet->format, 250, 250, 252, 255));
             }
         SDL_Surface* s = loadSprite(entries[i].file, cell);
         if (s) {
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
             SDL_FreeSurface(s);
         } else {
             ++failed;
-            std::fprintf(stderr, "failed to load %s: %s\n", entries[i].file.c_str(), IMG_GetError());
+            std::fprintf(stderr, "failed to load %s: %s\n", entries[i].file.c_str(),
+                         IMG_GetError());
             SDL_Rect r{cx + pad, cy + pad, cell, cell};
             SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, 255, 0, 255, 255));
         }

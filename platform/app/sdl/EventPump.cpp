@@ -19,7 +19,8 @@ bool pumpEvents(const PumpHandlers& h) {
                     h.resized(glm::vec2(float(e.window.data1), float(e.window.data2)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && h.press)
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+                    h.press)
                     h.press(glm::vec2(float(e.button.x), float(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
@@ -27,7 +28,8 @@ bool pumpEvents(const PumpHandlers& h) {
                     h.move(glm::vec2(float(e.motion.x), float(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && h.release)
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+                    h.release)
                     h.release(glm::vec2(float(e.button.x), float(e.button.y)));
                 break;
             case SDL_FINGERDOWN:
@@ -35,7 +37,8 @@ bool pumpEvents(const PumpHandlers& h) {
             case SDL_FINGERUP: {
                 // Only the first finger drives the pointer.
                 if (e.tfinger.fingerId != 0) break;
-                SDL_Window* win = SDL_GetWindowFromID(SDL_GetMouseFocus() ? SDL_GetWindowID(SDL_GetMouseFocus()) : 0);
+                SDL_Window* win = SDL_GetWindowFromID(
+                    SDL_GetMouseFocus() ? SDL_GetWindowID(SDL_GetMouseFocus()) : 0);
                 if (win) SDL_GetWindowSize(win, &w, &hgt);
                 const glm::vec2 px(e.tfinger.x * float(w), e.tfinger.y * float(hgt));
                 if (e.type == SDL_FINGERDOWN && h.press) h.press(px);
@@ -45,11 +48,13 @@ bool pumpEvents(const PumpHandlers& h) {
             }
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && h.back) h.back();
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && h.back)
+                    h.back();
                 if (e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12 && h.keyDown)
                     h.keyDown(int(e.key.keysym.sym - SDLK_F1) + 1);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;

@@ -12,7 +12,7 @@ struct PumpHandlers {
     std::function<void(glm::vec2 px)> press;
     std::function<void(glm::vec2 px)> move;
     std::function<void(glm::vec2 px)> release;
-    std::function<void()> back;          // Escape, or the Android back key
+    std::function<void()> back;            // Escape, or the Android back key
     std::function<void(int key)> keyDown;  // function keys: 1 = F1, ... 12 = F12
 };
 

@@ -55,8 +55,12 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
     EXPECT_EQ(ok.options.seed, 42u);
     EXPECT_EQ(ok.options.scene, "4.Nursery");
     EXPECT_TRUE(ok.options.offline);
-    for (const auto& bad : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--frames", "1e9"}, {"--bogus"}, {"--scene", ""}}) {
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--seed"},
+                                                                 {"--seed", "x"},
+                                                                 {"--seed", "-1"},
+                                                                 {"--frames", "1e9"},
+                                                                 {"--bogus"},
+                                                                 {"--scene", ""}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
 }

@@ -26,7 +26,7 @@ struct Recorder : Component {
 };
 
 class HooksTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gEvents = &events;
         rt.registry().add<Recorder>("Recorder", [](KindBuilder<Recorder>& k) {

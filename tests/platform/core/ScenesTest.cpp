@@ -36,7 +36,7 @@ std::span<const std::pair<const char*, Mood>> platform::enumNames<Mood>() {
 namespace {
 
 class ScenesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rt.registry().add<Holder>("Holder", [](KindBuilder<Holder>& k) {
             k.field("count", &Holder::count);
@@ -93,8 +93,8 @@ TEST_F(ScenesTest, FieldsAndReferencesAreFilledFromData) {
     EXPECT_EQ(h->peer->label, "b");
     ASSERT_EQ(h->items.size(), 2u);
     EXPECT_EQ(h->items[1]->name(), "Root");
-    EXPECT_EQ(rt.find("B"), nullptr);           // inactive objects are not found by name
-    EXPECT_NE(rt.find("B", true), nullptr);     // unless asked
+    EXPECT_EQ(rt.find("B"), nullptr);        // inactive objects are not found by name
+    EXPECT_NE(rt.find("B", true), nullptr);  // unless asked
     EXPECT_EQ(a->position(), glm::vec3(1, 2, 0));
     EXPECT_EQ(rt.activeSceneName(), "Room");
 }
@@ -133,7 +133,7 @@ TEST_F(ScenesTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_TRUE(aRef);  // survived with its root
     EXPECT_EQ(rt.activeSceneName(), "Other");
     ASSERT_TRUE(rt.loadScene("Room", LoadMode::Additive));
-    EXPECT_EQ(rt.scenes().size(), 3u);  // persistent, Other, Room
+    EXPECT_EQ(rt.scenes().size(), 3u);         // persistent, Other, Room
     EXPECT_EQ(rt.activeSceneName(), "Other");  // additive loads keep the active scene
     auto op = rt.unloadSceneAsync("Room");
     EXPECT_FALSE(op->isDone);
@@ -166,17 +166,22 @@ TEST_F(ScenesTest, BrokenFilesGiveOneClearErrorAndLeaveLoadedScenesAlone) {
         {"syntax", R"({"objects": [ {"name": "X",] })", "syntax error"},
         {"kind", R"({"objects": [{"name": "X", "components": [{"kind": "Nope"}]}]})",
          "X: components[0]: unknown component kind 'Nope'"},
-        {"field", R"({"objects": [{"name": "P", "children": [{"name": "X", "components": [{"kind": "Holder", "cuont": 1}]}]}]})",
+        {"field",
+         R"({"objects": [{"name": "P", "children": [{"name": "X", "components": [{"kind": "Holder", "cuont": 1}]}]}]})",
          "P/X: component Holder: field 'cuont': Holder has no such field"},
-        {"type", R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "count": "three"}]}]})",
+        {"type",
+         R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "count": "three"}]}]})",
          "X: component Holder: field 'count': expected an integer"},
-        {"enum", R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "mood": "Sad"}]}]})",
+        {"enum",
+         R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "mood": "Sad"}]}]})",
          "valid: Calm, Happy"},
-        {"dangling", R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "target": "X/Gone"}]}]})",
+        {"dangling",
+         R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "target": "X/Gone"}]}]})",
          "X: component Holder: no object at path 'X/Gone'"},
         {"object key", R"({"objects": [{"name": "X", "postion": [1, 2]}]})", "X: field 'postion'"},
         {"top level", R"({"object": []})", "unknown top-level field 'object'"},
-        {"range", R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "count": 99999999999}]}]})",
+        {"range",
+         R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "count": 99999999999}]}]})",
          "integer out of range"},
     };
     for (const auto& c : cases) {

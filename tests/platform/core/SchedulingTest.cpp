@@ -28,9 +28,10 @@ struct Ticker : Component {
 };
 
 class SchedulingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        rt.registry().add<Ticker>("Ticker", [](KindBuilder<Ticker>& k) { k.op("Blink", &Ticker::Blink); });
+        rt.registry().add<Ticker>("Ticker",
+                                  [](KindBuilder<Ticker>& k) { k.op("Blink", &Ticker::Blink); });
         rt.createScene("S");
         t = rt.createObject("t").addComponent<Ticker>();
         rt.frame(0.0f);

@@ -1,0 +1,34 @@
+#include "game/GameStart.h"
+
+#include "game/monetization/AdsConfig.h"
+#include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/MonetizationKinds.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/rate/RatePopup.h"
+
+namespace game {
+
+void startGame(platform::Runtime& rt) {
+    const std::string path = rt.assets().root() + "/config/ads.json";
+    AdsConfigResult ads = readAdsConfigFile(path);
+    AdsConfig config;
+    if (ads.config)
+        config = *ads.config;
+    else
+        rt.log().error(ads.error + " (the built-in test units are used)");
+    MobAdsNetwork::configure(config);
+
+    platform::RatePopupConfig rateConfig;
+    rateConfig.storeUrl = storeDetailsUrl(config, config.packageName);
+    auto popup = std::make_unique<platform::RatePopup>(
+        rt, rateConfig, [](const std::string& url) { platform::device().openUrl(url); },
+        [] {
+            return platform::device().reachability() != platform::NetworkReachability::NotReachable;
+        });
+    platform::RatePopup* raw = rt.addSubsystem(std::move(popup));
+    connectRatePopup(*raw);
+    raw->recordLaunch();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "platform/app/ServicesOverlay.h"
+
+#include <algorithm>
+
+#include "platform/ads/local/LocalAdsSdk.h"
+#include "platform/core/Runtime.h"
+#include "platform/rate/RatePopup.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/Screen.h"
+
+namespace platform {
+
+namespace {
+
+// Services stay on top of the game's own overlay drawing (the fader uses -1000).
+constexpr int kDepth = -2000;
+
+glm::vec4 toWindow(const ReferenceRect& r) {
+    const glm::vec2 a = screen().fromReference({r.x, r.y});
+    const glm::vec2 b = screen().fromReference({r.x + r.w, r.y + r.h});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void sprite(Runtime& rt, const char* ref, const ReferenceRect& r, Color c = {}) {
+    Overlay::drawTexture(rt.assets().sprite(ref), toWindow(r), c, kDepth);
+}
+
+}  // namespace
+
+void ServicesOverlay::onOverlay() {
+    Runtime& rt = runtime();
+    if (ads) {
+        const HouseAdView v = ads->houseAdView();
+        if (v.banner) {
+            Overlay::drawRect(toWindow(v.bannerRect), Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
+            sprite(rt, "ui/coin_stack", {v.bannerRect.x + 20, v.bannerRect.y + 8, 74, 74});
+            sprite(rt, "ui/btn_play",
+                   {v.bannerRect.x + v.bannerRect.w - 100, v.bannerRect.y + 8, 74, 74});
+        }
+        if (v.fullScreen) {
+            Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
+                              Color{0.23f, 0.25f, 0.35f, 0.95f}, kDepth);
+            sprite(rt, "ui/panel_card", {300, 150, 900, 700});
+            sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/video_button" : "ui/game_burger",
+                   {550, 280, 400, 400});
+            if (v.fullScreenKind == AdKind::Rewarded && !v.rewardGranted) {
+                // The countdown as a shrinking bar: the players cannot read numbers yet.
+                const float share = std::clamp(v.countdown / 5.0f, 0.0f, 1.0f);
+                Overlay::drawRect(toWindow({450, 740, 600 * share, 40}),
+                                  Color{1.0f, 0.82f, 0.4f, 1.0f}, kDepth);
+            } else {
+                sprite(rt, "ui/btn_close", v.closeButton);
+            }
+        }
+    }
+    if (rate) {
+        const RatePopupView v = rate->view();
+        if (!v.visible) return;
+        Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
+                          Color{0.23f, 0.25f, 0.35f, 0.45f}, kDepth);
+        sprite(rt, "ui/panel_card", v.panel);
+        sprite(rt, "ui/rate_bird_1", {v.panel.x + v.panel.w / 2 - 70, v.panel.y + 20, 140, 140});
+        for (int i = 0; i < 5; ++i)
+            sprite(rt, "ui/star_small", v.starRects[i],
+                   i < v.stars ? Color{1, 1, 1, 1} : Color{0.55f, 0.58f, 0.65f, 0.8f});
+        sprite(rt, "ui/btn_ok", v.send,
+               v.sendEnabled ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f});
+        sprite(rt, "ui/btn_close", v.later);
+        sprite(rt, "ui/btn_no", v.never);
+    }
+}
+
+}  // namespace platform
