@@ -17,6 +17,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
 #include "platform/device/sdl/SdlDeviceServices.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/render/Renderer.h"
@@ -64,6 +67,7 @@ struct App {
     LocalAdsSdk* ads = nullptr;
     SqliteAnalytics* analytics = nullptr;
     Audio* audio = nullptr;
+    Input* input = nullptr;
     bool quit = false;
 
     App(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
@@ -112,6 +116,8 @@ struct App {
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{pointer.held, pointer.position}; });
         rt.addSubsystem(std::move(ui));
+        input = rt.addSubsystem(std::make_unique<Input>());
+        rt.addSubsystem(std::make_unique<PhysicsWorld>());
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
         audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));
@@ -132,6 +138,7 @@ struct App {
         registerRenderKinds(rt.registry());
         registerAnimKinds(rt.registry());
         registerAudioKinds(rt.registry());
+        registerPhysicsKinds(rt.registry());
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);
@@ -179,9 +186,16 @@ struct App {
             if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
+            input->injectPress(px);
         };
-        h.move = [this](glm::vec2 px) { pointer.position = px; };
-        h.release = [this] { pointer.held = false; };
+        h.move = [this](glm::vec2 px) {
+            pointer.position = px;
+            input->injectMove(px);
+        };
+        h.release = [this] {
+            pointer.held = false;
+            input->injectRelease();
+        };
         h.back = [this] { pointer.back = true; };
         h.frame = [this] { frame(kHeadlessStep); };
         h.screenshot = [this](const std::string& path) {
@@ -267,11 +281,17 @@ struct App {
             if (servicesTakePress(px)) return;
             pointer.held = true;
             pointer.position = px;
+            input->injectPress(px);
         };
-        h.move = [this](glm::vec2 px) { pointer.position = px; };
+        h.move = [this](glm::vec2 px) {
+            pointer.position = px;
+            input->injectMove(px);
+        };
         h.release = [this](glm::vec2 px) {
             pointer.held = false;
             pointer.position = px;
+            input->injectMove(px);
+            input->injectRelease();
         };
         h.back = [this] { pointer.back = true; };
         h.keyDown = [this](int key) {
