@@ -12,7 +12,8 @@ TEST_F(SandboxTest, HoldersTakeMatchingItemsInPlace) {
     EXPECT_NEAR(teddy.localScale().y, 0.8f, 1e-5);
     EXPECT_EQ(teddy.layer(), 12);
     EXPECT_TRUE(comp<ItemPickController>("Items/Man/Hand").isPickingItem);
-    EXPECT_EQ(comp<GroundDetect>("Items/Man/Hand/Teddy").pickedBy.get(), &comp<ItemPickController>("Items/Man/Hand"));
+    EXPECT_EQ(comp<GroundDetect>("Items/Man/Hand/Teddy").pickedBy.get(),
+              &comp<ItemPickController>("Items/Man/Hand"));
 
     // A busy hand takes no second item; a mask item does not go into a hand.
     dragTo("Items/Kit", pos("Items/Man/Hand"));
@@ -72,7 +73,8 @@ TEST_F(SandboxTest, EatenFoodComesBackOnItsTimeline) {
 
 TEST_F(SandboxTest, MouthRules) {
     Json scene = fixtureScene();
-    scene["objects"].back()["children"].push_back(itemJson("Cake(Clone)", {0.5f, -3.0f}, "EatAbleItem"));
+    scene["objects"].back()["children"].push_back(
+        itemJson("Cake(Clone)", {0.5f, -3.0f}, "EatAbleItem"));
     load("Room", scene);
 
     dragTo("Items/WaterBottle", pos("Items/Man/Mouth"), 1);
