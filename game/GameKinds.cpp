@@ -1,6 +1,7 @@
 #include "game/GameKinds.h"
 
 #include "game/monetization/MonetizationKinds.h"
+#include "game/props/PropsKinds.h"
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/AudioManager.h"
 #include "platform/core/Registry.h"
@@ -11,6 +12,7 @@ void registerGameKinds(platform::ComponentRegistry& registry) {
     registerAudioManagerKinds(registry);
     registerMonetizationKinds(registry);
     registerSandboxKinds(registry);
+    registerPropsKinds(registry);
 }
 
 }  // namespace game
