@@ -1,0 +1,127 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+#include "platform/core/Guard.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+
+namespace platform {
+
+Input& Input::of(Runtime& rt) {
+    if (auto* in = rt.subsystem<Input>()) return *in;
+    return *rt.addSubsystem(std::make_unique<Input>());
+}
+
+glm::vec3 Input::worldPosition() const {
+    if (const Camera* cam = Camera::main()) return cam->screenToWorld(position_);
+    return glm::vec3(position_, 0.0f);
+}
+
+void Input::setMultiTouchEnabled(bool on) {
+    multiTouch_ = on;
+    if (!on && touches_.size() > 1)
+        std::erase_if(touches_, [&](const Touch& t) { return !fingerPrimary_ || t.id != primaryFinger_; });
+}
+
+void Input::injectPress(glm::vec2 px) { queue_.push_back({Ev::Press, px}); }
+void Input::injectMove(glm::vec2 px) { queue_.push_back({Ev::Move, px}); }
+void Input::injectRelease() { queue_.push_back({Ev::Release, {}}); }
+void Input::injectBack() { queue_.push_back({Ev::Back, {}}); }
+void Input::injectDebugToggle() { queue_.push_back({Ev::Debug, {}}); }
+
+void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
+    if (!multiTouch_ && !touches_.empty()) return;
+    touches_.push_back({finger, px});
+    if (!fingerPrimary_) {
+        fingerPrimary_ = true;
+        primaryFinger_ = finger;
+        injectPress(px);
+    }
+}
+
+void Input::injectTouchMove(int64_t finger, glm::vec2 px) {
+    for (Touch& t : touches_)
+        if (t.id == finger) t.px = px;
+    if (fingerPrimary_ && finger == primaryFinger_) injectMove(px);
+}
+
+void Input::injectTouchUp(int64_t finger) {
+    std::erase_if(touches_, [&](const Touch& t) { return t.id == finger; });
+    if (fingerPrimary_ && finger == primaryFinger_) {
+        fingerPrimary_ = false;
+        injectRelease();
+    }
+}
+
+void Input::readInput(Runtime&) {
+    pressed_ = released_ = back_ = false;
+    for (const Queued& q : queue_) {
+        switch (q.ev) {
+            case Ev::Press:
+                position_ = q.px;
+                if (!held_) held_ = pressed_ = true;
+                break;
+            case Ev::Move: position_ = q.px; break;
+            case Ev::Release:
+                if (held_) {
+                    held_ = false;
+                    released_ = true;
+                }
+                break;
+            case Ev::Back: back_ = true; break;
+            case Ev::Debug: debugView_ = !debugView_; break;
+        }
+    }
+    queue_.clear();
+}
+
+namespace {
+void sendAll(const ObjectRef& target, const char* hook, void (Component::*fn)()) {
+    SceneObject* o = target.get();
+    for (std::size_t i = 0; o && i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (c->isActiveAndEnabled()) guarded(*c, hook, [&] { (c->*fn)(); });
+        o = target.get();
+    }
+}
+}  // namespace
+
+void Input::dispatchPointer(Runtime& rt) {
+    if (pressed_) {
+        target_.reset();
+        const bool blocked = uiBlocker_ && uiBlocker_(position_);
+        PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
+        if (!blocked && world) {
+            const glm::vec3 w = worldPosition();
+            const auto hits = world->overlapPoint(glm::vec2(w));
+            if (!hits.empty()) {
+                target_ = ObjectRef(hits.front()->object());
+                sendAll(target_, "onPointerPress", &Component::onPointerPress);
+            }
+        }
+    } else if (held_ && target_) {
+        sendAll(target_, "onPointerDrag", &Component::onPointerDrag);
+    }
+    if (released_ && target_) {
+        const ObjectRef t = target_;
+        target_.reset();
+        sendAll(t, "onPointerRelease", &Component::onPointerRelease);
+    }
+}
+
+PhysicsDebugView physicsDebugView(Runtime& rt) {
+    PhysicsDebugView view;
+    const Input* in = rt.subsystem<Input>();
+    PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
+    view.visible = in && in->debugViewOn();
+    if (!view.visible || !world) return view;
+    view.outlines = world->debugOutlines();
+    const auto hits = world->overlapPoint(glm::vec2(in->worldPosition()));
+    if (!hits.empty()) view.objectUnderPointer = hits.front()->hitObject().name();
+    return view;
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// Pointer and keys. One primary pointer: the mouse, or the first finger down (later fingers are
+// counted only while multi-touch is on). Events are queued by inject*() (the SDL reader in sdl/,
+// scripts, tests) and take effect in the next frame's input phase, so a press is seen by the
+// whole frame that read it.
+//
+// Pointer on colliders: at a press the topmost collider under the pointer gets onPointerPress on
+// every component of its object; while held, each later frame sends onPointerDrag to that
+// object, and the release sends onPointerRelease to it. A UI blocker that claims the press point
+// keeps the press (and so the drag and release) off the colliders.
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Subsystem.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+class SceneObject;
+
+class Input : public Subsystem {
+public:
+    // The runtime's input, added on first use when the app did not add one.
+    static Input& of(Runtime& rt);
+
+    bool held() const { return held_; }
+    glm::vec2 position() const { return position_; }  // window pixels, y down
+    bool pressedThisFrame() const { return pressed_; }
+    bool releasedThisFrame() const { return released_; }
+    // The pointer in world space through the main camera (its own position without one).
+    glm::vec3 worldPosition() const;
+    bool backPressed() const { return back_; }
+    // Fingers currently down (1 at most while multi-touch is off).
+    int touchCount() const { return int(touches_.size()); }
+
+    bool multiTouchEnabled() const { return multiTouch_; }
+    void setMultiTouchEnabled(bool on);
+
+    // When it returns true for the press point, UI on top took the press.
+    void setUiBlocker(std::function<bool(glm::vec2)> blocker) { uiBlocker_ = std::move(blocker); }
+    // The object that got the current press, if any.
+    SceneObject* pressedObject() const { return target_.get(); }
+
+    // --- event sources (window pixels) ---------------------------------------------------------
+    void injectPress(glm::vec2 px);
+    void injectMove(glm::vec2 px);
+    void injectRelease();
+    void injectBack();
+    void injectTouchDown(int64_t finger, glm::vec2 px);
+    void injectTouchMove(int64_t finger, glm::vec2 px);
+    void injectTouchUp(int64_t finger);
+    void injectDebugToggle();
+
+    // The collider outline view (F1).
+    bool debugViewOn() const { return debugView_; }
+    void setDebugView(bool on) { debugView_ = on; }
+
+    void readInput(Runtime& rt) override;
+    void dispatchPointer(Runtime& rt) override;
+
+private:
+    enum class Ev { Press, Move, Release, Back, Debug };
+    struct Queued {
+        Ev ev;
+        glm::vec2 px{0.0f};
+    };
+    struct Touch {
+        int64_t id;
+        glm::vec2 px;
+    };
+
+    std::vector<Queued> queue_;
+    std::vector<Touch> touches_;
+    int64_t primaryFinger_ = 0;
+    bool fingerPrimary_ = false;  // a finger (not the mouse) drives the pointer
+    bool multiTouch_ = true;
+    bool held_ = false, pressed_ = false, released_ = false, back_ = false;
+    glm::vec2 position_{0.0f};
+    bool debugView_ = false;
+    std::function<bool(glm::vec2)> uiBlocker_;
+    ObjectRef target_;
+};
+
+// What the collider debug view draws: every collider's outline and the name of the object under
+// the pointer ("" when none).
+struct PhysicsDebugView {
+    bool visible = false;
+    std::vector<DebugSegment> outlines;
+    std::string objectUnderPointer;
+};
+PhysicsDebugView physicsDebugView(Runtime& rt);
+
+}  // namespace platform

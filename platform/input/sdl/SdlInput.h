@@ -1,0 +1,13 @@
+#pragma once
+// Feeds SDL events into Input: the left mouse button, fingers (window pixels from SDL's
+// normalised touch coordinates), Escape as the back key and F1 for the collider view.
+#include <SDL2/SDL_events.h>
+
+namespace platform {
+
+class Input;
+
+// Returns true when the event was an input event Input took.
+bool feedSdlEvent(Input& input, const SDL_Event& e);
+
+}  // namespace platform
