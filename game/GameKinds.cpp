@@ -1,6 +1,7 @@
 #include "game/GameKinds.h"
 
 #include "game/monetization/MonetizationKinds.h"
+#include "game/sandbox/SandboxKinds.h"
 #include "game/shell/AudioManager.h"
 #include "platform/core/Registry.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void registerGameKinds(platform::ComponentRegistry& registry) {
     registerAudioManagerKinds(registry);
     registerMonetizationKinds(registry);
+    registerSandboxKinds(registry);
 }
 
 }  // namespace game

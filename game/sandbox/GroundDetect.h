@@ -18,6 +18,7 @@ namespace game {
 class DragAndDropZubrik;
 class ItemPickController;
 class FridgeColliderController;
+class GroundLimits;
 
 // Which holder kind takes the object.
 enum class ItemType : int32_t { itemNotDefine = 0, hand = 1, mask = 2, hat = 3 };
@@ -56,6 +57,9 @@ class GroundDetect : public platform::Component {
     void stop();
     void showShadow();
     void parentBackHome();
+    void grownBack(bool keepScale);
+
+    platform::CompRef<GroundLimits> limits_;  // the room's corners, found at start
 };
 
 // One per room: the floor band and the room's edges, and the areas where characters cannot
@@ -72,7 +76,7 @@ class GroundLimits : public platform::Component {
     static bool OnGroundCheck(glm::vec3 position);
     static bool OnGroundCheckChar(glm::vec3 position);
 
-    void onCreate() override;
+    void onStart() override;
 };
 
 // An open rectangle between two marker objects where characters do not land.
