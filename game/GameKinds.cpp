@@ -2,15 +2,15 @@
 
 #include "game/monetization/MonetizationKinds.h"
 #include "game/sandbox/SandboxKinds.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ShellKinds.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
 void registerGameKinds(platform::ComponentRegistry& registry) {
-    registerAudioManagerKinds(registry);
     registerMonetizationKinds(registry);
     registerSandboxKinds(registry);
+    registerShellKinds(registry);  // the audio manager's kinds too
 }
 
 }  // namespace game
