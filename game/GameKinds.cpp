@@ -1,5 +1,6 @@
 #include "game/GameKinds.h"
 
+#include "game/minigames/MiniGameKinds.h"
 #include "game/monetization/MonetizationKinds.h"
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/ShellKinds.h"
@@ -11,6 +12,7 @@ void registerGameKinds(platform::ComponentRegistry& registry) {
     registerMonetizationKinds(registry);
     registerSandboxKinds(registry);
     registerShellKinds(registry);  // the audio manager's kinds too
+    registerMiniGameKinds(registry);
 }
 
 }  // namespace game
