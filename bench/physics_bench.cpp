@@ -71,7 +71,8 @@ double runRaw(const Placement& p) {
     return std::chrono::duration<double>(t1 - t0).count();
 }
 
-SceneObject& addBox(Runtime& rt, glm::vec2 pos, glm::vec2 size, BodyType type, bool withBody, bool trigger) {
+SceneObject& addBox(Runtime& rt, glm::vec2 pos, glm::vec2 size, BodyType type, bool withBody,
+                    bool trigger) {
     SceneObject& o = rt.createObject("Box");
     o.setPosition(glm::vec3(pos, 0.0f));
     if (withBody) o.addComponent<Rigidbody>()->setBodyType(type);
@@ -81,7 +82,11 @@ SceneObject& addBox(Runtime& rt, glm::vec2 pos, glm::vec2 size, BodyType type, b
     return o;
 }
 
-double runOurs(const Placement& p, std::size_t* overlapsSeen) {
+struct Stages {
+    double sync = 0, step = 0, overlaps = 0, events = 0;
+};
+
+double runOurs(const Placement& p, std::size_t* overlapsSeen, Stages* stages) {
     Runtime rt;
     rt.createScene("Bench");
     PhysicsWorld& world = PhysicsWorld::of(rt);
@@ -90,8 +95,25 @@ double runOurs(const Placement& p, std::size_t* overlapsSeen) {
     for (glm::vec2 b : p.falling) addBox(rt, b, {0.5f, 0.5f}, BodyType::Dynamic, true, false);
     std::size_t seen = 0;
     const auto t0 = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto secs = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
     for (int i = 0; i < kSteps; ++i) {
-        world.physicsStep(rt, kDt);
+        // The stages of physicsStep, timed one by one.
+        const auto a = Clock::now();
+        world.syncTransforms();
+        const auto b = Clock::now();
+        world.stepBodies(kDt);
+        const auto c = Clock::now();
+        world.computeOverlaps();
+        const auto d = Clock::now();
+        world.dispatchEvents();
+        const auto e = Clock::now();
+        stages->sync += secs(a, b);
+        stages->step += secs(b, c);
+        stages->overlaps += secs(c, d);
+        stages->events += secs(d, e);
         seen += world.overlapCount();
     }
     const auto t1 = std::chrono::steady_clock::now();
@@ -103,14 +125,15 @@ void BM_FallingBoxesOursOverRaw(benchmark::State& state) {
     const Placement p = placement();
     double raw = 0, ours = 0;
     std::size_t overlaps = 0;
+    Stages st;
     int n = 0;
     for (auto _ : state) {
         // Alternate the order so neither side always runs on a warm cache.
         if (n % 2 == 0) {
             raw += runRaw(p);
-            ours += runOurs(p, &overlaps);
+            ours += runOurs(p, &overlaps, &st);
         } else {
-            ours += runOurs(p, &overlaps);
+            ours += runOurs(p, &overlaps, &st);
             raw += runRaw(p);
         }
         ++n;
@@ -119,6 +142,10 @@ void BM_FallingBoxesOursOverRaw(benchmark::State& state) {
     state.counters["ours_ms"] = ours / n * 1e3;
     state.counters["ratio"] = ours / raw;
     state.counters["overlap_ticks"] = double(overlaps);
+    state.counters["sync_ms"] = st.sync / n * 1e3;
+    state.counters["step_ms"] = st.step / n * 1e3;
+    state.counters["overlaps_ms"] = st.overlaps / n * 1e3;
+    state.counters["events_ms"] = st.events / n * 1e3;
 }
 BENCHMARK(BM_FallingBoxesOursOverRaw)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

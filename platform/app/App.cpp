@@ -16,6 +16,9 @@
 #include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/device/sdl/SdlDeviceServices.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/RenderKinds.h"
@@ -34,13 +37,6 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// The primary pointer as the app sees it; the UI dispatcher samples it every frame.
-struct Pointer {
-    bool held = false;
-    glm::vec2 position{0.0f};
-    bool back = false;
-};
-
 // Removes only the files this game keeps in its data folder, never anything else there.
 void clearDataFolder(const std::string& dir) {
     std::error_code ec;
@@ -57,7 +53,8 @@ struct App {
     const GameSetup& setup;
     Runtime rt;
     std::string dataDir;
-    Pointer pointer;
+    Input* input = nullptr;
+    PhysicsWorld* physics = nullptr;
     Renderer* renderer = nullptr;
     SdlRenderBackend* sdl = nullptr;
     LocalDevice* device = nullptr;
@@ -109,9 +106,17 @@ struct App {
             rt.addSubsystem(std::move(an));
         }
 
+        input = rt.addSubsystem(std::make_unique<Input>());
+        physics = rt.addSubsystem(std::make_unique<PhysicsWorld>());
+        // The ray cast breaks ties between equally near colliders by what is drawn on top.
+        physics->setDrawOrderKey([](const SceneObject& o) {
+            const DrawOrderKey k = drawOrderKey(o);
+            return (int64_t(k.band) << 56) + (int64_t(k.order) << 32) + int64_t(k.tie & 0xffffffffu);
+        });
         auto ui = std::make_unique<UiEvents>();
-        ui->setPointerSource([this] { return PointerSample{pointer.held, pointer.position}; });
-        rt.addSubsystem(std::move(ui));
+        ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
+        UiEvents* uiRaw = rt.addSubsystem(std::move(ui));
+        input->setUiBlocker([uiRaw](glm::vec2 px) { return uiRaw->blocksPointer(px); });
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
         audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));
@@ -130,6 +135,7 @@ struct App {
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
         registerRenderKinds(rt.registry());
+        registerPhysicsKinds(rt.registry());
         registerAnimKinds(rt.registry());
         registerAudioKinds(rt.registry());
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
@@ -168,21 +174,21 @@ struct App {
     }
 
     void frame(float dt) {
+        // The game switches multi-touch through the device; the input layer follows it.
+        if (device && input && input->multiTouchEnabled() != device->multiTouchEnabled())
+            input->setMultiTouchEnabled(device->multiTouchEnabled());
         rt.frame(dt);
-        pointer.back = false;
         if (device && device->quitRequested()) quit = true;
     }
 
     ScriptHost scriptHost() {
         ScriptHost h;
         h.press = [this](glm::vec2 px) {
-            if (servicesTakePress(px)) return;
-            pointer.held = true;
-            pointer.position = px;
+            if (!servicesTakePress(px)) input->injectPress(px);
         };
-        h.move = [this](glm::vec2 px) { pointer.position = px; };
-        h.release = [this] { pointer.held = false; };
-        h.back = [this] { pointer.back = true; };
+        h.move = [this](glm::vec2 px) { input->injectMove(px); };
+        h.release = [this] { input->injectRelease(); };
+        h.back = [this] { input->injectBack(); };
         h.frame = [this] { frame(kHeadlessStep); };
         h.screenshot = [this](const std::string& path) {
             return renderer && renderer->screenshot(path);
@@ -263,23 +269,13 @@ struct App {
         PumpHandlers h;
         h.quit = [this] { quit = true; };
         h.resized = [](glm::vec2 size) { screen().setWindow(size); };
-        h.press = [this](glm::vec2 px) {
-            if (servicesTakePress(px)) return;
-            pointer.held = true;
-            pointer.position = px;
-        };
-        h.move = [this](glm::vec2 px) { pointer.position = px; };
-        h.release = [this](glm::vec2 px) {
-            pointer.held = false;
-            pointer.position = px;
-        };
-        h.back = [this] { pointer.back = true; };
-        h.keyDown = [this](int key) {
-            if (key == 11 && sdl) sdl->toggleFullscreen();
+        h.servicesTakePress = [this](glm::vec2 px) { return servicesTakePress(px); };
+        h.toggleFullscreen = [this] {
+            if (sdl) sdl->toggleFullscreen();
         };
         double last = realClockSeconds();
         while (!quit) {
-            if (!pumpEvents(h)) break;
+            if (!pumpEvents(*input, h)) break;
             const double now = realClockSeconds();
             const float dt = float(now - last);
             last = now;

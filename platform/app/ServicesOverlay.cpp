@@ -4,6 +4,8 @@
 
 #include "platform/ads/local/LocalAdsSdk.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
@@ -27,8 +29,32 @@ void sprite(Runtime& rt, const char* ref, const ReferenceRect& r, Color c = {}) 
 
 }  // namespace
 
+// The collider debug view: outlines as short dashes (the overlay draws rectangles only) and
+// the name of the object under the pointer logged when it changes.
+void ServicesOverlay::drawPhysicsDebug() {
+    Runtime& rt = runtime();
+    const PhysicsDebugView view = physicsDebugView(rt);
+    if (!view.visible) return;
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    for (const auto& seg : view.outlines) {
+        const glm::vec2 a = cam->worldToScreen({seg.a, 0.0f}), b = cam->worldToScreen({seg.b, 0.0f});
+        const float len = glm::length(b - a);
+        const int steps = std::max(1, int(len / 3.0f));
+        for (int i = 0; i <= steps; ++i) {
+            const glm::vec2 p = a + (b - a) * (float(i) / float(steps));
+            Overlay::drawRect({p.x - 1.0f, p.y - 1.0f, 2.0f, 2.0f}, seg.color, kDepth + 1);
+        }
+    }
+    if (view.objectUnderPointer != lastUnderPointer_) {
+        lastUnderPointer_ = view.objectUnderPointer;
+        if (!lastUnderPointer_.empty()) rt.log().debug("Under pointer: " + lastUnderPointer_);
+    }
+}
+
 void ServicesOverlay::onOverlay() {
     Runtime& rt = runtime();
+    drawPhysicsDebug();
     if (ads) {
         const HouseAdView v = ads->houseAdView();
         if (v.banner) {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws what the device's own services put over the game (the local advert network's house
 // adverts and banner, the rate popup) in the overlay pass, above everything the game draws.
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -13,6 +15,10 @@ class ServicesOverlay : public Component {
     LocalAdsSdk* ads = nullptr;
     RatePopup* rate = nullptr;
     void onOverlay() override;
+
+private:
+    void drawPhysicsDebug();
+    std::string lastUnderPointer_;
 };
 
 }  // namespace platform

@@ -23,14 +23,25 @@ glm::vec3 Input::worldPosition() const {
 void Input::setMultiTouchEnabled(bool on) {
     multiTouch_ = on;
     if (!on && touches_.size() > 1)
-        std::erase_if(touches_, [&](const Touch& t) { return !fingerPrimary_ || t.id != primaryFinger_; });
+        std::erase_if(touches_,
+                      [&](const Touch& t) { return !fingerPrimary_ || t.id != primaryFinger_; });
 }
 
-void Input::injectPress(glm::vec2 px) { queue_.push_back({Ev::Press, px}); }
-void Input::injectMove(glm::vec2 px) { queue_.push_back({Ev::Move, px}); }
-void Input::injectRelease() { queue_.push_back({Ev::Release, {}}); }
-void Input::injectBack() { queue_.push_back({Ev::Back, {}}); }
-void Input::injectDebugToggle() { queue_.push_back({Ev::Debug, {}}); }
+void Input::injectPress(glm::vec2 px) {
+    queue_.push_back({Ev::Press, px});
+}
+void Input::injectMove(glm::vec2 px) {
+    queue_.push_back({Ev::Move, px});
+}
+void Input::injectRelease() {
+    queue_.push_back({Ev::Release, {}});
+}
+void Input::injectBack() {
+    queue_.push_back({Ev::Back, {}});
+}
+void Input::injectDebugToggle() {
+    queue_.push_back({Ev::Debug, {}});
+}
 
 void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
     if (!multiTouch_ && !touches_.empty()) return;
@@ -64,15 +75,21 @@ void Input::readInput(Runtime&) {
                 position_ = q.px;
                 if (!held_) held_ = pressed_ = true;
                 break;
-            case Ev::Move: position_ = q.px; break;
+            case Ev::Move:
+                position_ = q.px;
+                break;
             case Ev::Release:
                 if (held_) {
                     held_ = false;
                     released_ = true;
                 }
                 break;
-            case Ev::Back: back_ = true; break;
-            case Ev::Debug: debugView_ = !debugView_; break;
+            case Ev::Back:
+                back_ = true;
+                break;
+            case Ev::Debug:
+                debugView_ = !debugView_;
+                break;
         }
     }
     queue_.clear();
@@ -95,11 +112,18 @@ void Input::dispatchPointer(Runtime& rt) {
         const bool blocked = uiBlocker_ && uiBlocker_(position_);
         PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
         if (!blocked && world) {
-            const glm::vec3 w = worldPosition();
-            const auto hits = world->overlapPoint(glm::vec2(w));
-            if (!hits.empty()) {
+            // A mini-game's camera draws over the room's: the camera on top gets the first try.
+            std::vector<Camera*> cams;
+            for (Camera* c : rt.findAll<Camera>())
+                if (c->isActiveAndEnabled()) cams.push_back(c);
+            std::stable_sort(cams.begin(), cams.end(),
+                             [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+            for (Camera* cam : cams) {
+                const auto hits = world->overlapPoint(glm::vec2(cam->screenToWorld(position_)));
+                if (hits.empty()) continue;
                 target_ = ObjectRef(hits.front()->object());
                 sendAll(target_, "onPointerPress", &Component::onPointerPress);
+                break;
             }
         }
     } else if (held_ && target_) {

@@ -23,7 +23,7 @@ namespace platform {
 class SceneObject;
 
 class Input : public Subsystem {
-public:
+  public:
     // The runtime's input, added on first use when the app did not add one.
     static Input& of(Runtime& rt);
 
@@ -62,7 +62,7 @@ public:
     void readInput(Runtime& rt) override;
     void dispatchPointer(Runtime& rt) override;
 
-private:
+  private:
     enum class Ev { Press, Move, Release, Back, Debug };
     struct Queued {
         Ev ev;

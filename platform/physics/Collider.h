@@ -18,7 +18,7 @@ class Rigidbody;
 class ComponentRegistry;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
@@ -34,7 +34,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-protected:
+  protected:
     // Box in the object's local frame (before its world scale).
     virtual glm::vec2 localSize() const = 0;
     virtual glm::vec2 localOffset() const = 0;
@@ -43,7 +43,7 @@ protected:
 
     bool trigger_ = false;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend void registerPhysicsKinds(ComponentRegistry&);
 
@@ -51,32 +51,33 @@ private:
     PhysicsWorld* world_ = nullptr;
     uint64_t id_ = 0;  // registration number; 0 when not registered
     std::size_t index_ = 0;
-    Rigidbody* body_ = nullptr;       // attached body (registered), or nullptr
-    box2d::BodyHandle ownBody_;       // static body of a collider without a Rigidbody
-    box2d::BodyHandle fixtureBody_;   // body holding the fixture
+    Rigidbody* body_ = nullptr;      // attached body (registered), or nullptr
+    box2d::BodyHandle ownBody_;      // static body of a collider without a Rigidbody
+    box2d::BodyHandle fixtureBody_;  // body holding the fixture
     box2d::FixtureHandle fixture_;
-    glm::vec2 fixCentre_{0.0f};       // fixture box in the body's frame
+    glm::vec2 fixCentre_{0.0f};  // fixture box in the body's frame
     glm::vec2 fixHalf_{0.0f};
     float fixAngle_ = 0.0f;
     uint64_t syncedVersion_ = 0;
-    OrientedBox box_;                 // world box after the last sync
-    bool moved_ = true;               // box or trigger/body state changed since the overlap pass
-    bool refresh_ = true;             // the world box must be recomputed
+    OrientedBox box_;      // world box after the last sync
+    bool moved_ = true;    // box or trigger/body state changed since the overlap pass
+    bool refresh_ = true;  // the world box must be recomputed
     bool appliedTrigger_ = false;
+    int triggerProxy_ = -1;  // in the world's trigger broadphase while a trigger
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec2 size() const { return size_; }
     void setSize(glm::vec2 s);
     glm::vec2 offset() const { return offset_; }
     void setOffset(glm::vec2 o);
 
-protected:
+  protected:
     glm::vec2 localSize() const override { return size_; }
     glm::vec2 localOffset() const override { return offset_; }
 
-private:
+  private:
     friend void registerPhysicsKinds(ComponentRegistry&);
     glm::vec2 size_{1.0f, 1.0f};
     glm::vec2 offset_{0.0f};

@@ -13,7 +13,7 @@ class PhysicsWorld;
 class ComponentRegistry;
 
 class Collider3D : public Component {
-public:
+  public:
     ~Collider3D() override;
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool t) { trigger_ = t; }
@@ -24,10 +24,10 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-protected:
+  protected:
     bool trigger_ = false;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend void registerPhysicsKinds(ComponentRegistry&);
     PhysicsWorld* world_ = nullptr;
@@ -36,7 +36,7 @@ private:
 };
 
 class BoxCollider3D : public Collider3D {
-public:
+  public:
     glm::vec3 size{1.0f};
     glm::vec3 center{0.0f};
     std::pair<glm::vec3, glm::vec3> worldBounds() const override;

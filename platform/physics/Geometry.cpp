@@ -29,7 +29,8 @@ bool OrientedBox::contains(glm::vec2 p) const {
 namespace {
 // Half length of the box's projection on a unit axis.
 float radiusOn(const OrientedBox& b, glm::vec2 axis) {
-    return std::abs(glm::dot(b.axisX, axis)) * b.half.x + std::abs(glm::dot(b.axisY, axis)) * b.half.y;
+    return std::abs(glm::dot(b.axisX, axis)) * b.half.x +
+           std::abs(glm::dot(b.axisY, axis)) * b.half.y;
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace platform {
 
 struct OrientedBox {
     glm::vec2 centre{0.0f};
-    glm::vec2 half{0.0f};        // half width and height along the axes
+    glm::vec2 half{0.0f};         // half width and height along the axes
     glm::vec2 axisX{1.0f, 0.0f};  // unit axes
     glm::vec2 axisY{0.0f, 1.0f};
 

@@ -35,7 +35,9 @@ Rigidbody::~Rigidbody() {
     if (world_) world_->removeBody(*this, true);
 }
 
-void Rigidbody::onEnable() { PhysicsWorld::of(runtime()).addBody(*this); }
+void Rigidbody::onEnable() {
+    PhysicsWorld::of(runtime()).addBody(*this);
+}
 void Rigidbody::onDisable() {
     if (world_) world_->removeBody(*this);
 }
@@ -56,8 +58,12 @@ void Rigidbody::setVelocity(glm::vec2 v) {
     velocity_ = v;
     if (world_ && appliedType_ != BodyType::Static) world_->b2_->setVelocity(body_, v);
 }
-glm::vec2 Rigidbody::velocity() const { return world_ ? world_->b2_->velocity(body_) : velocity_; }
-bool Rigidbody::isSleeping() const { return !world_ || !world_->b2_->awake(body_); }
+glm::vec2 Rigidbody::velocity() const {
+    return world_ ? world_->b2_->velocity(body_) : velocity_;
+}
+bool Rigidbody::isSleeping() const {
+    return !world_ || !world_->b2_->awake(body_);
+}
 
 // ---- Collider ---------------------------------------------------------------------------------
 
@@ -65,7 +71,9 @@ Collider::~Collider() {
     if (world_) world_->removeCollider(*this, true);
 }
 
-void Collider::onEnable() { PhysicsWorld::of(runtime()).addCollider(*this); }
+void Collider::onEnable() {
+    PhysicsWorld::of(runtime()).addCollider(*this);
+}
 void Collider::onDisable() {
     if (world_) world_->removeCollider(*this);
 }
@@ -115,7 +123,9 @@ void BoxCollider::setOffset(glm::vec2 o) {
 Collider3D::~Collider3D() {
     if (world_) world_->remove3D(*this, true);
 }
-void Collider3D::onEnable() { PhysicsWorld::of(runtime()).add3D(*this); }
+void Collider3D::onEnable() {
+    PhysicsWorld::of(runtime()).add3D(*this);
+}
 void Collider3D::onDisable() {
     if (world_) world_->remove3D(*this);
 }

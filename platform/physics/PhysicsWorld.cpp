@@ -20,14 +20,19 @@ using box2d::Pose;
 
 BodyKind kindOf(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return BodyKind::Dynamic;
-        case BodyType::Kinematic: return BodyKind::Kinematic;
-        case BodyType::Static: return BodyKind::Static;
+        case BodyType::Dynamic:
+            return BodyKind::Dynamic;
+        case BodyType::Kinematic:
+            return BodyKind::Kinematic;
+        case BodyType::Static:
+            return BodyKind::Static;
     }
     return BodyKind::Static;
 }
 
-float zAngle(const glm::mat4& m) { return std::atan2(m[0][1], m[0][0]); }
+float zAngle(const glm::mat4& m) {
+    return std::atan2(m[0][1], m[0][0]);
+}
 
 Pose objectPose(const SceneObject& o) {
     const glm::mat4& m = o.localToWorld();
@@ -43,8 +48,12 @@ uint64_t pairKey(uint64_t a, uint64_t b) {
     return a < b ? (a << 32) | b : (b << 32) | a;
 }
 
-bool near(float a, float b) { return std::abs(a - b) <= 1e-6f; }
-bool near(glm::vec2 a, glm::vec2 b) { return near(a.x, b.x) && near(a.y, b.y); }
+bool near(float a, float b) {
+    return std::abs(a - b) <= 1e-6f;
+}
+bool near(glm::vec2 a, glm::vec2 b) {
+    return near(a.x, b.x) && near(a.y, b.y);
+}
 
 template <typename V, typename T>
 void swapRemove(V& list, T* item, std::size_t T::*index) {
@@ -190,13 +199,16 @@ void PhysicsWorld::attach(Collider& c) {
         c.fixtureBody_ = rb->body_;
         rb->attached_.push_back(&c);
     } else {
-        if (!c.ownBody_) c.ownBody_ = b2_->createBody(BodyKind::Static, objectPose(c.object()), 1.0f, true);
+        if (!c.ownBody_)
+            c.ownBody_ = b2_->createBody(BodyKind::Static, objectPose(c.object()), 1.0f, true);
         c.fixtureBody_ = c.ownBody_;
     }
     rebuildFixture(c, true);
 }
 
 void PhysicsWorld::detach(Collider& c) {
+    if (c.triggerProxy_ >= 0) b2_->removeTrigger(c.triggerProxy_);
+    c.triggerProxy_ = -1;
     if (c.fixture_ && c.fixtureBody_) b2_->destroyFixture(c.fixtureBody_, c.fixture_);
     c.fixture_ = {};
     if (c.body_) std::erase(c.body_->attached_, &c);
@@ -233,7 +245,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     if (c.appliedTrigger_ != c.trigger_) {
         c.appliedTrigger_ = c.trigger_;
         if (c.fixture_) b2_->setSensor(c.fixture_, c.trigger_);
-        c.moved_ = true;
+        c.moved_ = c.refresh_ = true;
     }
     rebuildFixture(c, false);
 }
@@ -252,8 +264,7 @@ void PhysicsWorld::remove3D(Collider3D& c, bool dying) {
     if (c.world_ != this) return;
     std::erase_if(pairs3D_, [&](const Pair3D& p) {
         if (p.a != &c && p.b != &c) return false;
-        if (!dying)
-            pendingEnds3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
+        if (!dying) pendingEnds3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
         return true;
     });
     if (dying) scrub3D(&c);
@@ -278,15 +289,15 @@ void PhysicsWorld::compute3D() {
             if (glm::all(glm::lessThan(alo, bhi)) && glm::all(glm::lessThan(blo, ahi)))
                 now.push_back(Pair3D{pairKey(a->id_, b->id_), a, b});
         }
-    std::sort(now.begin(), now.end(), [](const Pair3D& x, const Pair3D& y) { return x.key < y.key; });
+    std::sort(now.begin(), now.end(),
+              [](const Pair3D& x, const Pair3D& y) { return x.key < y.key; });
     auto has = [](const std::vector<Pair3D>& v, uint64_t key) {
         auto it = std::lower_bound(v.begin(), v.end(), key,
                                    [](const Pair3D& p, uint64_t k) { return p.key < k; });
         return it != v.end() && it->key == key;
     };
     for (const Pair3D& p : pairs3D_)
-        if (!has(now, p.key))
-            events3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
+        if (!has(now, p.key)) events3D_.push_back(Event3D{EventKind::End3D, p.a, p.b});
     for (const Pair3D& p : now)
         if (!has(pairs3D_, p.key))
             events3D_.push_back(Event3D{EventKind::Begin3D, p.a, p.b, p.a->id_, p.b->id_});
@@ -357,12 +368,26 @@ void PhysicsWorld::refreshBoxes() {
         if (!c->refresh_ && !b2_->mayMove(c->fixtureBody_)) continue;
         c->refresh_ = false;
         const Pose p = b2_->pose(c->fixtureBody_);
-        const OrientedBox box =
-            OrientedBox::make(p.position + rotate(c->fixCentre_, p.angle), c->fixHalf_, p.angle + c->fixAngle_);
-        if (box != c->box_) {
+        const OrientedBox box = OrientedBox::make(p.position + rotate(c->fixCentre_, p.angle),
+                                                  c->fixHalf_, p.angle + c->fixAngle_);
+        const bool changed = box != c->box_;
+        if (changed) {
             c->box_ = box;
             c->moved_ = true;
         }
+        syncTriggerProxy(*c, changed);
+    }
+}
+
+void PhysicsWorld::syncTriggerProxy(Collider& c, bool boxChanged) {
+    const bool want = c.trigger_ && c.fixture_;
+    if (want && c.triggerProxy_ < 0)
+        c.triggerProxy_ = b2_->addTrigger(c.box_.bounds(), &c);
+    else if (want && boxChanged)
+        b2_->moveTrigger(c.triggerProxy_, c.box_.bounds());
+    else if (!want && c.triggerProxy_ >= 0) {
+        b2_->removeTrigger(c.triggerProxy_);
+        c.triggerProxy_ = -1;
     }
 }
 
@@ -400,7 +425,13 @@ void PhysicsWorld::computeOverlaps() {
         if (!m->fixture_ || (m->body_ && !m->body_->appliedSimulated_)) continue;
         const glm::vec4 bb = m->box_.bounds();
         scratch_.clear();
-        b2_->query(glm::vec2(bb.x, bb.y) - kOverlapSkin, glm::vec2(bb.z, bb.w) + kOverlapSkin, scratch_);
+        const glm::vec2 lo = glm::vec2(bb.x, bb.y) - kOverlapSkin,
+                        hi = glm::vec2(bb.z, bb.w) + kOverlapSkin;
+        // A solid can only pair with a trigger: it looks among the triggers alone.
+        if (m->trigger_)
+            b2_->query(lo, hi, scratch_);
+        else
+            b2_->queryTriggers(lo, hi, scratch_);
         for (void* u : scratch_) {
             auto* o = static_cast<Collider*>(u);
             if (o == m || !eligible(*m, *o)) continue;
@@ -418,9 +449,11 @@ void PhysicsWorld::computeOverlaps() {
         events_.push_back(Event{EventKind::End, p.a, p.b});
         return true;
     });
-    if (pairs_.size() > 1 && !std::is_sorted(pairs_.begin(), pairs_.end(),
-                                             [](const Pair& x, const Pair& y) { return x.key < y.key; }))
-        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    if (pairs_.size() > 1 &&
+        !std::is_sorted(pairs_.begin(), pairs_.end(),
+                        [](const Pair& x, const Pair& y) { return x.key < y.key; }))
+        std::sort(pairs_.begin(), pairs_.end(),
+                  [](const Pair& x, const Pair& y) { return x.key < y.key; });
     for (Pair& p : pairs_) {
         if (p.fresh) {
             p.fresh = false;
@@ -449,32 +482,32 @@ void PhysicsWorld::scrub3D(const Collider3D* c) {
 
 namespace {
 
-// Calls `call(component, other)` on every active component of `self`'s object, then of its
-// body's object when that differs. `get` re-reads the event after each handler: a handler may
-// free either collider (it is then scrubbed to nullptr) and everything stops.
-template <typename C, typename Get, typename F>
-void callSide(Get get, const char* hook, F&& call) {
+// Calls `call(component, other)` on every active component of the object of the event's first
+// collider, then of its body's object when that differs. `get` re-reads the event after each
+// handler: a handler may free either collider (it is then scrubbed to nullptr) and everything
+// stops. `bodyOf` gives the collider's body, `bodyObject` its object (nullptr when none); the
+// collider and its body themselves do not listen and are skipped.
+template <typename Get, typename BodyOf, typename F>
+void callSide(Get get, BodyOf bodyOf, const char* hook, F&& call) {
     for (int pass = 0; pass < 2; ++pass) {
         auto [self, other] = get();
         if (!self || !other) return;
+        const Component* body = bodyOf(*self);
         SceneObject* obj = &self->object();
         if (pass == 1) {
-            if constexpr (std::is_same_v<C, Collider>) {
-                Rigidbody* rb = self->attachedBody();
-                if (!rb || &rb->object() == obj) return;
-                obj = &rb->object();
-            } else {
-                return;
-            }
+            if (!body || &body->object() == obj) return;
+            obj = &body->object();
         }
         // An object on its way out hears nothing more; the other side still gets its end.
         if (obj->isDestroyed()) continue;
         for (std::size_t i = 0; i < obj->components().size(); ++i) {
             Component* comp = obj->components()[i].get();
-            if (comp->isActiveAndEnabled()) guarded(*comp, hook, [&] { call(*comp, *other); });
+            if (comp == self || comp == body || !comp->isActiveAndEnabled()) continue;
+            guarded(*comp, hook, [&] { call(*comp, *other); });
             auto [s2, o2] = get();
             if (!s2 || !o2) return;
             other = o2;
+            body = bodyOf(*s2);
         }
     }
 }
@@ -490,15 +523,25 @@ void PhysicsWorld::deliver(std::size_t i) {
     const char* hook = "";
     void (Component::*fn)(Collider&) = nullptr;
     switch (live_[i].kind) {
-        case EventKind::Begin: hook = "onOverlapBegin", fn = &Component::onOverlapBegin; break;
-        case EventKind::Stay: hook = "onOverlapStay", fn = &Component::onOverlapStay; break;
-        case EventKind::End: hook = "onOverlapEnd", fn = &Component::onOverlapEnd; break;
-        case EventKind::Contact: hook = "onContactBegin", fn = &Component::onContactBegin; break;
-        default: return;
+        case EventKind::Begin:
+            hook = "onOverlapBegin", fn = &Component::onOverlapBegin;
+            break;
+        case EventKind::Stay:
+            hook = "onOverlapStay", fn = &Component::onOverlapStay;
+            break;
+        case EventKind::End:
+            hook = "onOverlapEnd", fn = &Component::onOverlapEnd;
+            break;
+        case EventKind::Contact:
+            hook = "onContactBegin", fn = &Component::onContactBegin;
+            break;
+        default:
+            return;
     }
     auto call = [fn](Component& c, Collider& other) { (c.*fn)(other); };
-    callSide<Collider>([&] { return std::pair{live_[i].a, live_[i].b}; }, hook, call);
-    callSide<Collider>([&] { return std::pair{live_[i].b, live_[i].a}; }, hook, call);
+    auto bodyOf = [](const Collider& c) -> const Component* { return c.body_; };
+    callSide([&] { return std::pair{live_[i].a, live_[i].b}; }, bodyOf, hook, call);
+    callSide([&] { return std::pair{live_[i].b, live_[i].a}; }, bodyOf, hook, call);
 }
 
 void PhysicsWorld::deliver3D(std::size_t i) {
@@ -510,11 +553,14 @@ void PhysicsWorld::deliver3D(std::size_t i) {
     const bool begin = live3D_[i].kind == EventKind::Begin3D;
     const char* hook = begin ? "onOverlapBegin3D" : "onOverlapEnd3D";
     auto call = [begin](Component& c, Collider3D& other) {
-        if (begin) c.onOverlapBegin3D(other);
-        else c.onOverlapEnd3D(other);
+        if (begin)
+            c.onOverlapBegin3D(other);
+        else
+            c.onOverlapEnd3D(other);
     };
-    callSide<Collider3D>([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, hook, call);
-    callSide<Collider3D>([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, hook, call);
+    auto noBody = [](const Collider3D&) -> const Component* { return nullptr; };
+    callSide([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, noBody, hook, call);
+    callSide([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, noBody, hook, call);
 }
 
 void PhysicsWorld::dispatchEvents() {
@@ -584,13 +630,17 @@ void PhysicsWorld::objectDestroyed(Runtime&, SceneObject& obj) {
 
 // ---- queries ----------------------------------------------------------------------------------
 
-int64_t PhysicsWorld::drawKey(const SceneObject& o) const { return drawKey_ ? drawKey_(o) : 0; }
+int64_t PhysicsWorld::drawKey(const SceneObject& o) const {
+    return drawKey_ ? drawKey_(o) : 0;
+}
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec2 origin, glm::vec2 direction, float distance) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec2 origin, glm::vec2 direction,
+                                                 float distance) {
     syncTransforms();
     refreshBoxes();
     std::vector<RaycastHit> hits;
-    if (!(distance >= 0.0f) || !std::isfinite(distance) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+    if (!(distance >= 0.0f) || !std::isfinite(distance) || !std::isfinite(origin.x) ||
+        !std::isfinite(origin.y))
         return hits;
     const float len = glm::length(direction);
     const bool pointOnly = !(len > 1e-9f) || !std::isfinite(len);

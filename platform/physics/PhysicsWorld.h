@@ -42,7 +42,7 @@ struct DebugSegment {
 };
 
 class PhysicsWorld : public Subsystem {
-public:
+  public:
     // Colliders this close count as overlapping: Box2D keeps resting boxes about this far apart
     // (its polygon skin), and an item resting on a shelf must still touch the shelf's trigger.
     static constexpr float kOverlapSkin = 0.02f;
@@ -61,7 +61,9 @@ public:
     // Colliders containing the point, the one drawn on top first.
     std::vector<Collider*> overlapPoint(glm::vec2 p);
     // Draw order for ties: higher is drawn on top. Unset, later-created objects win.
-    void setDrawOrderKey(std::function<int64_t(const SceneObject&)> key) { drawKey_ = std::move(key); }
+    void setDrawOrderKey(std::function<int64_t(const SceneObject&)> key) {
+        drawKey_ = std::move(key);
+    }
 
     // Outlines of every active collider: triggers green, solids orange.
     std::vector<DebugSegment> debugOutlines() const;
@@ -81,7 +83,7 @@ public:
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t overlapCount() const { return pairs_.size(); }
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     friend class Collider3D;
@@ -129,6 +131,7 @@ private:
     Rigidbody* findBody(const Collider& c) const;
     void rebuildFixture(Collider& c, bool force);
     void refreshBoxes();
+    void syncTriggerProxy(Collider& c, bool boxChanged);
     bool eligible(const Collider& a, const Collider& b) const;
     int64_t drawKey(const SceneObject& o) const;
     void compute3D();

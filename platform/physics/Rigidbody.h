@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -24,7 +24,7 @@ template <>
 std::span<const std::pair<const char*, BodyType>> enumNames<BodyType>();
 
 class Rigidbody : public Component {
-public:
+  public:
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1.0f;
     // A body that is not simulated takes part in nothing: no motion, events, ray casts.
@@ -43,7 +43,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend void registerPhysicsKinds(ComponentRegistry&);
 

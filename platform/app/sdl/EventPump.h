@@ -1,23 +1,24 @@
 #pragma once
-// Reads the window's events (SDL stays inside this folder): quit, resize, pointer, keys.
+// Reads the window's events (SDL stays inside this folder): quit and resize here, pointer and
+// keys through the input layer's SDL reader.
 #include <functional>
 
 #include <glm/glm.hpp>
 
 namespace platform {
 
+class Input;
+
 struct PumpHandlers {
     std::function<void()> quit;
     std::function<void(glm::vec2 size)> resized;
-    std::function<void(glm::vec2 px)> press;
-    std::function<void(glm::vec2 px)> move;
-    std::function<void(glm::vec2 px)> release;
-    std::function<void()> back;            // Escape, or the Android back key
-    std::function<void(int key)> keyDown;  // function keys: 1 = F1, ... 12 = F12
+    // A press the device's own panels (house adverts, the rate popup) may take first.
+    std::function<bool(glm::vec2 px)> servicesTakePress;
+    std::function<void()> toggleFullscreen;  // F11
 };
 
 // Handles every pending event; returns false once the window was closed.
-bool pumpEvents(const PumpHandlers& h);
+bool pumpEvents(Input& input, const PumpHandlers& h);
 // Seconds since an arbitrary start, from SDL's high-resolution counter.
 double realClockSeconds();
 

@@ -11,11 +11,13 @@ bool feedSdlEvent(Input& input, const SDL_Event& e) {
     switch (e.type) {
         // SDL also reports fingers as a mouse; those copies are skipped so a tap counts once.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
             input.injectPress({float(e.button.x), float(e.button.y)});
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
             input.injectMove({float(e.button.x), float(e.button.y)});
             input.injectRelease();
             return true;
@@ -28,8 +30,10 @@ bool feedSdlEvent(Input& input, const SDL_Event& e) {
         case SDL_FINGERUP: {
             const glm::vec2 px = glm::vec2(e.tfinger.x, e.tfinger.y) * screen().window;
             const int64_t id = int64_t(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) input.injectTouchDown(id, px);
-            else if (e.type == SDL_FINGERMOTION) input.injectTouchMove(id, px);
+            if (e.type == SDL_FINGERDOWN)
+                input.injectTouchDown(id, px);
+            else if (e.type == SDL_FINGERMOTION)
+                input.injectTouchMove(id, px);
             else {
                 input.injectTouchMove(id, px);
                 input.injectTouchUp(id);
@@ -47,7 +51,8 @@ bool feedSdlEvent(Input& input, const SDL_Event& e) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

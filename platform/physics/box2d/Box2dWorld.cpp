@@ -8,14 +8,21 @@ namespace {
 
 b2BodyType toB2(BodyKind k) {
     switch (k) {
-        case BodyKind::Dynamic: return b2_dynamicBody;
-        case BodyKind::Kinematic: return b2_kinematicBody;
-        case BodyKind::Static: return b2_staticBody;
+        case BodyKind::Dynamic:
+            return b2_dynamicBody;
+        case BodyKind::Kinematic:
+            return b2_kinematicBody;
+        case BodyKind::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
-b2Body* body(BodyHandle h) { return static_cast<b2Body*>(h.p); }
-b2Fixture* fixture(FixtureHandle h) { return static_cast<b2Fixture*>(h.p); }
+b2Body* body(BodyHandle h) {
+    return static_cast<b2Body*>(h.p);
+}
+b2Fixture* fixture(FixtureHandle h) {
+    return static_cast<b2Fixture*>(h.p);
+}
 
 // Triggers never make Box2D contacts: their overlaps are computed outside, and skipping them
 // keeps the solver's contact list to the pairs that push each other.
@@ -43,10 +50,27 @@ struct QueryCollector final : b2QueryCallback {
     }
 };
 
+b2AABB toAabb(glm::vec4 b) {
+    b2AABB a;
+    a.lowerBound.Set(b.x, b.y);
+    a.upperBound.Set(b.z, b.w);
+    return a;
+}
+
+struct TreeCollector {
+    const b2DynamicTree* tree;
+    std::vector<void*>* out;
+    bool QueryCallback(int32 proxy) {
+        out->push_back(tree->GetUserData(proxy));
+        return true;
+    }
+};
+
 }  // namespace
 
 struct Box2dWorld::Impl {
     b2World world;
+    b2DynamicTree triggers;
     SolidOnlyFilter filter;
     BeginListener listener;
     explicit Impl(glm::vec2 g) : world(b2Vec2(g.x, g.y)) {
@@ -72,12 +96,16 @@ BodyHandle Box2dWorld::createBody(BodyKind kind, const Pose& pose, float gravity
 void Box2dWorld::destroyBody(BodyHandle b) {
     if (b) impl_->world.DestroyBody(body(b));
 }
-void Box2dWorld::setKind(BodyHandle b, BodyKind kind) { body(b)->SetType(toB2(kind)); }
+void Box2dWorld::setKind(BodyHandle b, BodyKind kind) {
+    body(b)->SetType(toB2(kind));
+}
 void Box2dWorld::setGravityScale(BodyHandle b, float s) {
     body(b)->SetGravityScale(s);
     body(b)->SetAwake(true);
 }
-void Box2dWorld::setEnabled(BodyHandle b, bool enabled) { body(b)->SetEnabled(enabled); }
+void Box2dWorld::setEnabled(BodyHandle b, bool enabled) {
+    body(b)->SetEnabled(enabled);
+}
 void Box2dWorld::setVelocity(BodyHandle b, glm::vec2 v) {
     body(b)->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
@@ -96,9 +124,21 @@ Pose Box2dWorld::pose(BodyHandle b) const {
 }
 bool Box2dWorld::mayMove(BodyHandle b) const {
     const b2Body* bd = body(b);
-    return bd->IsAwake() && bd->IsEnabled() && bd->GetType() != b2_staticBody;
+    if (!bd->IsAwake() || !bd->IsEnabled()) return false;
+    switch (bd->GetType()) {
+        case b2_staticBody:
+            return false;
+        // Box2D never puts kinematic bodies to sleep; one without velocity stays where it is.
+        case b2_kinematicBody:
+            return bd->GetLinearVelocity().LengthSquared() > 0.0f ||
+                   bd->GetAngularVelocity() != 0.0f;
+        default:
+            return true;
+    }
 }
-bool Box2dWorld::awake(BodyHandle b) const { return body(b)->IsAwake(); }
+bool Box2dWorld::awake(BodyHandle b) const {
+    return body(b)->IsAwake();
+}
 
 FixtureHandle Box2dWorld::createBox(BodyHandle b, glm::vec2 centre, glm::vec2 half, float angle,
                                     bool sensor, void* user) {
@@ -126,7 +166,9 @@ void Box2dWorld::setSensor(FixtureHandle f, bool sensor) {
     fx->GetBody()->SetAwake(fx->GetBody()->GetType() != b2_staticBody);
 }
 
-void Box2dWorld::step(float dt) { impl_->world.Step(dt, 8, 3); }
+void Box2dWorld::step(float dt) {
+    impl_->world.Step(dt, 8, 3);
+}
 
 void Box2dWorld::query(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) const {
     QueryCollector q;
@@ -135,6 +177,23 @@ void Box2dWorld::query(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) cons
     box.lowerBound.Set(lo.x, lo.y);
     box.upperBound.Set(hi.x, hi.y);
     impl_->world.QueryAABB(&q, box);
+}
+
+int Box2dWorld::addTrigger(glm::vec4 box, void* user) {
+    return impl_->triggers.CreateProxy(toAabb(box), user);
+}
+void Box2dWorld::moveTrigger(int proxy, glm::vec4 box) {
+    const b2AABB old = impl_->triggers.GetFatAABB(proxy);
+    const b2Vec2 shift(0.5f * (box.x + box.z - old.lowerBound.x - old.upperBound.x),
+                       0.5f * (box.y + box.w - old.lowerBound.y - old.upperBound.y));
+    impl_->triggers.MoveProxy(proxy, toAabb(box), shift);
+}
+void Box2dWorld::removeTrigger(int proxy) {
+    impl_->triggers.DestroyProxy(proxy);
+}
+void Box2dWorld::queryTriggers(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) const {
+    TreeCollector q{&impl_->triggers, &out};
+    impl_->triggers.Query(&q, toAabb({lo.x, lo.y, hi.x, hi.y}));
 }
 
 void Box2dWorld::setContactBegin(std::function<void(void*, void*)> fn) {

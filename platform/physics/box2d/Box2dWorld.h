@@ -27,7 +27,7 @@ struct Pose {
 };
 
 class Box2dWorld {
-public:
+  public:
     explicit Box2dWorld(glm::vec2 gravity);
     ~Box2dWorld();
     Box2dWorld(const Box2dWorld&) = delete;
@@ -58,10 +58,17 @@ public:
     // User pointers of fixtures whose broadphase box meets the given one (fattened boxes; the
     // caller runs the exact test). Appends to `out`.
     void query(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) const;
+    // A separate broadphase holding only the triggers' world boxes, so that a moving solid looks
+    // among the triggers alone. Boxes are min x, min y, max x, max y.
+    int addTrigger(glm::vec4 box, void* user);
+    void moveTrigger(int proxy, glm::vec4 box);
+    void removeTrigger(int proxy);
+    void queryTriggers(glm::vec2 lo, glm::vec2 hi, std::vector<void*>& out) const;
+
     // Called during step() for two solid fixtures that start touching.
     void setContactBegin(std::function<void(void* userA, void* userB)> fn);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -25,9 +25,9 @@ struct PointerLog : Component {
 
 class InputTest : public ::testing::Test {
   protected:
+    std::vector<std::string> log;
     Runtime rt;
     Input* input = nullptr;
-    std::vector<std::string> log;
 
     void SetUp() override {
         screen().setWindow({1500, 1000});
@@ -84,7 +84,8 @@ TEST_F(InputTest, PressDragReleaseStayWithThePressedObject) {
     rt.frame(0.02f);
     input->injectRelease();
     rt.frame(0.02f);
-    EXPECT_EQ(log, (std::vector<std::string>{"Drum press", "Drum drag", "Drum drag", "Drum release"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Drum press", "Drum drag", "Drum drag", "Drum release"}));
 
     // A press on empty floor routes nothing, even after sliding onto an item.
     log.clear();

@@ -41,9 +41,9 @@ enum class B { Dynamic, Kinematic, Static, None };
 
 class PhysicsTest : public ::testing::Test {
   protected:
+    std::vector<std::string> log;  // outlives rt: its teardown still ends overlaps
     Runtime rt;
     PhysicsWorld* world = nullptr;
-    std::vector<std::string> log;
 
     void SetUp() override {
         rt.createScene("Room");
@@ -70,7 +70,9 @@ class PhysicsTest : public ::testing::Test {
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) rt.frame(0.02f);
     }
-    int count(const std::string& line) const { return int(std::count(log.begin(), log.end(), line)); }
+    int count(const std::string& line) const {
+        return int(std::count(log.begin(), log.end(), line));
+    }
 };
 
 TEST_F(PhysicsTest, EventMatrix) {
@@ -126,19 +128,26 @@ TEST_F(PhysicsTest, StaysEveryTickAndEndsOnMoveDisableDeactivateDestroy) {
         const char* how;
         std::function<void()> end, restore;
     } enders[] = {
-        {"moved away", [&] { item.object().setPosition({5, 0, 0}); },
-         [&] { item.object().setPosition({0.2f, 0, 0}); }},
+        {"moved away",
+         [&] {
+             item.object().setPosition({5, 0, 0});
+         },
+         [&] {
+             item.object().setPosition({0.2f, 0, 0});
+         }},
         {"collider disabled", [&] { item.setEnabled(false); }, [&] { item.setEnabled(true); }},
         {"object deactivated", [&] { seat.object().setActive(false); },
          [&] { seat.object().setActive(true); }},
-        {"made solid and bodiless side", [&] { item.setTrigger(false); }, [&] { item.setTrigger(true); }},
+        {"made solid and bodiless side", [&] { item.setTrigger(false); },
+         [&] { item.setTrigger(true); }},
     };
     for (const auto& e : enders) {
         SCOPED_TRACE(e.how);
         log.clear();
         e.end();
         tick(2);
-        EXPECT_EQ(count("Seat end Item") + count("Item end Seat"), seat.object().activeInHierarchy() ? 2 : 1);
+        EXPECT_EQ(count("Seat end Item") + count("Item end Seat"),
+                  seat.object().activeInHierarchy() ? 2 : 1);
         EXPECT_EQ(count("Seat stay Item") + count("Item stay Seat"), 0);
         log.clear();
         e.restore();
@@ -228,16 +237,19 @@ TEST_F(PhysicsTest, RaycastAllOrderTiesAndExclusions) {
     auto names = [&](glm::vec2 from, glm::vec2 dir, float dist) {
         std::vector<std::string> out;
         for (const RaycastHit& h : world->raycastAll(from, dir, dist))
-            out.push_back(h.object->name() + "@" + std::to_string(int(std::lround(h.distance * 10))));
+            out.push_back(h.object->name() + "@" +
+                          std::to_string(int(std::lround(h.distance * 10))));
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(names({0, 0}, {1, 0}, 10), (V{"Floor@0", "Toy@10", "Bear@10", "Far@25", "Item@55", "Item@60"}));
+    EXPECT_EQ(names({0, 0}, {1, 0}, 10),
+              (V{"Floor@0", "Toy@10", "Bear@10", "Far@25", "Item@55", "Item@60"}));
     world->setDrawOrderKey([](const SceneObject& o) { return o.name() == "Bear" ? 5 : 0; });
-    EXPECT_EQ(names({0, 0}, {2, 0}, 10), (V{"Floor@0", "Bear@10", "Toy@10", "Far@25", "Item@55", "Item@60"}));
+    EXPECT_EQ(names({0, 0}, {2, 0}, 10),
+              (V{"Floor@0", "Bear@10", "Toy@10", "Far@25", "Item@55", "Item@60"}));
     EXPECT_EQ(names({0, 0}, {1, 0}, 0.7f), (V{"Floor@0"}));
     EXPECT_EQ(names({1.5f, 0}, {0, 0}, 0.7f), (V{"Bear@0", "Toy@0"}));  // zero direction: point
-    EXPECT_EQ(names({4.5f, 0.1f}, {0, 1}, 1.0f), (V{"Diamond@1"}));   // enters the rotated corner
+    EXPECT_EQ(names({4.5f, 0.1f}, {0, 1}, 1.0f), (V{"Diamond@1"}));     // enters the rotated corner
     EXPECT_EQ(names({20, 0}, {1, 0}, 5), V{});
     // Moving an object moves its collider for the next cast, without a physics tick.
     rt.find("Far")->setPosition({0, 5, 0});
