@@ -10,6 +10,7 @@ SCENE = "MatchCard"
 
 X = 90.0  # where the game lives in world space, far from the rooms
 FX_Y = 30.0  # the win effects live above, seen by their own camera drawn over the panels
+SHIELD_Y = -30.0  # an empty spot for the camera of the tap shield
 FACES = ["bandage", "bear", "bunny", "cat", "duck", "heart", "stethoscope"]
 ROWS = [5, 5, 4]
 PITCH = (1.85, 2.25)  # card centres, card-local units (a card is 1.6 x 2.0)
@@ -127,9 +128,16 @@ def build():
                     call(driver, "play12", CARD)),
              intro, win, fail,
              comps=[comp("Canvas", camera="Game Camera")])
-    cams = [obj("Game Camera", pos=[X, 0, -10],
+    # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
+    # between the two keeps taps on the table from reaching the room's buttons.
+    shield = obj("Shield", image("HitArea", "ui/veil", (0, 0), (1500, 1000), raycast=True,
+                                 color=[1, 1, 1, 0]),
+                 comps=[comp("Canvas", camera="Shield Camera")])
+    cams = [obj("Shield Camera", pos=[X, SHIELD_Y, -10],
+                comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")]),
+            obj("Game Camera", pos=[X, 0, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#BFEBD9")]),
             obj("Effects Camera", pos=[X, FX_Y, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=2.0, clear="Nothing")])]
     # The effects timer sits at local x 0: the win loop tweens its x to 0.
-    return cams + [table, bar, cards, ui, obj("Sounds", pos=[0, 0, 0]), *effects], []
+    return cams + [shield, table, bar, cards, ui, obj("Sounds", pos=[0, 0, 0]), *effects], []
