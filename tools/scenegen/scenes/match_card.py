@@ -67,7 +67,7 @@ def panels(driver):
               text("Title", "Find the pairs!", (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
-              button("PlayBtn", "ui/btn_play", (0, -190), (220, 220), op("StartGamePlay"))),
+              button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
         comps=[comp("Animation", playAutomatically=True, defaultClip="Breathe", clips=[{
             "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
                 {"path": "Frame/PlayBtn", "property": "localScale",
@@ -123,10 +123,11 @@ def build():
         pos=[X, BAR_Y, 0],
         comps=[comp("SpriteRenderer", sprite="ui/progress_frame_h", sortingOrder=0)])
     intro, win, fail = panels(driver)
-    ui = obj("Canvas",
+    # Home stays over the intro's veil, so a child can leave before playing.
+    ui = obj("Canvas", intro,
              button("HomeBtn", "ui/btn_home", (-650, 410), (130, 130),
                     call(driver, "play12", CARD)),
-             intro, win, fail,
+             win, fail,
              comps=[comp("Canvas", camera="Game Camera")])
     # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
     # between the two keeps taps on the table from reaching the room's buttons.
