@@ -3,6 +3,7 @@ pictures, the shrinking time bar, the intro, win and fail panels. Every card car
 with the same references; the intro's play button makes the first card the driver."""
 import random
 
+from frame_prefabs import effects_camera, popup_frame as popup
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, button, call, image, text, veil
 
@@ -18,13 +19,7 @@ GRID_SCALE = 1.2
 GRID_Y = -0.55
 BAR_Y = 4.3
 BAR_LEFT = -2.695  # the fill's left end inside the frame's trough
-FRAME_BORDER = [44, 44, 44, 44]
 CARD = "Check"
-
-
-def popup(name, colour, size, *children, pos=(0, 0)):
-    return image(name, "ui/popup_frame_" + colour, pos, size, *children, imageType="Sliced",
-                 border=FRAME_BORDER, raycast=True)
 
 
 def card_names():
@@ -138,7 +133,7 @@ def build():
                 comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")]),
             obj("Game Camera", pos=[X, 0, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#BFEBD9")]),
-            obj("Effects Camera", pos=[X, FX_Y, -10],
-                comps=[comp("Camera", orthographicSize=5.0, depth=2.0, clear="Nothing")])]
+            effects_camera(X, depth=2.0)]
+    cams[-1].pos = [X, FX_Y, -10]  # over the effects, away from the cards
     # The effects timer sits at local x 0: the win loop tweens its x to 0.
     return cams + [shield, table, bar, cards, ui, obj("Sounds", pos=[0, 0, 0]), *effects], []
