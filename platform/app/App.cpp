@@ -16,10 +16,10 @@
 #include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
+#include "platform/device/sdl/SdlDeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/device/sdl/SdlDeviceServices.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/render/Renderer.h"
@@ -111,12 +111,14 @@ struct App {
         // The ray cast breaks ties between equally near colliders by what is drawn on top.
         physics->setDrawOrderKey([](const SceneObject& o) {
             const DrawOrderKey k = drawOrderKey(o);
-            return (int64_t(k.band) << 56) + (int64_t(k.order) << 32) + int64_t(k.tie & 0xffffffffu);
+            return (int64_t(k.band) << 56) + (int64_t(k.order) << 32) +
+                   int64_t(k.tie & 0xffffffffu);
         });
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
         UiEvents* uiRaw = rt.addSubsystem(std::move(ui));
-        input->setUiBlocker([uiRaw](glm::vec2 px) { return uiRaw->blocksPointer(px); });
+        input->setLayeredUiBlocker(
+            [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
         audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));

@@ -109,16 +109,17 @@ void sendAll(const ObjectRef& target, const char* hook, void (Component::*fn)())
 void Input::dispatchPointer(Runtime& rt) {
     if (pressed_) {
         target_.reset();
-        const bool blocked = uiBlocker_ && uiBlocker_(position_);
         PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
-        if (!blocked && world) {
-            // A mini-game's camera draws over the room's: the camera on top gets the first try.
+        if (world) {
+            // A mini-game's camera draws over the room's: the camera on top gets the first try,
+            // and only UI drawn over a camera's world keeps the press from its colliders.
             std::vector<Camera*> cams;
             for (Camera* c : rt.findAll<Camera>())
                 if (c->isActiveAndEnabled()) cams.push_back(c);
             std::stable_sort(cams.begin(), cams.end(),
                              [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
             for (Camera* cam : cams) {
+                if (uiBlocker_ && uiBlocker_(position_, cam)) break;
                 const auto hits = world->overlapPoint(glm::vec2(cam->screenToWorld(position_)));
                 if (hits.empty()) continue;
                 target_ = ObjectRef(hits.front()->object());

@@ -20,6 +20,7 @@
 
 namespace platform {
 
+class Camera;
 class SceneObject;
 
 class Input : public Subsystem {
@@ -41,7 +42,14 @@ class Input : public Subsystem {
     void setMultiTouchEnabled(bool on);
 
     // When it returns true for the press point, UI on top took the press.
-    void setUiBlocker(std::function<bool(glm::vec2)> blocker) { uiBlocker_ = std::move(blocker); }
+    void setUiBlocker(std::function<bool(glm::vec2)> blocker) {
+        uiBlocker_ = [b = std::move(blocker)](glm::vec2 px, const Camera*) { return b(px); };
+    }
+    // The same, asked per camera: does UI drawn over this camera's world take the point? UI of a
+    // room beneath a mini-game's camera then keeps no press from the game's colliders.
+    void setLayeredUiBlocker(std::function<bool(glm::vec2, const Camera*)> blocker) {
+        uiBlocker_ = std::move(blocker);
+    }
     // The object that got the current press, if any.
     SceneObject* pressedObject() const { return target_.get(); }
 
@@ -81,7 +89,7 @@ class Input : public Subsystem {
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     glm::vec2 position_{0.0f};
     bool debugView_ = false;
-    std::function<bool(glm::vec2)> uiBlocker_;
+    std::function<bool(glm::vec2, const Camera*)> uiBlocker_;
     ObjectRef target_;
 };
 

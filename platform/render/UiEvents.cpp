@@ -26,16 +26,23 @@ bool takesHits(const Component* c) {
 }
 
 // Visits, topmost first, every UI element whose rectangle (and clip) contains `px`; stops when
-// `fn` returns true.
+// `fn` returns true. With `over`, only UI drawn over that camera's world: its own canvases and
+// those of the cameras drawn after it.
 template <typename F>
-void topmostFirst(glm::vec2 px, F&& fn) {
+void topmostFirst(glm::vec2 px, F&& fn, const Camera* over = nullptr) {
     Runtime* rt = Runtime::current();
     if (!rt) return;
     const auto cams = camerasInDrawOrder(*rt);
     auto canvases = canvasesInDrawOrder(*rt, cams);
     for (auto& e : canvases) e.canvas->follow();
+    const auto overAt = std::find(cams.begin(), cams.end(), over);
+    auto drawnOver = [&](const Camera* cam) {
+        if (!over || !cam) return true;
+        return std::find(overAt, cams.end(), cam) != cams.end();
+    };
     std::vector<UiVisit> hits;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!drawnOver(it->camera)) continue;
         const View view = it->camera ? cameraView(*it->camera) : it->canvas->view();
         if (!inRect(view.viewportPx, px)) continue;
         hits.clear();
@@ -59,13 +66,16 @@ T* enabledInParents(SceneObject* o) {
 
 }  // namespace
 
-Component* UiEvents::hitGraphic(glm::vec2 px) const {
+Component* UiEvents::hitGraphic(glm::vec2 px, const Camera* over) const {
     Component* found = nullptr;
-    topmostFirst(px, [&](Component& c) {
-        if (!takesHits(&c)) return false;
-        found = &c;
-        return true;
-    });
+    topmostFirst(
+        px,
+        [&](Component& c) {
+            if (!takesHits(&c)) return false;
+            found = &c;
+            return true;
+        },
+        over);
     return found;
 }
 

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Button;
+class Camera;
 class ScrollView;
 class Component;
 
@@ -29,10 +30,13 @@ class UiEvents : public Subsystem {
     // UI events happen.
     void setPointerSource(std::function<PointerSample()> source) { source_ = std::move(source); }
 
-    // The topmost UI graphic that takes pointer hits at a window point, nullptr when none.
-    Component* hitGraphic(glm::vec2 windowPx) const;
+    // The topmost UI graphic that takes pointer hits at a window point, nullptr when none. With
+    // `over`, only among UI drawn over that camera's world (its canvases and later cameras').
+    Component* hitGraphic(glm::vec2 windowPx, const Camera* over = nullptr) const;
     // True when UI lies under the point: register this as the input layer's UI blocker.
-    bool blocksPointer(glm::vec2 windowPx) const { return hitGraphic(windowPx) != nullptr; }
+    bool blocksPointer(glm::vec2 windowPx, const Camera* over = nullptr) const {
+        return hitGraphic(windowPx, over) != nullptr;
+    }
 
     // The last button pressed (empty when none or gone).
     SceneObject* currentSelected() const { return selected_.get(); }

@@ -123,6 +123,37 @@ TEST_F(InputTest, UiOnTopBlocksThePress) {
     EXPECT_EQ(log, (std::vector<std::string>{"Duck press", "Duck release"}));
 }
 
+// A mini-game's camera over a room: room UI under the point keeps no press from the game's
+// colliders, but still keeps presses from the room's own; the game's UI blocks both.
+TEST_F(InputTest, UiBlocksOnlyTheCollidersOfCamerasDrawnBeneathIt) {
+    Camera* room = rt.find("Camera")->getComponent<Camera>();
+    SceneObject& gameCam = rt.createObject("Game Camera");
+    gameCam.setPosition({90, 0, -10});
+    Camera* game = gameCam.addComponent<Camera>();
+    game->depth = 1.0f;
+    SceneObject& card = item("Card", {90, 0});
+    item("Bed", {0, 0});
+    bool gamePanel = false;
+    input->setLayeredUiBlocker([&](glm::vec2, const Camera* over) {
+        return gamePanel || over == room;  // a room panel under the point
+    });
+    auto tap = [&] {
+        input->injectPress(px(0, 0));
+        input->injectRelease();
+        rt.frame(0.02f);
+    };
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"Card press", "Card release"}));
+    log.clear();
+    card.setActive(false);  // nothing of the game there: the room panel takes it
+    tap();
+    EXPECT_TRUE(log.empty());
+    card.setActive(true);
+    gamePanel = true;
+    tap();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(InputTest, FirstFingerIsThePointerAndMultiTouchCanBeOff) {
     input->injectTouchDown(7, px(1, 0));
     input->injectTouchDown(8, px(-1, 0));

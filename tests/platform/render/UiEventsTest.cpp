@@ -146,6 +146,21 @@ TEST_F(UiEventsTest, BlockingFollowsWhatIsDrawnOnTop) {
     EXPECT_EQ(ui->hitGraphic(px({0, 0})), &img);
 }
 
+// Asked over a camera, only UI drawn over that camera's world counts: the room's panel under a
+// mini-game's camera does not, the game's own canvas and later cameras' do.
+TEST_F(UiEventsTest, BlockingOverACameraIgnoresUiOfCamerasDrawnBefore) {
+    Image& roomPanel = image("RoomPanel", cv->object(), {0, 0}, {400, 400}, kWhite);
+    Camera& game = camera("Game Camera");
+    game.depth = 1.0f;
+    Canvas& gameCanvas = canvas(&game);
+    EXPECT_EQ(ui->hitGraphic(px({0, 0}), cam), &roomPanel);
+    EXPECT_EQ(ui->hitGraphic(px({0, 0}), &game), nullptr);
+    EXPECT_TRUE(ui->blocksPointer(px({0, 0})));  // unasked: any UI
+    Image& gamePanel = image("GamePanel", gameCanvas.object(), {0, 0}, {400, 400}, kWhite);
+    EXPECT_EQ(ui->hitGraphic(px({0, 0}), &game), &gamePanel);
+    EXPECT_EQ(ui->hitGraphic(px({0, 0}), cam), &gamePanel);  // drawn over the room too
+}
+
 TEST_F(UiEventsTest, ScrollViewDragsContentAndCancelsTheClick) {
     Image& view = image("Scroll", cv->object(), {0, 0}, {600, 200}, kWhite);
     auto* sv = view.object().addComponent<ScrollView>();
