@@ -29,7 +29,7 @@ class CoinsTest : public FrameFixture {
     }
     UnlockingItems& lock(const char* path) { return comp<UnlockingItems>(path); }
     bool collidersOn(const char* path) { return comp<Collider>(path).enabled(); }
-    Text& flourish() { return comp<Text>("Canvas/CoinDisplay/Flourish"); }
+    Text& flourish() { return comp<Text>("Canvas/CoinDisplay/FlourishAnchor/Flourish"); }
 };
 
 TEST_F(CoinsTest, AFirstRunShowsNothingAndLocksTheToys) {
