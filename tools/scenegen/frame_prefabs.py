@@ -203,6 +203,13 @@ STAND_IN = {
 }
 
 
+
+def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
+    """A camera that draws nothing of its own (clear Nothing) between two others: effects it sees
+    land over the panels of the camera beneath."""
+    return obj(name, pos=[x, 0, -10],
+               comps=[comp("Camera", orthographicSize=5.0, depth=depth, clear="Nothing")])
+
 def stand_in_game(scene):
     """A stand-in for a mini-game: its picture, a win and a fail button, the home button, and
     the win and fail panels, all played through the common frame (`StandInGame`)."""
