@@ -1,4 +1,7 @@
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
 // The shell's test runtime plus physics, over the "Frame Showcase" host: a room with the coin
 // display, the offer and its popups, the rate bird, two locked toys and the mini-game panel.
 // Adverts initialise at once and every load fills unless a test says otherwise.
@@ -27,6 +30,19 @@ class FrameFixture : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // The frame is tested against the stand-in games it ships with, whatever real games
+        // have replaced them in scenes/: a folder of the real scenes with the stand-ins over them.
+        namespace fs = std::filesystem;
+        sceneDir = fs::temp_directory_path() /
+                   ("hospital-frame-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(sceneDir);
+        const fs::path src = fs::path(HOSPITAL_SOURCE_DIR);
+        for (const auto& e : fs::directory_iterator(src / "scenes"))
+            fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
+        for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
+            fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
+        rt->setSceneFolder(sceneDir.string());
         registerPhysicsKinds(rt->registry());
         rt->addSubsystem(std::make_unique<PhysicsWorld>());
         rt->addSubsystem(std::make_unique<Renderer>());  // steps particles; draws nothing
@@ -36,6 +52,13 @@ class FrameFixture : public shelltest::ShellFixture {
         sdk->autoCompleteInitialization = true;
         sdk->setDefaultOutcome(LoadOutcome::Fill);
     }
+
+    void TearDown() override {
+        ShellFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(sceneDir, ec);
+    }
+    std::filesystem::path sceneDir;
 
     // The showcase with its managers started and its adverts loaded.
     void enterShowcase() {
