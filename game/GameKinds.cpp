@@ -1,14 +1,18 @@
 #include "game/GameKinds.h"
 
+#include "game/minigames/MiniGameKinds.h"
 #include "game/monetization/MonetizationKinds.h"
-#include "game/shell/AudioManager.h"
+#include "game/sandbox/SandboxKinds.h"
+#include "game/shell/ShellKinds.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
 void registerGameKinds(platform::ComponentRegistry& registry) {
-    registerAudioManagerKinds(registry);
     registerMonetizationKinds(registry);
+    registerSandboxKinds(registry);
+    registerShellKinds(registry);  // the audio manager's kinds too
+    registerMiniGameKinds(registry);
 }
 
 }  // namespace game

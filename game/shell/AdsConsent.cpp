@@ -1,0 +1,71 @@
+#include "game/shell/AdsConsent.h"
+
+#include "game/monetization/MobAdsNetwork.h"
+#include "game/shell/AudioToggles.h"
+#include "game/shell/Links.h"
+#include "game/shell/MainMenu.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+using namespace platform;
+
+bool AdsConsent::isFirstTime = true;
+
+bool policyAccepted() {
+    return runtime().settings().getInt(kPolicyKey) == kPolicyAccepted;
+}
+
+void AdsConsent::onCreate() {
+    if (policyAccepted()) startRoutine(hideAccepted());
+}
+
+Routine AdsConsent::hideAccepted() {
+    // The content goes at once so nothing of the panel shows; the panel itself a second later.
+    for (const auto& child : object().children()) child->setActive(false);
+    co_await WaitSeconds{1.0f};
+    object().setActive(false);
+}
+
+void AdsConsent::onStart() {
+    if (!policyAccepted()) return;  // the panel waits for the accept button
+    if (isFirstTime) {
+        if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
+        isFirstTime = false;
+    } else {
+        ShowBanner();
+    }
+}
+
+void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
+    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    isFirstTime = false;
+    runtime().settings().setInt(kConsentKey, 1);
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
+    object().setActive(false);
+}
+
+void AdsConsent::VisitPolicy() {
+    device().openUrl(privacyPolicyUrl(links()));
+}
+
+void AdsConsent::ShowBanner() {
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
+}
+
+void PrivacyPolicy::OnEnablePolicy() {
+    object().setActive(true);
+    MainMenu::isPanelActive = true;
+    playSound("Click");
+}
+
+void PrivacyPolicy::OnDisablePolicy() {
+    object().setActive(false);
+    MainMenu::isPanelActive = false;
+    playSound("Click");
+    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// Scene changes. Every passage between the menu and a room stores the destination's index and
+// goes through "0.LoadingScene", whose LoadingScreen fills its bar for 7 seconds and then loads
+// the destination by name. Indices outside the table lead to the main menu.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+
+inline constexpr const char* kLoadingSceneName = "0.LoadingScene";
+inline constexpr const char* kMainMenuSceneName = "1.MainMenu";
+
+// The scene of an index: 2 to 6 are the rooms, anything else is "1.MainMenu".
+std::string sceneNameForIndex(int32_t index);
+
+class LoadScene : public platform::Component {
+  public:
+    // Destination for LoadRequireScene; empty until the loading screen first sets it.
+    static std::string _sceneName;
+
+    // Loads the named scene in single mode; an empty name does nothing.
+    void LoadNewScene(std::string _sceneName);
+    // Stores the destination index, loads the loading scene, plays "Click".
+    void LoadingScreenActivate(int32_t ind);
+    static void LoadRequireScene();
+    // LoadRequireScene as a button's operation.
+    void loadRequireSceneOp() { LoadRequireScene(); }
+};
+
+class LoadingScreen : public platform::Component {
+  public:
+    platform::CompRef<platform::Image> fillBar;  // its parent is the bar's frame
+    platform::CompRef<platform::Text> loadingText;
+    platform::ObjectRef nextBtn;
+    // The destination; outlives scene loads and is never reset.
+    static int32_t _sceneIndex;
+
+    void FillLoadingBar();
+    void loadRequireScene();
+    void ActivateNextBtn();
+
+    // The loading sequence runs on every activation of the object.
+    void onEnable() override;
+
+  private:
+    float fill() const;
+    void setFill(float v);
+    platform::Tween fillTween_;
+    float fillWithoutBar_ = 0.0f;  // the timeline still runs when the bar is missing
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+// A runtime with every kind the shell's scenes use, the scripted advertising SDK, recording
+// analytics and a recording device, reading the real scenes/ and assets/. Process-wide state of
+// the shell is reset around each test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/GameKinds.h"
+#include "game/monetization/MobAdsNetwork.h"
+#include "game/shell/AdsConsent.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/BackKey.h"
+#include "game/shell/Links.h"
+#include "game/shell/LoadScene.h"
+#include "game/shell/MainMenu.h"
+#include "platform/ads/scripted/ScriptedAdsSdk.h"
+#include "platform/analytics/recording/RecordingAnalytics.h"
+#include "platform/anim/Animations.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioKinds.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/recording/RecordingDevice.h"
+#include "platform/render/Button.h"
+#include "platform/render/RenderKinds.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace shelltest {
+
+using namespace platform;
+using namespace game;
+
+class ShellFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetShell();
+        rt = std::make_unique<Runtime>();
+        registerRenderKinds(rt->registry());
+        registerAudioKinds(rt->registry());
+        registerAnimKinds(rt->registry());
+        registerGameKinds(rt->registry());
+        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        dev = rt->addSubsystem(std::make_unique<RecordingDevice>());
+        sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
+        analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
+        setBackKeySource([this] { return std::exchange(backKey, false); });
+    }
+    void TearDown() override {
+        rt.reset();
+        resetShell();
+    }
+    static void resetShell() {
+        MobAdsNetwork::resetShared();
+        LoadingScreen::_sceneIndex = 0;
+        LoadScene::_sceneName.clear();
+        MainMenu::isPanelActive = false;
+        AdsConsent::isFirstTime = true;
+        setBackKeySource({});
+        configureLinks(std::nullopt);
+    }
+
+    // Loads a scene of scenes/ as the player would meet it and runs its first frame.
+    void enter(const char* scene) {
+        ASSERT_TRUE(rt->loadScene(scene)) << scene;
+        step();
+    }
+    // Starts the game as the build does: the loading scene, then the menu after its 7 seconds.
+    void bootToMenu() {
+        enter(kLoadingSceneName);
+        seconds(7.2f);
+        ASSERT_EQ(rt->activeSceneName(), kMainMenuSceneName);
+        step();
+    }
+    void step(int frames = 1) { rt->runFrames(frames); }
+    void seconds(float s) { rt->runSeconds(s); }
+    void pressBack() {
+        backKey = true;
+        step();
+    }
+    template <typename T>
+    T& only() {
+        T* c = rt->findFirst<T>(true);
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+    SceneObject& object(const char* name) {
+        SceneObject* o = rt->find(name, true);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    bool playing(const char* clip) { return Audio::of(*rt).isPlaying(clip); }
+    int32_t stored(const char* key) { return rt->settings().getInt(key); }
+
+    std::unique_ptr<Runtime> rt;
+    RecordingDevice* dev = nullptr;
+    ScriptedAdsSdk* sdk = nullptr;
+    RecordingAnalytics* analytics = nullptr;
+    bool backKey = false;
+};
+
+}  // namespace shelltest

@@ -1,0 +1,102 @@
+"""1.MainMenu: the big play button, the settings fold with the music and effects toggles, the
+rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
+from scenegen import comp, obj
+from scenes.shell_ui import (OUTLINE, button, call, camera, canvas, fader, image, person, text,
+                             veil)
+
+SCENE = "1.MainMenu"
+
+MENU = "Canvas/MenuController"
+BTNS = "Canvas/BtnCanvas"
+
+
+def build():
+    # Left column: the settings button and its fold (closed: images off, scale 0).
+    fold = [
+        button("SettingBtn", "ui/btn_settings", (-640, 390), (140, 140),
+               call(MENU, "SettingBtnClicked", "MainMenu")),
+        button("SoundBtn", "ui/sound_on", (-640, 235), (130, 130),
+               call(MENU, "SoundBtnClicked", "MainMenu"), scale=0,
+               image_fields={"enabled": False}),
+        button("MusicBtn", "ui/music_on", (-640, 90), (130, 130),
+               call(MENU, "MusicBtnClicked", "MainMenu"), scale=0,
+               image_fields={"enabled": False}),
+    ]
+    # Right column: privacy and exit; bottom row: rate, more games, web site.
+    corner = [
+        button("PrivacyBtn", "ui/btn_privacy", (640, 390), (140, 140),
+               call("Canvas/PolicyPanel", "OnEnablePolicy", "PrivacyPolicy")),
+        button("ExitBtn", "ui/btn_exit", (640, 235), (140, 140),
+               call(MENU, "ActivateExit", "MainMenu")),
+        button("RateBtn", "ui/btn_rate", (-640, -390), (140, 140),
+               call(MENU, "RateUs", "MainMenu")),
+        button("MoreGamesBtn", "ui/btn_more_games", (470, -390), (140, 140),
+               call(MENU, "MoreGamesLink", "MainMenu")),
+        button("WebBtn", "ui/btn_web", (640, -390), (140, 140),
+               call(MENU, "VisitWebSite", "MainMenu")),
+    ]
+    play = button("PlayBtn", "ui/btn_play", (0, 90), (260, 260),
+                  call(MENU, "LoadingScreenActivate", "LoadScene", 2))
+    btn_canvas = obj("BtnCanvas", play, *fold, *corner,
+                     comps=[comp("Animation", defaultClip="Breathe", clips=[{
+                         "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
+                             {"path": "PlayBtn", "property": "localScale",
+                              "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])])
+
+    # The exit dialog: the veil on the panel, the box that scales as its first child.
+    exit_panel = image(
+        "ExitPanel", "ui/veil", (0, 0), (1500, 1000),
+        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 440),
+              image("DoorIcon", "ui/btn_exit", (0, 70), (150, 150)),
+              button("YesBtn", "ui/btn_yes", (-150, -120), (260, 120),
+                     call(MENU, "YesExit", "MainMenu")),
+              button("NoBtn", "ui/btn_no", (150, -120), (260, 120),
+                     call(MENU, "NoExit", "MainMenu")),
+              scale=0.2, imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
+        raycast=True, active=False)
+
+    policy_panel = obj(
+        "PolicyPanel",
+        veil(),
+        image("Card", "ui/popup_frame_mint", (0, 0), (760, 520),
+              image("Shield", "ui/btn_privacy", (0, 120), (170, 170)),
+              text("Note", "Privacy policy", (0, -10), (640, 70), font_size=44, color=OUTLINE),
+              button("ReadBtn", "ui/btn_web", (-130, -150), (140, 140),
+                     call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
+              button("CloseBtn", "ui/btn_accept", (130, -150), (140, 140),
+                     call("Canvas/PolicyPanel", "OnDisablePolicy", "PrivacyPolicy")),
+              imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
+        active=False, comps=[comp("PrivacyPolicy")])
+
+    # The consent panel shows nothing of itself: its content is its children, so an accepted
+    # consent can hide it all in the first frame.
+    consent_panel = obj(
+        "ConsentPanel",
+        veil(),
+        image("Card", "ui/popup_frame_sky", (0, 0), (860, 560),
+              image("Shield", "ui/btn_privacy", (0, 150), (170, 170)),
+              text("Note", "We show adverts to keep this game free.", (0, 20), (760, 60),
+                   font_size=36, color=OUTLINE),
+              text("Note2", "Tap the shield to read our privacy policy.", (0, -35), (760, 60),
+                   font_size=30, color=OUTLINE),
+              button("PolicyBtn", "ui/btn_privacy", (-140, -170), (140, 140),
+                     call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
+              button("AcceptBtn", "ui/btn_accept", (140, -170), (160, 160),
+                     call("Canvas/ConsentPanel", "StartPolicyBtnClicked", "AdsConsent", 0)),
+              imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
+        comps=[comp("AdsConsent")])
+
+    controller = obj("MenuController", comps=[
+        comp("MainMenu", exitPanel="Canvas/ExitPanel", policyPanel="Canvas/PolicyPanel",
+             settingBtn=BTNS + "/SettingBtn", soundBtn=BTNS + "/SoundBtn",
+             musicBtn=BTNS + "/MusicBtn", rateUs=BTNS + "/RateBtn",
+             moreGame=BTNS + "/MoreGamesBtn", musicOn="ui/music_on", musicOff="ui/music_off",
+             soundOn="ui/sound_on", soundOff="ui/sound_off", btnCanvas=BTNS),
+        comp("LoadScene")])
+
+    ui = canvas(
+        image("Backdrop", "rooms/menu", (0, 0), (1500, 1000)),
+        person("Doctor", "woman_doctor", "doctor_coat", (-330, -250)),
+        person("Child", "child_boy_1", "pyjamas", (330, -300), child=True),
+        btn_canvas, exit_panel, policy_panel, consent_panel, controller)
+    return [camera(), ui, fader(3.0)], []
