@@ -3,10 +3,10 @@
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/BackKey.h"
 #include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/render/Button.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/tween/Tween.h"
@@ -31,7 +31,9 @@ ToggleFaces MainMenu::faces() const {
 }
 
 void MainMenu::onStart() {
+    // The device's switch and the input layer's: both, so one finger is tracked either way.
     device().setMultiTouchEnabled(false);
+    Input::of(runtime()).setMultiTouchEnabled(false);
     device().setSleepTimeout(SleepTimeout::Never);
     drawToggleFaces(faces());
     runtime().settings().setInt("ConsentSet", 1);
@@ -42,7 +44,7 @@ void MainMenu::onStart() {
 }
 
 void MainMenu::onFrame() {
-    if (!backKeyDown() || isMiniGameActive) return;
+    if (!Input::of(runtime()).backPressed() || isMiniGameActive) return;
     if (policyPanel && policyPanel->activeInHierarchy()) return;
     if (isPanelActive)
         NoExit();

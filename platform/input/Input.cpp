@@ -112,11 +112,18 @@ void Input::dispatchPointer(Runtime& rt) {
         const bool blocked = uiBlocker_ && uiBlocker_(position_);
         PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
         if (!blocked && world) {
-            const glm::vec3 w = worldPosition();
-            const auto hits = world->overlapPoint(glm::vec2(w));
-            if (!hits.empty()) {
+            // A mini-game's camera draws over the room's: the camera on top gets the first try.
+            std::vector<Camera*> cams;
+            for (Camera* c : rt.findAll<Camera>())
+                if (c->isActiveAndEnabled()) cams.push_back(c);
+            std::stable_sort(cams.begin(), cams.end(),
+                             [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+            for (Camera* cam : cams) {
+                const auto hits = world->overlapPoint(glm::vec2(cam->screenToWorld(position_)));
+                if (hits.empty()) continue;
                 target_ = ObjectRef(hits.front()->object());
                 sendAll(target_, "onPointerPress", &Component::onPointerPress);
+                break;
             }
         }
     } else if (held_ && target_) {

@@ -20,6 +20,7 @@ class MainMenuTest : public ShellFixture {
 
 TEST_F(MainMenuTest, StartPreparesDeviceAdvertsAndReportsTheScene) {
     EXPECT_FALSE(dev->multiTouchEnabled());
+    EXPECT_FALSE(Input::of(*rt).multiTouchEnabled());
     EXPECT_EQ(dev->sleepTimeout(), SleepTimeout::Never);
     EXPECT_EQ(stored("ConsentSet"), 1);  // written before any consent was given
     EXPECT_EQ(stored("PolicyOff"), 0);

@@ -10,7 +10,6 @@
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/BackKey.h"
 #include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/MainMenu.h"
@@ -21,6 +20,7 @@
 #include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/recording/RecordingDevice.h"
+#include "platform/input/Input.h"
 #include "platform/render/Button.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/settings/SettingsStore.h"
@@ -43,7 +43,6 @@ class ShellFixture : public ::testing::Test {
         dev = rt->addSubsystem(std::make_unique<RecordingDevice>());
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
-        setBackKeySource([this] { return std::exchange(backKey, false); });
     }
     void TearDown() override {
         rt.reset();
@@ -55,7 +54,6 @@ class ShellFixture : public ::testing::Test {
         LoadScene::_sceneName.clear();
         MainMenu::isPanelActive = false;
         AdsConsent::isFirstTime = true;
-        setBackKeySource({});
         configureLinks(std::nullopt);
     }
 
@@ -74,7 +72,7 @@ class ShellFixture : public ::testing::Test {
     void step(int frames = 1) { rt->runFrames(frames); }
     void seconds(float s) { rt->runSeconds(s); }
     void pressBack() {
-        backKey = true;
+        Input::of(*rt).injectBack();
         step();
     }
     template <typename T>
@@ -95,7 +93,6 @@ class ShellFixture : public ::testing::Test {
     RecordingDevice* dev = nullptr;
     ScriptedAdsSdk* sdk = nullptr;
     RecordingAnalytics* analytics = nullptr;
-    bool backKey = false;
 };
 
 }  // namespace shelltest

@@ -13,20 +13,20 @@ BTNS = "Canvas/BtnCanvas"
 def build():
     # Left column: the settings button and its fold (closed: images off, scale 0).
     fold = [
-        button("SettingBtn", "ui/btn_settings", (-640, 390), (140, 140),
+        button("SettingBtn", "ui/btn_settings", (-640, 300), (140, 140),
                call(MENU, "SettingBtnClicked", "MainMenu")),
-        button("SoundBtn", "ui/sound_on", (-640, 235), (130, 130),
+        button("SoundBtn", "ui/sound_on", (-640, 150), (130, 130),
                call(MENU, "SoundBtnClicked", "MainMenu"), scale=0,
                image_fields={"enabled": False}),
-        button("MusicBtn", "ui/music_on", (-640, 90), (130, 130),
+        button("MusicBtn", "ui/music_on", (-640, 5), (130, 130),
                call(MENU, "MusicBtnClicked", "MainMenu"), scale=0,
                image_fields={"enabled": False}),
     ]
     # Right column: privacy and exit; bottom row: rate, more games, web site.
     corner = [
-        button("PrivacyBtn", "ui/btn_privacy", (640, 390), (140, 140),
+        button("PrivacyBtn", "ui/btn_privacy", (640, 300), (140, 140),
                call("Canvas/PolicyPanel", "OnEnablePolicy", "PrivacyPolicy")),
-        button("ExitBtn", "ui/btn_exit", (640, 235), (140, 140),
+        button("ExitBtn", "ui/btn_exit", (640, 150), (140, 140),
                call(MENU, "ActivateExit", "MainMenu")),
         button("RateBtn", "ui/btn_rate", (-640, -390), (140, 140),
                call(MENU, "RateUs", "MainMenu")),
@@ -35,7 +35,7 @@ def build():
         button("WebBtn", "ui/btn_web", (640, -390), (140, 140),
                call(MENU, "VisitWebSite", "MainMenu")),
     ]
-    play = button("PlayBtn", "ui/btn_play", (0, 90), (260, 260),
+    play = button("PlayBtn", "ui/btn_play", (0, 185), (260, 260),
                   call(MENU, "LoadingScreenActivate", "LoadScene", 2))
     btn_canvas = obj("BtnCanvas", play, *fold, *corner,
                      comps=[comp("Animation", defaultClip="Breathe", clips=[{
@@ -73,11 +73,11 @@ def build():
     consent_panel = obj(
         "ConsentPanel",
         veil(),
-        image("Card", "ui/popup_frame_sky", (0, 0), (860, 560),
+        image("Card", "ui/popup_frame_sky", (0, -20), (960, 580),
               image("Shield", "ui/btn_privacy", (0, 150), (170, 170)),
-              text("Note", "We show adverts to keep this game free.", (0, 20), (760, 60),
-                   font_size=36, color=OUTLINE),
-              text("Note2", "Tap the shield to read our privacy policy.", (0, -35), (760, 60),
+              text("Note", "We show adverts to keep this game free.", (0, 20), (860, 60),
+                   font_size=34, color=OUTLINE),
+              text("Note2", "Tap the shield to read our privacy policy.", (0, -35), (860, 60),
                    font_size=30, color=OUTLINE),
               button("PolicyBtn", "ui/btn_privacy", (-140, -170), (140, 140),
                      call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
@@ -96,7 +96,7 @@ def build():
 
     ui = canvas(
         image("Backdrop", "rooms/menu", (0, 0), (1500, 1000)),
-        person("Doctor", "woman_doctor", "doctor_coat", (-330, -250)),
-        person("Child", "child_boy_1", "pyjamas", (330, -300), child=True),
+        person("Doctor", "woman_doctor", "doctor_coat", (-500, -250)),
+        person("Child", "child_boy_1", "pyjamas", (370, -300), child=True),
         btn_canvas, exit_panel, policy_panel, consent_panel, controller)
     return [camera(), ui, fader(3.0)], []

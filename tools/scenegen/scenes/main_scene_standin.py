@@ -24,9 +24,9 @@ def character_icon(root):
         {"name": "SettingClose", "length": 0.3, "wrap": "Once",
          "curves": [dict(step, keys=[[0, [1, 1]], [0.3, [0, 1]]])]},
     ]
-    grid = image("CharacterGrid", "ui/panel_card", (640, -120), (260, 520),
-                 person("Kid1", "child_girl_1", "party_dress", (0, 110), child=True),
-                 person("Kid2", "child_boy_1", "pyjamas", (0, -130), child=True),
+    grid = image("CharacterGrid", "ui/panel_card", (640, -320), (560, 380),
+                 person("Kid1", "child_girl_1", "party_dress", (-130, 0), child=True),
+                 person("Kid2", "child_boy_1", "pyjamas", (130, 0), child=True),
                  imageType="Sliced", border=[30, 30, 30, 30], raycast=True)
     return obj(
         "SettingsCorner", fold,
@@ -35,7 +35,7 @@ def character_icon(root):
         button("CharactersBtn", "ui/btn_characters", (1280, 0), (140, 140),
                call(here, "IconClicked", "CharacterIcon")),
         grid,
-        pos=[-640, 390, 0],
+        pos=[-640, 300, 0],
         comps=[comp("Animation", playAutomatically=False, clips=clips),
                comp("CharacterIcon", characterGrid=here + "/CharacterGrid", setting=here,
                     soundBtn=here + "/Fold/SoundBtn", musicBtn=here + "/Fold/MusicBtn",
