@@ -1,6 +1,7 @@
 #include "game/GameKinds.h"
 
 #include "game/minigames/MiniGameKinds.h"
+#include "game/minigames/avoid_bomb/AvoidBombKinds.h"
 #include "game/monetization/MonetizationKinds.h"
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/ShellKinds.h"
@@ -13,6 +14,7 @@ void registerGameKinds(platform::ComponentRegistry& registry) {
     registerSandboxKinds(registry);
     registerShellKinds(registry);  // the audio manager's kinds too
     registerMiniGameKinds(registry);
+    registerAvoidBombKinds(registry);
 }
 
 }  // namespace game
