@@ -72,7 +72,7 @@ def confetti(name, x, sprite_ref, direction):
 
 def camera_rig():
     bar = sprite(
-        "ProgressBar", "ui/progress_frame_h", (0, 4.25, 10),
+        "ProgressBar", "ui/progress_frame_h", (0, 3.9, 10),
         sprite("Fill", "ui/progress_fill_h", (-2.695, 0, 0), order=51, drawMode="Sliced",
                size=[0, 0.52], border=[26, 26, 26, 26]),
         sprite("Flag", "minigames/bombs/flag", (2.95, 0.35, 0), order=52, scale=[0.7, 0.7, 1]),
