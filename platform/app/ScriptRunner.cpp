@@ -78,9 +78,14 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
         if (rt_.time().timeScale() <= 0.0f) {
             runFrames(int(std::ceil(seconds * 60.0 - 1e-6)));
         } else {
+            // Game time stops when the time scale drops to 0 during the wait: from then on the
+            // rest of the wait counts in frames, as a wait that starts paused does.
             const double until = rt_.time().time() + seconds - 1e-6;
-            for (int guard = 0; rt_.time().time() < until && guard < 10'000'000; ++guard)
+            const int frames = int(std::ceil(seconds * 60.0 - 1e-6));
+            for (int n = 0; rt_.time().time() < until && n < 10'000'000; ++n) {
+                if (rt_.time().timeScale() <= 0.0f && n >= frames) break;
                 host_.frame();
+            }
         }
     } else if (n == "frames") {
         runFrames(std::stoi(a[0]));
