@@ -34,9 +34,9 @@ class BallJump : public platform::Component {
     static constexpr float kLowestPlatform = -1.86f;
     static constexpr float kHighestPlatform = -0.34f;
     static constexpr float kCameraStop = 72.69f;
-    static constexpr float kButtonsAhead = 1.0f;   // ball this far past the camera: no jumping
-    static constexpr float kLeftBehind = 5.4f;     // ball this far behind the camera: lost
-    static constexpr float kFallen = -4.0f;        // ball this low: lost
+    static constexpr float kButtonsAhead = 1.0f;  // ball this far past the camera: no jumping
+    static constexpr float kLeftBehind = 5.4f;    // ball this far behind the camera: lost
+    static constexpr float kFallen = -4.0f;       // ball this low: lost
     static constexpr float kFailPanelDelay = 1.0f;
 
     void StartGamePlay();

@@ -33,12 +33,9 @@ using namespace platform;
 using namespace game;
 
 inline Json hostScene() {
-    Json ads = {{"kind", "MobAdsNetwork"},
-                {"PackageName", "com.test.app"},
-                {"BannerID", "banner"},
-                {"RewardedVideoId", "rewarded"},
-                {"InterstitialIdsP1", {"p1"}},
-                {"InterstitialIdsP2", {"p2"}},
+    Json ads = {{"kind", "MobAdsNetwork"},     {"PackageName", "com.test.app"},
+                {"BannerID", "banner"},        {"RewardedVideoId", "rewarded"},
+                {"InterstitialIdsP1", {"p1"}}, {"InterstitialIdsP2", {"p2"}},
                 {"InterstitialIdsP3", {"p3"}}};
     return {{"objects",
              {{{"name", "Ads"}, {"components", {ads}}},
