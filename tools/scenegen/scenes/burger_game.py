@@ -72,9 +72,6 @@ def bar():
                    comps=[comp("SpriteRenderer", sprite="ui/progress_fill_v", drawMode="Sliced",
                                size=[0.52, 0], border=[26, 26, 26, 26],
                                sortingOrder=UI_ORDER - 1)]),
-               obj("Icon", pos=[0, 3.35, 0], scale=0.55,
-                   comps=[comp("SpriteRenderer", sprite="ui/game_burger",
-                               sortingOrder=UI_ORDER - 1)]),
                pos=[CX + 6.55, -0.2, 0])
 
 
@@ -100,12 +97,12 @@ def hint():
 def ui():
     ctl = "Tray"
     intro = panel(
-        "IntroPanel", "mint", (820, 600),
-        image("Burger", "ui/game_burger", (0, 150), (230, 230)),
-        text("Title", "Stack the burger!", (0, 0), (740, 70), font_size=54, color=OUTLINE),
-        image("Top", "minigames/burger/top", (-150, -100), (120, 72)),
-        text("Last", "comes last", (70, -100), (360, 60), font_size=40, color=OUTLINE),
-        button("PlayBtn", "ui/btn_play", (0, -215), (170, 170),
+        "IntroPanel", "mint", (820, 660),
+        image("Burger", "ui/game_burger", (0, 175), (230, 230)),
+        text("Title", "Stack the burger!", (0, 25), (740, 70), font_size=54, color=OUTLINE),
+        image("Top", "minigames/burger/top", (-150, -75), (120, 72)),
+        text("Last", "comes last", (70, -75), (360, 60), font_size=40, color=OUTLINE),
+        button("PlayBtn", "ui/btn_play", (0, -200), (160, 160),
                call("Generate", "StartGamePlay", "Generate")),
         active=True)
     win = panel(
@@ -131,9 +128,10 @@ def ui():
     return obj(
         "Canvas",
         counter_box,
+        intro, win, fail,
+        # Last, so it stays pressable over the panels' veils: the intro too can be left.
         button("HomeBtn", "ui/btn_home", (-650, 400), (140, 140),
                op(ctl, "LoadMain", "BurgerDrag")),
-        intro, win, fail,
         pos=[CX, 0, 0], scale=[0.01, 0.01, 1], size=[1500, 1000],
         comps=[comp("Canvas", renderMode="World", camera=CAMERA, sortingOrder=UI_ORDER)])
 
