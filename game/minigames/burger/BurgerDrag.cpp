@@ -21,6 +21,7 @@ constexpr const char* kBarName = "Bar";
 constexpr float kTipDegrees = 120.0f;
 constexpr float kTipSeconds = 0.5f;
 constexpr float kSquashSeconds = 1.0f;
+constexpr float kSolverSlack = 1e-4f;  // world units: a hundredth of a canvas unit
 
 // Active objects of one scene only: the host underneath may hold an object of the same name.
 platform::SceneObject* findNamed(const platform::SceneObject& o, std::string_view name) {
@@ -168,7 +169,10 @@ void BurgerDrag::onContactBegin(platform::Collider& other) {
         object().childCount() > 0 ? object().child(object().childCount() - 1) : &object();
     const float x = item.position().x;
     const float topX = top->position().x;
-    if (x >= topX - kCatchReach && x <= topX + kCatchReach) {
+    // The contact is reported after the solver settled the landing, which nudges the ingredient
+    // sideways by a few hundred-thousandths; the slack keeps a landing right at the reach caught.
+    const float reach = kCatchReach + kSolverSlack;
+    if (x >= topX - reach && x <= topX + reach) {
         catchIngredient(item, other);
         return;
     }
