@@ -23,25 +23,11 @@ constexpr float kTipSeconds = 0.5f;
 constexpr float kSquashSeconds = 1.0f;
 constexpr float kSolverSlack = 1e-4f;  // world units: a hundredth of a canvas unit
 
-// Active objects of one scene only: the host underneath may hold an object of the same name.
-platform::SceneObject* findNamed(const platform::SceneObject& o, std::string_view name) {
-    if (!o.activeInHierarchy() || o.isDestroyed()) return nullptr;
-    if (o.name() == name) return const_cast<platform::SceneObject*>(&o);
-    for (const auto& ch : o.children())
-        if (auto* hit = findNamed(*ch, name)) return hit;
-    return nullptr;
-}
-
-platform::SceneObject* findInScene(const platform::SceneObject& self, std::string_view name) {
-    if (!self.scene()) return nullptr;
-    for (const auto& r : self.scene()->roots())
-        if (auto* hit = findNamed(*r, name)) return hit;
-    return nullptr;
-}
-
 // The progress sprite: child 1 of "Bar".
 platform::SpriteRenderer* progressBar(const platform::SceneObject& self) {
-    platform::SceneObject* bar = findInScene(self, kBarName);
+    // A root of the game's own scene: the host underneath may hold an object of the same name.
+    platform::SceneObject* bar = self.scene() ? self.scene()->findPath(kBarName) : nullptr;
+    if (bar && (!bar->activeInHierarchy() || bar->isDestroyed())) bar = nullptr;
     platform::SceneObject* fill = bar ? bar->child(1) : nullptr;
     return fill ? fill->getComponent<platform::SpriteRenderer>() : nullptr;
 }
