@@ -3,6 +3,7 @@
 #include "game/monetization/AdsConfig.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
+#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/rate/RatePopup.h"
@@ -29,6 +30,17 @@ void startGame(platform::Runtime& rt) {
     platform::RatePopup* raw = rt.addSubsystem(std::move(popup));
     connectRatePopup(*raw);
     raw->recordLaunch();
+}
+
+}  // namespace game
+
+namespace game {
+
+std::vector<std::string> configuredLinks() {
+    const LinksConfig& l = links();
+    const AdsConfig& ads = MobAdsNetwork::config();
+    return {appStoreUrl(l), developerPageUrl(l), webSiteUrl(l), privacyPolicyUrl(l),
+            storeDetailsUrl(ads, ads.packageName)};
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     setup.firstScene = "0.LoadingScene";
     setup.registerKinds = game::registerGameKinds;
     setup.onStart = game::startGame;
+    setup.allowedLinks = game::configuredLinks;
+    setup.nonNegativeSettings = {"Coins"};
     setup.demoScenes = {"0.LoadingScene", "1.MainMenu",  "2.MainScene", "4.Nursery",
                         "3.Laboratory",   "5.TestScene", "6.WardScene"};
     return platform::runApp(argc, argv, setup);

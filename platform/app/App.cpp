@@ -9,6 +9,7 @@
 #include "platform/analytics/local/SqliteAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/app/Dump.h"
+#include "platform/app/Monkey.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ServicesOverlay.h"
 #include "platform/app/sdl/EventPump.h"
@@ -244,6 +245,40 @@ struct App {
         return runner.run(parsed.commands, opt.script);
     }
 
+    int runMonkey() {
+        MonkeyConfig cfg;
+        cfg.events = opt.monkeyEvents;
+        cfg.seed = opt.seed;
+        cfg.startScene = rt.activeSceneName();
+        cfg.focusScene = opt.monkeyFocus;
+        if (!opt.script.empty()) {
+            auto parsed = parseScriptFile(opt.script);
+            if (!parsed.error.empty()) {
+                std::cerr << parsed.error << "\n";
+                return 2;
+            }
+            cfg.prelude = std::move(parsed.commands);
+        }
+        const std::string allow =
+            opt.monkeyAllow.empty()
+                ? std::string(HOSPITAL_SOURCE_DIR) + "/tests/robustness/allowed_errors.txt"
+                : opt.monkeyAllow;
+        std::string error;
+        auto patterns = readPatternFile(allow, &error);
+        if (!patterns) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        cfg.allowedErrors = std::move(*patterns);
+        if (setup.allowedLinks) cfg.allowedLinks = setup.allowedLinks();
+        cfg.nonNegativeSettings = setup.nonNegativeSettings;
+        cfg.tracePath = opt.monkeyTrace;
+        // Breaks are reported by the monkey; the allowed lines would only flood the output.
+        rt.log().setSink({});
+        Monkey monkey(rt, scriptHost(), device, std::move(cfg));
+        return monkey.run();
+    }
+
     int runDemo() {
         std::error_code ec;
         fs::create_directories(opt.demoDir, ec);
@@ -315,6 +350,7 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
     try {
         App app(opt, setup);
         if (!app.start()) return 1;
+        if (opt.monkeyEvents >= 0) return app.runMonkey();
         if (!opt.script.empty()) return app.runScript();
         if (!opt.demoDir.empty()) return app.runDemo();
         if (opt.headless) return app.runHeadless();

@@ -20,6 +20,10 @@ struct GameSetup {
     std::vector<std::string> demoScenes;                    // visited by --demo
     // Called once the runtime exists, before the first scene loads (game-wide wiring).
     std::function<void(Runtime&)> onStart;
+    // Random play's invariants: the addresses the game may open, and the settings that never go
+    // below zero.
+    std::function<std::vector<std::string>()> allowedLinks;
+    std::vector<std::string> nonNegativeSettings;
 };
 
 int runApp(int argc, char** argv, const GameSetup& setup);

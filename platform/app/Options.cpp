@@ -16,6 +16,11 @@ std::string usage(const std::string& program) {
            "  --script FILE       play the commands of FILE (see tests/scripts)\n"
            "  --demo DIR          headless demo: visit the scenes and write screenshots to DIR\n"
            "  --frames N          headless: stop after N frames\n"
+           "  --monkey N          headless random play of N events (with --scene, or --script\n"
+           "                      as the way in); stops non-zero at the first broken invariant\n"
+           "  --monkey-allow FILE error lines random play accepts (one pattern a line, * = any)\n"
+           "  --monkey-trace FILE random play: write the commands of a broken run to FILE\n"
+           "  --monkey-focus NAME random play: the scene to keep returning to\n"
            "  --print-analytics   print the queued analytics events and exit\n"
            "  --help              this text\n";
 }
@@ -65,6 +70,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = value(o.demoDir);
         else if (a == "--frames")
             ok = number(o.frames, 0, 100000000);
+        else if (a == "--monkey")
+            ok = number(o.monkeyEvents, 0, 100000000);
+        else if (a == "--monkey-allow")
+            ok = value(o.monkeyAllow);
+        else if (a == "--monkey-trace")
+            ok = value(o.monkeyTrace);
+        else if (a == "--monkey-focus")
+            ok = value(o.monkeyFocus);
         else if (a == "--print-analytics")
             o.printAnalytics = true;
         else if (a == "--help" || a == "-h")
@@ -75,7 +88,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (!ok) return r;
     }
-    if (!o.demoDir.empty()) o.headless = true;
+    if (!o.demoDir.empty() || o.monkeyEvents >= 0) o.headless = true;
     return r;
 }
 

@@ -11,12 +11,16 @@ struct AppOptions {
     std::string scene;      // start scene ("" = the build's first scene)
     bool headless = false;  // offscreen video, fixed frame step, silent audio
     uint64_t seed = 1;
-    bool offline = false;    // network reachability forced to none
-    std::string dataDir;     // settings and queues ("" = the user's data folder)
-    bool freshData = false;  // start from an empty data folder (tests)
-    std::string script;      // scripted play
-    std::string demoDir;     // headless demo: screenshots go here
-    int frames = -1;         // headless: stop after this many frames (-1: script/demo decide)
+    bool offline = false;     // network reachability forced to none
+    std::string dataDir;      // settings and queues ("" = the user's data folder)
+    bool freshData = false;   // start from an empty data folder (tests)
+    std::string script;       // scripted play
+    std::string demoDir;      // headless demo: screenshots go here
+    int frames = -1;          // headless: stop after this many frames (-1: script/demo decide)
+    int monkeyEvents = -1;    // random play of this many events (-1: none)
+    std::string monkeyAllow;  // allow-list of error lines for random play
+    std::string monkeyTrace;  // random play: where the commands of a broken run go
+    std::string monkeyFocus;  // random play: the scene it keeps returning to
     bool printAnalytics = false;
     bool help = false;
 };

@@ -241,12 +241,12 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, const std::str
         if (!ok) {
             std::cerr << label << ":" << c.line << ": " << (fatal ? "" : "expectation failed: ")
                       << failure << "\n    " << c.text << "\n";
-            std::cout << "script: " << expectations << " passed, 1 failed\n";
+            if (!quiet_) std::cout << "script: " << expectations << " passed, 1 failed\n";
             return fatal ? 2 : 1;
         }
         if (c.name == "expect") ++expectations;
     }
-    std::cout << "script: " << expectations << " passed, 0 failed\n";
+    if (!quiet_) std::cout << "script: " << expectations << " passed, 0 failed\n";
     return 0;
 }
 

@@ -38,6 +38,8 @@ class ScriptRunner {
     // Runs every command; returns 0 when all expectations held, 1 otherwise (the failure is
     // printed to stderr naming the line), 2 on a command that could not run (a bad path).
     int run(const std::vector<ScriptCommand>& commands, const std::string& label);
+    // Quiet: no tally line on stdout (failures still go to stderr).
+    void setQuiet(bool quiet) { quiet_ = quiet; }
 
     // The object at a path ("SCENE:A/B" or "A/B" in any loaded scene), inactive ones included.
     SceneObject* resolve(const std::string& text) const;
@@ -51,6 +53,7 @@ class ScriptRunner {
     Runtime& rt_;
     ScriptHost host_;
     std::string outDir_;
+    bool quiet_ = false;
 };
 
 }  // namespace platform
