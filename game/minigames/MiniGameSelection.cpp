@@ -1,10 +1,13 @@
 #include "game/minigames/MiniGameSelection.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "game/minigames/MiniGameFrame.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/RewardedVideoScript.h"
 #include "game/shell/AudioToggles.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/render/Button.h"
 #include "platform/tween/Tween.h"
@@ -28,6 +31,31 @@ bool anyGameLoaded() {
     for (const auto& r : miniGameTable())
         if (platform::runtime().findScene(r.scene)) return true;
     return false;
+}
+
+glm::mat4 localMatrix(const platform::SceneObject& o) {
+    return glm::translate(glm::mat4(1.0f), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
+           glm::scale(glm::mat4(1.0f), o.localScale());
+}
+
+bool isAncestor(const platform::SceneObject* a, const platform::SceneObject* o) {
+    for (; o; o = o->parent())
+        if (o == a) return true;
+    return false;
+}
+
+// Where `anchor` stands in the space of `icon`'s parent, through the transforms below their
+// common ancestor only: the panel scales itself open and shut, and a world point taken while it
+// is flattened would put the icon far off once it opens again.
+glm::vec3 placeBeside(const platform::SceneObject& icon, const platform::SceneObject& anchor) {
+    const platform::SceneObject* common = icon.parent();
+    while (common && !isAncestor(common, &anchor)) common = common->parent();
+    glm::mat4 toCommon(1.0f), iconSpace(1.0f);
+    for (const platform::SceneObject* o = &anchor; o && o != common; o = o->parent())
+        toCommon = localMatrix(*o) * toCommon;
+    for (const platform::SceneObject* o = icon.parent(); o && o != common; o = o->parent())
+        iconSpace = localMatrix(*o) * iconSpace;
+    return glm::vec3(glm::inverse(iconSpace) * toCommon * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -94,7 +122,7 @@ void MiniGameSelection::NextBackBtnClicked(bool status) {
         }
         if (slot < 0 || slot >= slots) continue;
         if (platform::SceneObject* anchor = positions[std::size_t(slot)].get())
-            platform::tween::moveTo(*icon, anchor->position(), kCarouselMoveSeconds);
+            platform::tween::moveLocal(*icon, placeBeside(*icon, *anchor), kCarouselMoveSeconds);
     }
     playSound("MiniGameMove");
 }

@@ -1,12 +1,45 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/core/Runtime.h"
 
 namespace platform {
+
+namespace {
+
+// The local point that `world` is under a parent of transform `m`. An axis the parent flattens
+// to zero scale (a panel tweened shut) has no inverse: that coordinate keeps its value from
+// `keep` and the others are solved as usual. Never gives a point that is not finite.
+glm::vec3 localPointUnder(const glm::mat4& m, const glm::vec3& world, const glm::vec3& keep) {
+    glm::mat4 solvable = m;
+    bool flat[3] = {};
+    int flats = 0;
+    for (int j = 0; j < 3; ++j) {
+        const glm::vec3 axis(m[j]);
+        if (glm::dot(axis, axis) <= 1e-24f) flat[j] = true, ++flats;
+    }
+    for (int j = 0; j < 3 && flats > 0; ++j) {
+        if (!flat[j]) continue;
+        glm::vec3 stand(0.0f);
+        stand[j] = 1.0f;
+        if (flats == 1) {
+            const glm::vec3 a(m[(j + 1) % 3]), b(m[(j + 2) % 3]);
+            const glm::vec3 c = glm::cross(a, b);
+            if (glm::dot(c, c) > 0.0f) stand = glm::normalize(c);
+        }
+        solvable[j] = glm::vec4(stand, 0.0f);
+    }
+    glm::vec3 local(glm::inverse(solvable) * glm::vec4(world, 1.0f));
+    for (int j = 0; j < 3; ++j)
+        if (flat[j] || !std::isfinite(local[j])) local[j] = keep[j];
+    return local;
+}
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
     bindAnchor(static_cast<SceneObject*>(this));
@@ -138,9 +171,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     if (targetScene != scene_) attachTo(targetScene);
 
     if (keepWorld) {
-        const glm::mat4 parentInv =
-            parent_ ? glm::inverse(parent_->localToWorld()) : glm::mat4(1.0f);
-        localPos_ = glm::vec3(parentInv * glm::vec4(worldPos, 1.0f));
+        localPos_ =
+            parent_ ? localPointUnder(parent_->localToWorld(), worldPos, localPos_) : worldPos;
         const glm::quat parentRot = parent_ ? parent_->rotation() : glm::quat(1, 0, 0, 0);
         localRot_ = glm::normalize(glm::inverse(parentRot) * worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
@@ -230,7 +262,7 @@ void SceneObject::setPosition(const glm::vec3& p) {
         setLocalPosition(p);
         return;
     }
-    setLocalPosition(glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(p, 1.0f)));
+    setLocalPosition(localPointUnder(parent_->localToWorld(), p, localPos_));
 }
 
 glm::quat SceneObject::rotation() const {
@@ -262,7 +294,7 @@ glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return localPointUnder(localToWorld(), world, glm::vec3(0.0f));
 }
 
 void SceneObject::setRectSize(const glm::vec2& s) {
