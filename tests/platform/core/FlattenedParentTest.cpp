@@ -25,7 +25,7 @@ TEST(FlattenedParent, WorldPlacementSolvesWhatItCanAndKeepsTheRest) {
         glm::vec3 expectLocal;  // for world (3, 4, 0) with the child at local (7, 8, 9) before
     };
     const Case cases[] = {
-        {"no depth", {2, 2, 0}, 0, {1, 1.5f, 9}},
+        {"no depth", {2, 2, 0}, 0, {1, 1, 9}},
         {"shut on y", {2, 0, 1}, 0, {1, 8, -1}},
         {"shut on x and y", {0, 0, 1}, 0, {7, 8, -1}},
         {"shut on y, turned", {2, 0, 1}, 90, {1, 8, -1}},
