@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <map>
+
 #include "platform/core/Log.h"
+#include "platform/settings/sqlite/StaleJournal.h"
 
 namespace platform {
 
@@ -95,28 +98,168 @@ std::string analyticsQueuePath(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / "analytics.sqlite").string();
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+bool present(const std::string& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+std::string freeAside(const std::string& path) {
+    for (int n = 1;; ++n) {
+        const std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (!present(aside) && !present(aside + "-journal")) return aside;
+    }
+}
+
+std::string firstRow(sqlite3* db, const char* sql) {
+    Stmt st;
+    if (sqlite3_prepare_v2(db, sql, -1, &st.s, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+    if (sqlite3_step(st.s) != SQLITE_ROW) return sqlite3_errmsg(db);
+    return columnText(st.s, 0);
+}
+
+// What is found at the queue's path: the damage, if any, and the events that can be kept.
+struct Found {
+    std::string problem;
+    std::vector<std::pair<std::string, std::string>> rows;  // name, params text, oldest first
+    std::size_t dropped = 0;
+};
+
+bool usableRow(sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 0) != SQLITE_INTEGER || sqlite3_column_type(s, 1) != SQLITE_TEXT ||
+        sqlite3_column_type(s, 2) != SQLITE_TEXT)
+        return false;
+    return nlohmann::json::parse(columnText(s, 2), nullptr, false).is_object();
+}
+
+// Reads every event it can, forwards until a damaged page stops it, then backwards from the end.
+void salvage(sqlite3* db, Found& f) {
+    std::map<int64_t, std::pair<std::string, std::string>> byId;
+    const char* scans[] = {"SELECT id, name, params FROM analytics_queue ORDER BY id",
+                           "SELECT id, name, params FROM analytics_queue ORDER BY id DESC"};
+    for (int pass = 0; pass < 2; ++pass) {
+        Stmt st;
+        if (sqlite3_prepare_v2(db, scans[pass], -1, &st.s, nullptr) != SQLITE_OK) break;
+        int rc;
+        while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+            if (usableRow(st.s))
+                byId.emplace(sqlite3_column_int64(st.s, 0),
+                             std::make_pair(columnText(st.s, 1), columnText(st.s, 2)));
+            else if (pass == 0)
+                ++f.dropped;
+        }
+        if (rc == SQLITE_DONE) break;
+        if (f.problem.empty()) f.problem = sqlite3_errmsg(db);
+    }
+    for (auto& [id, row] : byId) f.rows.push_back(std::move(row));
+}
+
+Found inspectQueue(const std::string& path) {
+    Found f;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        f.problem = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return f;
+    }
+    std::string check = firstRow(db, "PRAGMA integrity_check(1)");
+    if (check != "ok") f.problem = "integrity check: " + check;
+    const std::string schema =
+        firstRow(db, "SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_schema");
+    if (f.problem.empty() && schema != "table analytics_queue, table sqlite_sequence")
+        f.problem = schema.empty() ? "no queue table" : "unexpected schema: " + schema;
+    if (f.problem.find("not a database") == std::string::npos) {
+        if (!f.problem.empty()) {
+            // Rows on the pages that remain can still be read with the schema taken as it is.
+            sqlite3_exec(db, "PRAGMA writable_schema=1", nullptr, nullptr, nullptr);
+        }
+        salvage(db, f);
+    }
+    sqlite3_close(db);
+    if (f.problem.empty() && f.dropped > 0) f.problem = "events of the wrong types";
+    for (char& ch : f.problem)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    return f;
+}
+
+bool refill(sqlite3* db, const Found& f) {
+    if (!exec(db, "BEGIN IMMEDIATE")) return false;
+    Stmt st;
+    if (sqlite3_prepare_v2(db, "INSERT INTO analytics_queue(name, params) VALUES(?1, ?2)", -1,
+                           &st.s, nullptr) != SQLITE_OK)
+        return false;
+    for (const auto& [name, params] : f.rows) {
+        sqlite3_bind_text(st.s, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st.s, 2, params.data(), int(params.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st.s) != SQLITE_DONE) return false;
+        sqlite3_reset(st.s);
+    }
+    return exec(db, "COMMIT");
+}
+
+}  // namespace
+
 std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, Log& log,
                                                        bool initializesOnStartup) {
     std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-
+    const auto parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const std::string journal = path + "-journal";
+
+    std::string aside, note;
+    if (!present(path)) {
+        // A journal without its queue holds nothing committed; played into a new queue it would
+        // only damage it.
+        fs::remove(journal, ec);
+    } else if (present(journal) && journalIsStale(path, journal)) {
+        aside = freeAside(path);
+        fs::rename(journal, aside + "-journal", ec);
+        note = "moved a stale journal to " + aside + "-journal";
+    }
+
+    sqlite3* db = nullptr;
     std::string error;
-    sqlite3* db = openQueue(path, flags, &error);
-    if (!db && std::filesystem::exists(path, ec)) {
-        std::string aside;
-        for (int n = 1; n < 1000; ++n) {
-            aside = path + ".corrupt-" + std::to_string(n);
-            if (!std::filesystem::exists(aside, ec)) break;
-        }
-        std::filesystem::rename(path, aside, ec);
-        log.error("Analytics queue " + path + " is unreadable (" + error + "); moved to " + aside +
-                  ", starting a new queue");
+    std::error_code sizeEc;
+    const bool fresh = !present(path) || fs::file_size(path, sizeEc) == 0;
+    Found found;
+    if (!fresh) {
+        // A hot journal of an interrupted batch is played back here, by a writable open.
+        sqlite3* roll = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &roll, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(roll, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        sqlite3_close(roll);
+        found = inspectQueue(path);
+    }
+    if (fresh || found.problem.empty()) {
+        db = openQueue(path, flags, &error);
+        if (db && !note.empty())
+            log.error("Analytics queue " + path + ": " + note + "; all " +
+                      std::to_string(found.rows.size()) + " events kept");
+    }
+    if (!db && present(path)) {
+        if (aside.empty()) aside = freeAside(path);
+        fs::rename(path, aside, ec);
+        if (present(journal)) fs::rename(journal, aside + "-journal", ec);
+        std::string line = "Analytics queue " + path + " was damaged (" +
+                           (found.problem.empty() ? error : found.problem) + "): moved it to " +
+                           aside + (note.empty() ? "" : ", " + note) + ", kept " +
+                           std::to_string(found.rows.size()) + " events";
+        if (found.dropped > 0) line += ", dropped " + std::to_string(found.dropped);
         if (!ec) db = openQueue(path, flags, &error);
+        if (db && !refill(db, found)) {
+            line += "; the kept events could not be written back (" +
+                    std::string(sqlite3_errmsg(db)) + ")";
+            exec(db, "ROLLBACK");
+        }
+        if (!db) line += "; a new queue could not be created: " + error;
+        log.error(line);
     }
     if (!db) {
-        log.error("Analytics queue " + path + " cannot be created: " + error);
+        if (aside.empty()) log.error("Analytics queue " + path + " cannot be created: " + error);
         return nullptr;
     }
     auto d = std::make_unique<Db>();

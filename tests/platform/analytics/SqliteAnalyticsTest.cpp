@@ -1,8 +1,11 @@
 // The local analytics queue: durable across reopening, texts kept exactly, bad files set aside.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 
 #include "platform/analytics/local/SqliteAnalytics.h"
@@ -88,3 +91,185 @@ TEST_F(SqliteAnalyticsTest, MissingQueuePrintsNothing) {
 }
 
 }  // namespace
+
+// --- damaged queue files ------------------------------------------------------------------------
+
+namespace {
+
+std::string readAll(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void writeAll(const std::string& p, const std::string& data) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(data.data(), std::streamsize(data.size()));
+}
+
+void sqlOn(const std::string& path, const std::string& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &msg), SQLITE_OK)
+        << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> errorLines(const Log& log) {
+    std::vector<std::string> out;
+    for (const auto& l : log.lines())
+        if (l.level == LogLevel::Error) out.push_back(l.text);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SqliteAnalyticsTest, DamagedQueuesOpenKeepingWhatCanBeKept) {
+    fs::create_directories(dir);
+    // A reference queue of many events over many pages, and the journal of a batch in flight.
+    const std::string ref = (dir / "reference.sqlite").string();
+    std::vector<std::string> names;
+    {
+        Log quiet;
+        auto q = SqliteAnalytics::open(ref, quiet);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < 1500; ++i) {
+            names.push_back("Event " + std::to_string(i));
+            q->customEvent(names.back(), {{"GamePlay", "payload " + std::string(40, 'x')}});
+        }
+        q->flush();
+    }
+    const std::string refBytes = readAll(ref);
+    ASSERT_GT(refBytes.size(), 8u * 4096);
+    // A journal from before the last commits: played back, it would roll them away.
+    const std::string oldJournal = (dir / "old-journal").string();
+    {
+        const std::string copy = (dir / "copy.sqlite").string();
+        writeAll(copy, refBytes);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; DELETE FROM analytics_queue;", nullptr,
+                     nullptr, nullptr);
+        fs::copy_file(copy + "-journal", oldJournal);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    enum class Keeps { All, Some, None, Any };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        bool logged;
+        Keeps keeps;
+        std::size_t extra = 0;  // events added by the damage itself, kept after the reference
+    };
+    auto truncated = [&](std::size_t n) {
+        return [&, n] { writeAll(path, refBytes.substr(0, n)); };
+    };
+    auto flipped = [&](unsigned seed, int count) {
+        return [&, seed, count] {
+            std::string b = refBytes;
+            std::mt19937 rng(seed);
+            for (int i = 0; i < count; ++i) b[rng() % b.size()] ^= char(1 + rng() % 255);
+            writeAll(path, b);
+        };
+    };
+    std::vector<Case> cases = {
+        {"empty file", truncated(0), false, Keeps::None},
+        {"truncated in the header", truncated(50), true, Keeps::None},
+        {"truncated after page 1", truncated(4096), true, Keeps::None},
+        {"garbage", [&] { writeAll(path, std::string(10000, 'Q')); }, true, Keeps::None},
+        {"another database",
+         [&] { sqlOn(path, "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER);"); }, true,
+         Keeps::None},
+        {"wrong types",
+         [&] {
+             writeAll(path, refBytes);
+             sqlOn(path,
+                   "INSERT INTO analytics_queue(name, params) VALUES(x'41', '{}'), ('a', 7),"
+                   "('b', 'not json'), ('c', '[1]'), (x'00', '{}'), ('kept', '{\"k\":\"v\"}');");
+         },
+         true, Keeps::All, 1},
+        {"stale journal",
+         [&] {
+             writeAll(path, refBytes);
+             sqlOn(path,
+                   "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');"
+                   "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');");
+             fs::copy_file(oldJournal, path + "-journal");
+         },
+         true, Keeps::All, 2},
+        {"garbage journal",
+         [&] {
+             writeAll(path, refBytes);
+             writeAll(path + "-journal", std::string(3000, 'J'));
+         },
+         false, Keeps::All},
+        {"journal without its queue", [&] { fs::copy_file(oldJournal, path + "-journal"); }, false,
+         Keeps::None},
+    };
+    cases.push_back({"truncated after page 2", truncated(8192), true, Keeps::Any});
+    for (std::size_t cut :
+         {refBytes.size() / 3, refBytes.size() / 2, refBytes.size() - 4096, refBytes.size() - 100})
+        cases.push_back({"truncated", truncated(cut), true, Keeps::Some});
+    for (unsigned seed = 1; seed <= 12; ++seed)
+        cases.push_back({"flipped bytes", flipped(seed, int(seed * seed)), false, Keeps::Any});
+
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(std::string(c.name) + " (case " + std::to_string(n) + ")");
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("analytics.sqlite", 0) == 0)
+                fs::remove(e.path());
+        c.damage();
+
+        Log opened;
+        auto q = SqliteAnalytics::open(path, opened);
+        ASSERT_TRUE(q);
+        const auto errs = errorLines(opened);
+        if (c.logged || (c.keeps == Keeps::Any && !errs.empty())) {
+            ASSERT_EQ(errs.size(), 1u);
+            EXPECT_NE(errs[0].find(".corrupt-1"), std::string::npos) << errs[0];
+            EXPECT_NE(errs[0].find(std::to_string(q->queued().size()) + " events"),
+                      std::string::npos)
+                << errs[0];
+        } else {
+            EXPECT_TRUE(errs.empty()) << errs[0];
+        }
+        // What is kept is the reference's events, in order, each one whole (flipped bytes inside
+        // an event's text cannot be told from a real event, so those are only counted).
+        const auto got = q->queued();
+        EXPECT_LE(got.size(), names.size() + c.extra);
+        std::size_t from = 0;
+        for (std::size_t i = 0; c.keeps != Keeps::Any && i + c.extra < got.size(); ++i) {
+            while (from < names.size() && names[from] != got[i].name) ++from;
+            ASSERT_LT(from, names.size()) << "unknown or reordered event " << got[i].name;
+            EXPECT_EQ(got[i].params.at("GamePlay"), "payload " + std::string(40, 'x'));
+        }
+        switch (c.keeps) {
+            case Keeps::All:
+                EXPECT_EQ(got.size(), names.size() + c.extra);
+                break;
+            case Keeps::Some:
+                EXPECT_GT(got.size(), 0u);
+                EXPECT_LT(got.size(), names.size());
+                break;
+            case Keeps::None:
+                EXPECT_TRUE(got.empty());
+                break;
+            case Keeps::Any:
+                break;
+        }
+        // The queue that was started takes events and reopens without a word.
+        EXPECT_TRUE(q->customEvent("After", {{"GamePlay", "after"}}));
+        q->flush();
+        q.reset();
+        Log again;
+        q = SqliteAnalytics::open(path, again);
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(errorLines(again).empty()) << errorLines(again)[0];
+        ASSERT_EQ(q->queued().size(), got.size() + 1);
+        EXPECT_EQ(q->queued().back().name, "After");
+    }
+}
