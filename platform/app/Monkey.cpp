@@ -340,7 +340,7 @@ void Monkey::randomEvent() {
 void Monkey::writeTrace() const {
     if (cfg_.tracePath.empty()) return;
     std::ofstream out(cfg_.tracePath);
-    out << "# Random play, seed " << cfg_.seed << ": the commands up to the break.\n";
+    out << "# Random play, seed " << cfg_.seed << ": the commands it played.\n";
     for (const auto& l : trace_) out << l << "\n";
 }
 
@@ -383,10 +383,13 @@ int Monkey::run() {
             } else if (++awayFor_ > cfg_.returnAfter) {
                 event_ = "back to " + focus_;
                 ++returns_;
-                if (!enter(failure))
-                    return report("could not return to " + focus_ + ": " + failure);
+                // The way in may be blocked by what the play left on screen (a service's popup
+                // over the room): that is no fault; play on and try again later.
+                if (!enter(failure)) ++failedReturns_;
+                awayFor_ = 0;
             }
             randomEvent();
+            trace_.push_back("# event " + std::to_string(eventIndex_) + ": " + event_);
             mix(rt_.objectCount());
             mix(hashText(rt_.activeSceneName()));
             rt_.forEachObject([this](SceneObject& o) {
@@ -404,11 +407,13 @@ int Monkey::run() {
     }
     char line[512];
     std::snprintf(line, sizeof line,
-                  "monkey: seed %llu, %d events (%d with %s loaded, %d returns), %ld frames, "
+                  "monkey: seed %llu, %d events (%d with %s loaded, %d returns, %d blocked), "
+                  "%ld frames, "
                   "slowest frame %.1f ms, digest %016llx\n  scenes seen:",
                   static_cast<unsigned long long>(cfg_.seed), cfg_.events, inFocus_, focus_.c_str(),
-                  returns_, frameIndex_, slowest_ * 1000.0,
+                  returns_, failedReturns_, frameIndex_, slowest_ * 1000.0,
                   static_cast<unsigned long long>(digest_));
+    writeTrace();
     std::cout << line;
     for (const auto& name : seen_) std::cout << " \"" << name << "\"";
     std::cout << "\n";

@@ -38,7 +38,7 @@ struct MonkeyConfig {
     std::vector<std::string> allowedLinks;  // exact addresses the game may open
     std::vector<std::string> nonNegativeSettings;
     double maxFrameSeconds = 1.0;
-    std::string tracePath;  // where the commands of a broken run go ("" = not written)
+    std::string tracePath;  // where the commands played go ("" = not written)
 };
 
 // Reads an allow-list: one pattern a line; blank lines and lines starting with '#' are skipped.
@@ -93,6 +93,7 @@ class Monkey {
     int awayFor_ = 0;
     int inFocus_ = 0;
     int returns_ = 0;
+    int failedReturns_ = 0;
     double slowest_ = 0.0;
     std::set<std::string> seen_;
 };

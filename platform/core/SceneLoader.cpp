@@ -218,7 +218,10 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
     };
     for (auto& r : scene->roots_) reg(*r);
     for (auto& t : scene->templates_) reg(*t);
-    for (auto& [c, path] : loaded) guarded(*c, "onValidate", [&] { c->onValidate(); });
+    for (auto& entry : loaded) {
+        auto& c = entry.first;  // a plain name: lambdas may not capture structured bindings
+        guarded(*c, "onValidate", [&] { c->onValidate(); });
+    }
     return scene;
 }
 
