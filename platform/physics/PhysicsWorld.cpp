@@ -503,7 +503,8 @@ void callSide(Get get, BodyOf bodyOf, const char* hook, F&& call) {
         for (std::size_t i = 0; i < obj->components().size(); ++i) {
             Component* comp = obj->components()[i].get();
             if (comp == self || comp == body || !comp->isActiveAndEnabled()) continue;
-            guarded(*comp, hook, [&] { call(*comp, *other); });
+            auto* peer = other;  // lambdas may not capture structured bindings (clang 14)
+            guarded(*comp, hook, [&] { call(*comp, *peer); });
             auto [s2, o2] = get();
             if (!s2 || !o2) return;
             other = o2;
