@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--display" ]; then packages+=(xvfb); fi
+# The fuzz targets (tools/robustness.sh) are built with clang and its libFuzzer.
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Robustness runs: random play over every scene under AddressSanitizer and UBSan, the fuzz
+# targets for a bounded time, and kill cycles of the settings store with the analytics queue.
+# Builds what it needs (the asan preset's game and tests, the fuzz preset's targets).
+#
+#   tools/robustness.sh          the CI sizes (they fit CI's time on 2 cores)
+#   tools/robustness.sh --long   the developers' long run (hours)
+#
+# Sizes can be set one by one: MONKEY_EVENTS (per scene), FUZZ_SCRIPT_SECONDS,
+# FUZZ_SCENE_SECONDS, HOSPITAL_KILL_CYCLES, ROBUSTNESS_JOBS, ROBUSTNESS_SEED.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+if [ "${1:-}" = "--long" ]; then
+  : "${MONKEY_EVENTS:=1000000}" "${FUZZ_SCRIPT_SECONDS:=3600}" "${FUZZ_SCENE_SECONDS:=3600}"
+  : "${HOSPITAL_KILL_CYCLES:=10000}"
+fi
+: "${MONKEY_EVENTS:=1500}" "${FUZZ_SCRIPT_SECONDS:=60}" "${FUZZ_SCENE_SECONDS:=180}"
+: "${HOSPITAL_KILL_CYCLES:=1000}" "${ROBUSTNESS_JOBS:=$(nproc 2>/dev/null || echo 2)}"
+: "${ROBUSTNESS_SEED:=$(date +%Y%m%d)}"
+export HOSPITAL_KILL_CYCLES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+
+tools/install-deps.sh --fuzz
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$ROBUSTNESS_JOBS" --target hospital hospital_tests
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$ROBUSTNESS_JOBS" --target fuzz_scene fuzz_script
+
+out=$root/build/robustness
+rm -rf "$out"
+mkdir -p "$out/corpus/scene" "$out/corpus/script"
+cp scenes/*.json "$out/corpus/scene/"
+cp tests/scripts/*.txt tests/robustness/open/*.txt "$out/corpus/script/"
+
+# Every scene the game has, each mini-game over a host room (the way in is a script).
+scenes=("0.LoadingScene" "1.MainMenu" "2.MainScene" "4.Nursery" "Frame Showcase" "Props Showcase")
+for way in tests/robustness/open/*.txt; do scenes+=("open:$way"); done
+
+# One lane: a job a line, "kind argument", run one after the other; stops at the first fault.
+run_job() {
+  local kind=$1 arg=$2 n=$3
+  local log="$out/$n.log"
+  case $kind in
+    monkey)
+      local start=(--scene "$arg")
+      [[ $arg == open:* ]] && start=(--script "${arg#open:}")
+      build/asan/hospital --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
+        --monkey "$MONKEY_EVENTS" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
+      ;;
+    fuzz-script)
+      build/fuzz/tests/fuzz/fuzz_script -max_total_time="$FUZZ_SCRIPT_SECONDS" -timeout=10 \
+        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus/script" >"$log" 2>&1
+      ;;
+    fuzz-scene)
+      build/fuzz/tests/fuzz/fuzz_scene -max_total_time="$FUZZ_SCENE_SECONDS" -timeout=30 \
+        -rss_limit_mb=3072 -artifact_prefix="$out/" "$out/corpus/scene" >"$log" 2>&1
+      ;;
+    kill)
+      build/asan/tests/hospital_tests \
+        --gtest_filter='StoresKill.*:SettingsStoreFile.KilledWriter*' >"$log" 2>&1
+      ;;
+  esac
+}
+
+jobs=("kill -" "fuzz-script -" "fuzz-scene -")
+for s in "${scenes[@]}"; do jobs+=("monkey $s"); done
+
+started=$(date +%s)
+failed=0
+n=0
+for job in "${jobs[@]}"; do
+  kind=${job%% *}
+  arg=${job#* }
+  n=$((n + 1))
+  echo "$n: $kind $arg" >"$out/$n.job"
+  # At most ROBUSTNESS_JOBS at a time.
+  while [ "$(jobs -rp | wc -l)" -ge "$ROBUSTNESS_JOBS" ]; do wait -n || true; done
+  (
+    rc=0
+    run_job "$kind" "$arg" "$n" || rc=$?
+    echo "$rc" >"$out/$n.rc"
+  ) &
+done
+wait
+for n in $(seq 1 "${#jobs[@]}"); do
+  if [ "$(cat "$out/$n.rc" 2>/dev/null || echo missing)" != 0 ]; then
+    failed=1
+    echo "FAILED $(cat "$out/$n.job"):"
+    tail -n 30 "$out/$n.log"
+  fi
+done
+
+events=0
+for n in $(seq 1 "${#jobs[@]}"); do
+  line=$(grep -h '^monkey: seed' "$out/$n.log" 2>/dev/null || true)
+  if [ -n "$line" ]; then
+    echo "$(cat "$out/$n.job" | cut -d' ' -f3-): $line"
+    events=$((events + $(echo "$line" | sed -E 's/.*, ([0-9]+) events.*/\1/')))
+  fi
+done
+grep -h '^Done' "$out"/*.log | sed 's/^/fuzz: /' || true
+echo "random events in all: $events; kill cycles: $HOSPITAL_KILL_CYCLES; seed $ROBUSTNESS_SEED;" \
+  "$(($(date +%s) - started)) s"
+exit $failed
