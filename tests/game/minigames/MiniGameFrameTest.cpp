@@ -183,7 +183,7 @@ TEST_F(MiniGameFrameTest, TheWinEffectsLoopKeepsItsGapsPerGame) {
         startGame(t.number);
         std::vector<ParticleSystem*> fx;
         for (int i = 0; i < 3; ++i)
-            fx.push_back(&comp<ParticleSystem>("Confetti" + std::to_string(i), t.scene));
+            fx.push_back(&comp<ParticleSystem>("Canvas/Confetti" + std::to_string(i), t.scene));
         const double won = rt->time().time();
         game(t.scene).Win();
         const auto starts = effectStarts(*rt, fx, float(t.starts[3]) + 0.3f);
@@ -222,7 +222,7 @@ TEST_F(MiniGameFrameTest, WithoutAFirstEffectTheLoopStaysOffAndTheRestOfTheWinRu
     EXPECT_EQ(Tweens::of(*rt).count(at("Sounds", "MatchCard")), 0);
     EXPECT_EQ(balance(), before + 50);
     seconds(3.5f);
-    EXPECT_FALSE(comp<ParticleSystem>("Confetti1", "MatchCard").isPlaying());
+    EXPECT_FALSE(comp<ParticleSystem>("Canvas/Confetti1", "MatchCard").isPlaying());
 }
 
 }  // namespace
