@@ -73,9 +73,10 @@ def television(pos, s=0.5):
     tv = pp.tv("Television", pos, pace=2.0)
     tv.scale = [s, s, 1]
     tv.comps.append(tap("TvClicked"))
-    for c in tv.children[0].comps:
+    # The body takes the tap; the picture over it lets it through.
+    for c in tv.comps + tv.children[0].comps:
         if c["kind"] == "Image":
-            c["raycastTarget"] = False
+            c["raycastTarget"] = c is tv.comps[0]
     return tv
 
 
@@ -155,8 +156,8 @@ def build():
         obj("Backdrop", size=[1500, 1000], comps=[comp("Image", sprite="rooms/ward",
                                                        raycastTarget=False)]),
         obj("Floor", *limits),
-        main_light((0, 425), s=0.5),
-        television((0, 250)),
+        main_light((0, 330), s=0.5),
+        television((0, 170)),
         wall_switch((150, 70), s=0.5),
         *monitors,
         *lamps,
