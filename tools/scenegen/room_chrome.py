@@ -6,7 +6,7 @@ the rate bird, the rewarded offer with its popups and the mini-game carousel.
     managers() + [camera()]                      # before the canvas
     canvas children: ... items, strip, *overlay(CANVAS)   # the overlay draws over the room
 """
-from frame_prefabs import coin_display, effects_camera, offer, rate_bird, selection_panel
+from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields, sound_records
 from scenes.main_scene_standin import character_icon
@@ -28,8 +28,7 @@ def managers():
 def cameras():
     cam = p.camera()
     cam.comps.append(comp("AspectRatio"))
-    # Particles (the unlock star burst) draw over the screen canvas through this one.
-    return [cam, effects_camera()]
+    return [cam]
 
 
 # The top 90 units are left to a banner advert, which takes the touches on it.
