@@ -9,7 +9,7 @@ the rate bird, the rewarded offer with its popups and the mini-game carousel.
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields, sound_records
-from scenes.main_scene_standin import character_icon
+from scenes.shell_ui import character_icon
 from scenes.shell_ui import button, call, read_json
 
 import prefabs as p
