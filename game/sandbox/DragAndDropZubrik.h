@@ -1,0 +1,63 @@
+#pragma once
+// The room's single pointer turned into pick-up, drag and drop of items and characters. It owns
+// the state the reacting components read: the object held now and the object just dropped.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class AudioSource;
+class BoxCollider;
+class ScrollView;
+}  // namespace platform
+
+namespace game {
+
+class DragAndDropZubrik : public platform::Component {
+  public:
+    bool draggingItem = false;
+    platform::ObjectRef ItemParent;  // the item layer; its children are kept in depth order
+    // The object released last; a reaction accepts an object only while it is still this one.
+    platform::ObjectRef recenetDropObject;
+    platform::ObjectRef draggedObject;
+    platform::CompRef<platform::ScrollView> CurrentScroll;
+    // Kept for the scene data; every sound goes through the audio manager.
+    platform::CompRef<platform::AudioSource> dropSound;
+    platform::CompRef<platform::AudioSource> eatSound;
+    platform::CompRef<platform::AudioSource> drinkSound;
+    glm::vec2 touchOffset{0.0f};
+    static platform::CompRef<DragAndDropZubrik> _instance;
+    std::vector<platform::CompRef<platform::BoxCollider>> tempCollider;
+    platform::ObjectRef draggedObjectParentReferance;
+    int32_t swapInd = 0;
+    bool canSwap = false;
+
+    // The controller of the running room; nullptr when there is none.
+    static DragAndDropZubrik* Instance() { return _instance.get(); }
+    // The pointer in world coordinates, through the main camera.
+    glm::vec2 CurrentTouchPosition() const;
+    // The primary pointer is held.
+    bool HasInput() const;
+
+    // Re-layers ItemParent after `selectedObj` came to rest: lower objects draw in front.
+    void CheckChildIndexForDropItems(platform::SceneObject* selectedObj);
+    // A mini-game opened over the room: hide the item strip.
+    void DisableGamePlayForMiniGame();
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onPhysicsTick() override;
+    void onFrame() override;
+
+  private:
+    void DragOrPickUp();
+    void DropItem();
+    void SwapChildIndex(int32_t index);
+    void Update_Z_Index();
+};
+
+}  // namespace game
