@@ -1,0 +1,82 @@
+#pragma once
+// A runtime with every kind the props need, silent audio, and the pointer driven through the
+// input layer (no camera, so pointer pixels are world units).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/props/PropsKinds.h"
+#include "game/sandbox/DragAndDropZubrik.h"
+#include "game/sandbox/SandboxKinds.h"
+#include "game/shell/AudioManager.h"
+#include "platform/anim/Animations.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioKinds.h"
+#include "platform/audio/silent/SilentAudioBackend.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderKinds.h"
+#include "platform/tween/Tweens.h"
+
+namespace props_test {
+
+class PropsFixture : public ::testing::Test {
+  protected:
+    PropsFixture() {
+        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
+        rt.time().setFixedDeltaTime(kTick);
+        input = rt.addSubsystem(std::make_unique<platform::Input>());
+        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
+        rt.addSubsystem(std::make_unique<platform::Tweens>());
+        rt.addSubsystem(std::make_unique<platform::Animations>());
+        rt.addSubsystem(
+            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        auto& r = rt.registry();
+        platform::registerRenderKinds(r);
+        platform::registerPhysicsKinds(r);
+        platform::registerAnimKinds(r);
+        platform::registerAudioKinds(r);
+        game::registerAudioManagerKinds(r);
+        game::registerSandboxKinds(r);
+        game::registerPropsKinds(r);
+    }
+    ~PropsFixture() override { game::DragAndDropZubrik::_instance.reset(); }
+
+    // Loads a scene and runs its first frame (start hooks).
+    void load(const platform::Json& scene, const std::string& name = "Props") {
+        ASSERT_TRUE(rt.loadSceneFromJson(name, scene, platform::LoadMode::Single))
+            << (rt.log().lines().empty() ? "" : rt.log().lines().back().text);
+        step();
+    }
+    // One frame of one physics tick.
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) rt.frame(kTick);
+    }
+    void seconds(float s) { step(int(s / kTick + 0.5f)); }
+    platform::SceneObject& at(const std::string& path) {
+        platform::SceneObject* o = nullptr;
+        for (auto* s : rt.scenes())
+            if (!o) o = s->findPath(path);
+        EXPECT_TRUE(o) << path;
+        return *o;
+    }
+    template <typename T>
+    T& comp(const std::string& path) {
+        T* c = at(path).getComponent<T>();
+        EXPECT_TRUE(c) << path;
+        return *c;
+    }
+    // The pointer, in world units.
+    void press(glm::vec2 p) { input->injectPress(p); }
+    void moveTo(glm::vec2 p) { input->injectMove(p); }
+    void release() { input->injectRelease(); }
+
+    static constexpr float kTick = 0.02f;
+    platform::Runtime rt;
+    platform::Input* input = nullptr;
+};
+
+}  // namespace props_test
