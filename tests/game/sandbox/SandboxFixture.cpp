@@ -134,7 +134,7 @@ Json fixtureScene() {
         fixed("FridgeSlot", {2, 1}, {1.5f, 0.2f}, false, {{{"kind", "FridgeColliderController"}}}),
         seat("Seat", {0, 3}),
         seat("BathCollider", {-2, 3}),
-        seat("BabySitCollider1", {-4, 3}),
+        seat("BabySitCollider1", {-3, 4.5f}),
         fixed("Bed", {-6, 4}, {1.5f, 0.6f}, true, Json::array(), "Bed"),
         fixed("Slot", {6, 0}, {1, 1.5f}, true, Json::array(), "GridCollider"),
         {{"name", "Items"}, {"children", items}},
