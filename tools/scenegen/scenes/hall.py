@@ -213,7 +213,7 @@ def wait_machine(pos):
                            raycastTarget=False)]),
                   pos=[150, 80, 0], size=[130, 66])
     return obj("WaitMachine",
-               p.seat("ScaleSeat", (0, 20), size=(120, 50), position=(0, 135), child_position=(0, 95)),
+               p.seat("ScaleSeat", (0, 20), size=(120, 50), position=(0, 115), child_position=(0, 78)),
                display,
                pos=[pos[0], pos[1], 0], size=[170, 90],
                comps=[comp("Image", sprite="furniture/scale_floor", raycastTarget=False)])

@@ -86,7 +86,7 @@ TEST_F(WeighingRange, EveryWeighingCountsUpInStepsOfOneToFiftyToSixtyNineKg) {
 
 TEST_F(HallFixture, StandingUpStopsTheCountAndSittingAgainCountsAfreshOnce) {
     auto* display = at("Canvas/WaitMachine/Display/WeightText").getComponent<Text>();
-    const glm::vec2 seat = centre("Canvas/WaitMachine/ScaleSeat") + glm::vec2(0.0f, 1.35f);
+    const glm::vec2 seat = centre("Canvas/WaitMachine/ScaleSeat") + glm::vec2(0.0f, 1.15f);
     ASSERT_FALSE(display->enabled());
     silence();
     dragTo("Canvas/Items/Grandpa", seat);
