@@ -275,13 +275,20 @@ struct Renderer::Frame {
     }
 
     void canvas(Canvas& cv, const View& view) {
-        walkCanvas(cv, view, [&](const UiVisit& v) {
-            clip(v.clip);
-            if (auto* img = dynamic_cast<const Image*>(v.element))
-                image(*img, v.toPx);
-            else if (auto* t = dynamic_cast<const Text*>(v.element))
-                text(*t, v.toPx);
-        });
+        walkCanvas(
+            cv, view,
+            [&](const UiVisit& v) {
+                clip(v.clip);
+                if (auto* img = dynamic_cast<const Image*>(v.element))
+                    image(*img, v.toPx);
+                else if (auto* t = dynamic_cast<const Text*>(v.element))
+                    text(*t, v.toPx);
+                else if (auto* l = dynamic_cast<const LineRenderer*>(v.element))
+                    line(*l, view);
+                else if (auto* p = dynamic_cast<const ParticleSystem*>(v.element))
+                    particles(*p, view);
+            },
+            /*withEffects=*/true);
         clip(std::nullopt);
     }
 };
@@ -305,8 +312,9 @@ void Renderer::drawScene(Runtime& rt) {
             for (const auto& c : o.components()) {
                 if (c->isRemoved() || !c->enabled()) continue;
                 Component* comp = c.get();
-                if (dynamic_cast<SpriteRenderer*>(comp) || dynamic_cast<LineRenderer*>(comp) ||
-                    dynamic_cast<ParticleSystem*>(comp)) {
+                // Lines and particles inside a canvas draw with its UI, in hierarchy order.
+                const bool effect = dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
+                if (dynamic_cast<SpriteRenderer*>(comp) || (effect && !Canvas::rootOf(o))) {
                     f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
                 } else if (auto* b = dynamic_cast<Button*>(comp)) {
                     buttons.push_back(b);

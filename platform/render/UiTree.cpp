@@ -5,6 +5,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ScrollView.h"
 #include "platform/render/Text.h"
 
@@ -20,7 +22,7 @@ std::optional<glm::vec4> intersect(const std::optional<glm::vec4>& a, const glm:
 }
 
 void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint64_t& index,
-          const std::function<void(const UiVisit&)>& fn) {
+          const std::function<void(const UiVisit&)>& fn, bool withEffects) {
     if (!o.activeInHierarchy() || o.isDestroyed()) return;
     const Affine2 m = objectToPx(o, view);
     for (const auto& c : o.components()) {
@@ -32,6 +34,8 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
                 clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
         } else if (dynamic_cast<Image*>(comp) || dynamic_cast<Text*>(comp)) {
             fn(UiVisit{comp, m, clip, index++});
+        } else if (withEffects && (dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp))) {
+            fn(UiVisit{comp, m, clip, index++});
         }
     }
     // Children may be reordered by a callback; walk a snapshot of references.
@@ -39,14 +43,15 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
     kids.reserve(o.childCount());
     for (const auto& ch : o.children()) kids.emplace_back(ch.get());
     for (const auto& k : kids)
-        if (SceneObject* ch = k.get()) walk(*ch, view, clip, index, fn);
+        if (SceneObject* ch = k.get()) walk(*ch, view, clip, index, fn, withEffects);
 }
 
 }  // namespace
 
-void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn) {
+void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
+                bool withEffects) {
     uint64_t index = 0;
-    walk(canvas.object(), view, std::nullopt, index, fn);
+    walk(canvas.object(), view, std::nullopt, index, fn, withEffects);
 }
 
 std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {

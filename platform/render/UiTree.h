@@ -22,7 +22,10 @@ struct UiVisit {
 };
 
 // Visits the active, enabled Images, Texts and ScrollViews under `canvas` in hierarchy order.
-void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn);
+// Lines and particle effects inside the canvas are visited too when `withEffects` is set (they
+// draw in hierarchy order with the UI; they never take pointer hits).
+void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
+                bool withEffects = false);
 
 // Root canvases in the order they draw, each with the camera it draws with (null: over every
 // camera). World canvases without a camera are listed once, with the main camera.

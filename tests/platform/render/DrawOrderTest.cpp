@@ -3,6 +3,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Assets.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Text.h"
@@ -201,3 +202,27 @@ TEST_F(WideTargetTest, HeadlessScreenshotOfTheLetterboxedView) {
 }
 
 }  // namespace
+
+namespace rendertest {
+
+// Effects placed inside a screen canvas (bath-tap water, chalk strokes) draw with the UI in
+// hierarchy order: above the backdrop before them, below what follows.
+TEST_F(DrawOrderTest, LinesInsideACanvasDrawInHierarchyOrder) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    image("Backdrop", cv.object(), {0, 0}, {1500, 1000}, kBlue);
+    auto& lineObj = rt.createObject("Stroke", &cv.object());
+    lineObj.setHasRect(true);
+    auto* line = lineObj.addComponent<LineRenderer>();
+    line->useWorldSpace = true;
+    line->points = {glm::vec3(-4, 0, 0), glm::vec3(4, 0, 0)};
+    line->width = 0.6f;
+    line->color = kRed;
+    image("Cover", cv.object(), {300, 0}, {200, 200}, kGreen);
+    draw();
+    EXPECT_TRUE(near(at({-2, 0}), kRed));   // over the backdrop
+    EXPECT_TRUE(near(at({3, 0}), kGreen));  // under the later sibling
+    EXPECT_TRUE(near(at({-2, 3}), kBlue));
+}
+
+}  // namespace rendertest
