@@ -4,7 +4,7 @@ the entrance's sliding doors and the ward's swing door, the digital clock, the c
 announcement microphone and the kilogram scale, around the sandbox: characters in the room and
 in the character panel, chairs, a shelf, a bin, floor items and the item strip. The coin display,
 the video offer, the rate bird, the settings corner and the home button sit on top."""
-from frame_prefabs import coin_display, effects_camera, offer, rate_bird, selection_panel
+from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
 from scenes.shell_ui import OUTLINE, button, call, fader, image, text
@@ -404,6 +404,6 @@ def build():
         comps=[comp("Canvas", camera="Main Camera", renderMode="ScreenSpace")],
     )
     ads = obj("MobAdsNetwork", comps=[comp("MobAdsNetwork", **ads_fields())])
-    return [p.audio_manager(), ads, p.camera(), effects_camera(), canvas,
+    return [p.audio_manager(), ads, p.camera(), canvas,
             p.drag_controller(ITEMS, STRIP), p.ground_limits(FLOOR, no_stand), hall_controller(),
             fader()], []
