@@ -1,8 +1,13 @@
 #include "game/monetization/MonetizationKinds.h"
 
+#include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AdsCallingDemo.h"
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/CoinSystem.h"
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/MoveLeft.h"
+#include "game/monetization/RewardedVideoScript.h"
+#include "game/monetization/UnlockingItems.h"
 #include "platform/core/Registry.h"
 #include "platform/rate/RatePopup.h"
 
@@ -45,6 +50,70 @@ void registerMonetizationKinds(platform::ComponentRegistry& registry) {
         k.op("ShowIntersititial", &AdsCallingDemo::ShowIntersititial);
         k.op("ShowBanner", &AdsCallingDemo::ShowBanner);
         k.op("HideBanner", &AdsCallingDemo::HideBanner);
+    });
+    registerCoinsKinds(registry);
+}
+
+void registerCoinsKinds(platform::ComponentRegistry& registry) {
+    registry.add<CoinSystem>("CoinSystem", [](platform::KindBuilder<CoinSystem>& k) {
+        k.field("coinsText", &CoinSystem::coinsText);
+        k.field("custumAnimationText", &CoinSystem::custumAnimationText);
+        k.op("Update_UI", &CoinSystem::Update_UI);
+        k.op("TestingPurchase", &CoinSystem::TestingPurchase);
+        k.op("AddCoins", &CoinSystem::AddCoins);
+    });
+    using U = UnlockingItems;
+    registry.add<U>("UnlockingItems", [](platform::KindBuilder<U>& k) {
+        k.field("priceForUnlock", &U::priceForUnlock);
+        k.field("priceText", &U::priceText);
+        k.field("myColliders", &U::myColliders);
+        k.field("lockImage", &U::lockImage);
+        k.field("isItemUnlocked", &U::isItemUnlocked);
+        k.op("PurchaseItem", &U::PurchaseItem);
+        k.op("MakePurchase", &U::MakePurchase);
+        k.op("UnlockPurchasedItem", &U::UnlockPurchasedItem);
+    });
+    using R = RewardedVideoScript;
+    registry.add<R>("RewardedVideoScript", [](platform::KindBuilder<R>& k) {
+        k.field("videoAdButton", &R::videoAdButton);
+        k.field("minX", &R::minX);
+        k.field("maxX", &R::maxX);
+        k.field("minY", &R::minY);
+        k.field("maxY", &R::maxY);
+        k.field("speed", &R::speed);
+        k.field("NoInternetPopUp", &R::NoInternetPopUp);
+        k.field("RewardedVideoNotAvailablePopUp", &R::RewardedVideoNotAvailablePopUp);
+        k.field("notEnoughCoinsPopup", &R::notEnoughCoinsPopup);
+        k.field("purchaseConfirmationPopup", &R::purchaseConfirmationPopup);
+        k.field("videoAdPopUp", &R::videoAdPopUp);
+        k.field("coinsToAward", &R::coinsToAward);
+        k.field("gameSelection", &R::gameSelection);
+        k.field("purchaseCoinButton", &R::purchaseCoinButton);
+        k.field("starParticlesUnlocking", &R::starParticlesUnlocking);
+        k.field("newPosition", &R::newPosition);
+        k.field("currentPosition", &R::currentPosition);
+        k.field("stop", &R::stop);
+        k.op("VideoAdButtonPressed", &R::VideoAdButtonPressed);
+        k.op("YesPressed", &R::YesPressed);
+        k.op("NoPressed", &R::NoPressed);
+        k.op("ShowRewardedAd", &R::ShowRewardedAd);
+        k.op("RewardSuccessfull", &R::RewardSuccessfull);
+        k.op("RewardFailed", &R::RewardFailed);
+        k.op("OkButtonPressedForRewardedVideoNotAvailable",
+             &R::OkButtonPressedForRewardedVideoNotAvailable);
+        k.op("OKButtonPressedForNoInternet", &R::OKButtonPressedForNoInternet);
+        k.op("ActivateNotEnoughPopup", &R::ActivateNotEnoughPopup);
+        k.op("ActivatePurchasePopup", &R::ActivatePurchasePopup);
+        k.op("OpenMiniGameSelection", &R::OpenMiniGameSelection);
+        k.op("DragStatus", &R::DragStatus);
+    });
+    registry.add<MoveLeft>("MoveLeft", [](platform::KindBuilder<MoveLeft>& k) {
+        k.field("right_X_Pos", &MoveLeft::right_X_Pos);
+        k.field("MovingSpeed", &MoveLeft::MovingSpeed);
+        k.field("xStartPos", &MoveLeft::xStartPos);
+        k.field("timeDelay", &MoveLeft::timeDelay);
+        k.field("tempTime", &MoveLeft::tempTime);
+        k.op("RateBtnClicked", &MoveLeft::RateBtnClicked);
     });
 }
 

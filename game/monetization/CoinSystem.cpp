@@ -1,0 +1,85 @@
+#include "game/monetization/CoinSystem.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/core/Runtime.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFlourishRise = 20.0f;  // canvas units
+constexpr float kFlourishSeconds = 1.0f;
+constexpr int32_t kTestPrice = 2500;
+
+int32_t clampToInt32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+platform::CompRef<CoinSystem> CoinSystem::instance;
+
+void CoinSystem::onStart() {
+    instance = platform::CompRef<CoinSystem>(this);
+    Update_UI();
+}
+
+void CoinSystem::AddCoins(int32_t coinsAmount) {
+    auto& settings = runtime().settings();
+    runtime().log().debug("Coins Added");
+    const int64_t sum = int64_t(settings.getInt(kCoinsKey)) + coinsAmount;
+    const bool stored = settings.setInt(kCoinsKey, clampToInt32(sum));
+    Update_UI();
+    if (stored) PlayAnimation(false, coinsAmount);
+}
+
+bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
+    auto& settings = runtime().settings();
+    const int32_t balance = settings.getInt(kCoinsKey);
+    if (balance < itemPrice) return false;
+    if (!settings.setInt(kCoinsKey, clampToInt32(int64_t(balance) - itemPrice))) return false;
+    Update_UI();
+    PlayAnimation(true, itemPrice);
+    return true;
+}
+
+void CoinSystem::Update_UI() {
+    if (coinsText) coinsText->text = std::to_string(runtime().settings().getInt(kCoinsKey));
+}
+
+void CoinSystem::TestingPurchase() {
+    if (CanPurchaseItem(kTestPrice))
+        runtime().log().error("Item Purchase Successfully");
+    else
+        runtime().log().error("Not Enough Coins");
+}
+
+void CoinSystem::PlayAnimation(bool direction, int32_t text) {
+    platform::Text* label = custumAnimationText.get();
+    if (!label) return;
+    platform::SceneObject& o = label->object();
+    const glm::vec3 p = o.localPosition();
+    if (direction) {
+        label->text = "-" + std::to_string(text);
+        label->color = {1.0f, 0.0f, 0.0f, 1.0f};
+        o.setLocalPosition({p.x, 0.0f, p.z});
+    } else {
+        label->text = "+" + std::to_string(text);
+        label->color = {0.0f, 1.0f, 0.0f, 1.0f};
+        o.setLocalPosition({p.x, kFlourishRise, p.z});
+    }
+    o.setActive(true);
+    platform::ObjectRef ref(&o);
+    platform::tween::moveLocalY(o, direction ? kFlourishRise : 0.0f, kFlourishSeconds)
+        .onComplete([ref] {
+            if (platform::SceneObject* t = ref.get()) t->setActive(false);
+        });
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/monetization/MoveLeft.h"
+
+#include "game/monetization/AnalyticsVantor.h"
+#include "game/shell/Links.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+void MoveLeft::onEnable() {
+    if (runtime().settings().getInt(kGiveRateKey) == 1) object().setActive(false);
+}
+
+void MoveLeft::onStart() {
+    xStartPos = object().localPosition().x;
+    tempTime = timeDelay;
+}
+
+void MoveLeft::onFrame() {
+    const float dt = runtime().time().deltaTime();
+    glm::vec3 p = object().localPosition();
+    if (p.x < right_X_Pos) {
+        p.x += MovingSpeed * dt;
+        object().setLocalPosition(p);
+    } else if (tempTime > 0.0f) {
+        tempTime -= dt;
+    } else {
+        tempTime = timeDelay;
+        p.x = xStartPos;
+        object().setLocalPosition(p);
+    }
+}
+
+void MoveLeft::RateBtnClicked() {
+    runtime().settings().setInt(kGiveRateKey, 1);
+    AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
+                                 "Bird Btn Clicked");
+    platform::device().openUrl(appStoreUrl(links()));
+    object().setActive(false);
+}
+
+}  // namespace game

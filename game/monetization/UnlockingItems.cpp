@@ -1,0 +1,83 @@
+#include "game/monetization/UnlockingItems.h"
+
+#include <string>
+
+#include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/CoinSystem.h"
+#include "game/monetization/RewardedVideoScript.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/render/Button.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+RewardedVideoScript* offer() {
+    return platform::runtime().findFirst<RewardedVideoScript>();
+}
+}  // namespace
+
+void UnlockingItems::onStart() {
+    if (runtime().settings().getInt(object().name()) == 1 || isItemUnlocked)
+        UnlockPurchasedItem();
+    else
+        setColliders(false);
+    if (priceText) priceText->text = std::to_string(priceForUnlock);
+}
+
+void UnlockingItems::PurchaseItem() {
+    RewardedVideoScript* popups = offer();
+    if (!popups) {
+        runtime().log().error("No RewardedVideoScript for the purchase of '" + object().name() +
+                              "'");
+        return;
+    }
+    popups->ActivatePurchasePopup();
+    if (platform::Button* buy = popups->purchaseCoinButton.get()) {
+        buy->removeAllListeners();
+        platform::CompRef<UnlockingItems> self(this);
+        buy->addListener([self] {
+            if (UnlockingItems* item = self.get()) item->MakePurchase();
+        });
+    }
+}
+
+void UnlockingItems::MakePurchase() {
+    CoinSystem* coins = CoinSystem::instance.get();
+    if (!coins) {
+        runtime().log().error("No coin display has started; nothing bought");
+        return;
+    }
+    RewardedVideoScript* popups = offer();
+    if (coins->CanPurchaseItem(priceForUnlock)) {
+        runtime().settings().setInt(object().name(), 1);
+        if (popups) {
+            popups->NoPressed();
+            if (platform::ParticleSystem* stars = popups->starParticlesUnlocking.get()) {
+                stars->object().setPosition(object().position());
+                stars->Play();
+            }
+        }
+        UnlockPurchasedItem();
+        AnalyticsVantor::EventReport(analyticsScenes::Coins, analyticsGameEvents::UnlockItems,
+                                     "  " + object().name());
+    } else {
+        platform::device().vibrate();
+        if (popups) popups->ActivateNotEnoughPopup();
+    }
+}
+
+void UnlockingItems::UnlockPurchasedItem() {
+    isItemUnlocked = true;
+    if (lockImage) lockImage->setActive(false);
+    setColliders(true);
+}
+
+void UnlockingItems::setColliders(bool on) {
+    for (auto& c : myColliders)
+        if (platform::Collider* collider = c.get()) collider->setEnabled(on);
+}
+
+}  // namespace game

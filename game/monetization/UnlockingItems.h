@@ -1,0 +1,35 @@
+#pragma once
+// The lock on an item that has to be bought. Locked, its colliders are off (it can be neither
+// picked up nor tapped) and the lock shows; bought, the settings store keeps 1 under the item's
+// exact object name and the item starts unlocked on every later run.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Text.h"
+
+namespace game {
+
+class UnlockingItems : public platform::Component {
+  public:
+    int32_t priceForUnlock = 0;
+    platform::CompRef<platform::Text> priceText;
+    std::vector<platform::CompRef<platform::Collider>> myColliders;
+    platform::ObjectRef lockImage;
+    bool isItemUnlocked = false;  // set in the scene: unlocked without a stored key
+
+    // The lock was pressed: open the shared purchase confirmation with this item as the buy.
+    void PurchaseItem();
+    // The confirmation's buy: pay, store, unlock and report; or vibrate and say "not enough".
+    void MakePurchase();
+    void UnlockPurchasedItem();
+
+    void onStart() override;
+
+  private:
+    void setColliders(bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,266 @@
+"""Scene builders for the mini-game panel, the coin economy and the stand-in mini-games.
+
+Every builder takes `at`, the path of the object it is placed under ("Canvas", "Canvas/UI"),
+because scene references are paths from the scene root. Positions and sizes are canvas units
+of a room canvas (1500 x 1000, origin at the centre).
+
+    from frame_prefabs import (coin_display, effects_camera, lockable_item, offer,
+                               rate_bird, selection_panel)
+
+    ui = canvas(backdrop, coin_display("Canvas", (-560, 400)), offer("Canvas"),
+                rate_bird("Canvas"), selection_panel("Canvas"))
+
+- selection_panel(at): the carousel of the six games (`MiniGameSelection`), closed. Its root is
+  "MiniGamePanel"; the component sits on "MiniGamePanel/Panel". Open it with
+  call(at + "/RewardedOffer", "OpenMiniGameSelection", "RewardedVideoScript") or
+  call(at + "/MiniGamePanel/Panel", "ActivatePanel", "MiniGameSelection").
+- coin_display(at, pos): the balance with its flourish text (`CoinSystem`), named "CoinDisplay".
+- offer(at, panel=...): the drifting video button and every popup of the coin economy
+  (`RewardedVideoScript` on "RewardedOffer"), plus the star burst of an unlocked item. Place
+  it after the room's items so its popups draw over them, and the panel after it.
+- lockable_item(at, name, sprite, pos, size, price): a draggable item with its lock and price
+  (`UnlockingItems`). The stored key is `name`, so give each item a unique name.
+- rate_bird(at): the flying rate bird (`MoveLeft`), named "RateBird".
+- effects_camera(x): a camera drawing only the world (particles) over a screen canvas; world
+  effects are otherwise drawn before, and so under, the canvas of the same camera.
+- stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
+"""
+from scenegen import comp, obj
+from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+
+# Game number, scene name, carousel icon.
+GAMES = [
+    (1, "BurgerGame", "ui/game_burger"),
+    (2, "AvoidBomb", "ui/game_bombs"),
+    (3, "ColorMatch", "ui/game_colours"),
+    (4, "FindDiference", "ui/game_difference"),
+    (5, "Match With Drag", "ui/game_lines"),
+    (6, "MatchCard", "ui/game_cards"),
+]
+
+# The carousel's look by slot, as the panel applies it after each turn.
+SLOT_SIBLING = [1, 2, 5, 4, 3, 0]
+SLOT_SCALE = [1.0, 1.2, 1.5, 1.2, 1.0, 1.0]
+# Slot anchors; slot 5 hides behind the centre icon.
+SLOT_POS = [(-470, -10), (-250, -10), (0, 0), (250, -10), (470, -10), (0, 0)]
+FRAME_BORDER = [44, 44, 44, 44]
+
+SELECTION = "MiniGameSelection"
+OFFER = "RewardedVideoScript"
+
+
+def popup_frame(name, colour, size, *children, pos=(0, 0)):
+    return image(name, "ui/popup_frame_" + colour, pos, size, *children, imageType="Sliced",
+                 border=FRAME_BORDER, raycast=True)
+
+
+def selection_panel(at, start_slots=(2, 3, 4, 5, 0, 1)):
+    """The closed carousel. `start_slots[i]` is the slot of game i+1 (burger in the centre)."""
+    root = at + "/MiniGamePanel"
+    panel = root + "/Panel"
+    slots = obj("Slots", *[obj("Slot%d" % s, pos=[x, y, 0]) for s, (x, y) in enumerate(SLOT_POS)])
+    icons = []
+    for (number, _scene, sprite), slot in zip(GAMES, start_slots):
+        x, y = SLOT_POS[slot]
+        s = SLOT_SCALE[slot]
+        icon = obj("Icon%d" % number, pos=[x, y, 0], size=[220, 220], scale=[s, s, 0],
+                   comps=[comp("Image", sprite=sprite),
+                          comp("Button", interactable=(slot == 2),
+                               onClick=[call(panel, "GameIconClicked", SELECTION, number)])])
+        icons.append((SLOT_SIBLING[slot], icon))
+    icons.sort(key=lambda e: e[0])
+    icon_names = ["Icon%d" % n for n, _, _ in GAMES]
+    body = obj(
+        "Panel",
+        image("Card", "ui/popup_frame_lilac", (0, 0), (1300, 640), imageType="Sliced",
+              border=FRAME_BORDER, raycast=True),
+        image("Ribbon", "ui/win_ribbon", (0, 300), (500, 160)),
+        slots,
+        obj("Icons", *[i for _, i in icons]),
+        button("BackBtn", "ui/btn_back", (-560, -230), (140, 140),
+               call(panel, "NextBackBtnClicked", SELECTION, False)),
+        button("NextBtn", "ui/btn_next", (560, -230), (140, 140),
+               call(panel, "NextBackBtnClicked", SELECTION, True)),
+        button("CloseBtn", "ui/btn_close", (600, 270), (110, 110),
+               call(panel, "ClosePanel", SELECTION)),
+        scale=[1, 0, 1],
+        comps=[comp(SELECTION,
+                    positions=[panel + "/Slots/Slot%d" % s for s in range(6)],
+                    gamesIcon=[panel + "/Icons/" + n for n in icon_names],
+                    currentPos=list(start_slots))])
+    return obj("MiniGamePanel", veil(), body, active=False)
+
+
+def coin_display(at, pos):
+    here = at + "/CoinDisplay"
+    return obj(
+        "CoinDisplay",
+        image("Back", "ui/btn_capsule_yellow", (30, 0), (260, 110)),
+        image("Coin", "ui/coin", (-90, 0), (100, 100)),
+        text("CoinsText", "0", (50, 0), (170, 80), font_size=54, color=OUTLINE),
+        text("Flourish", "", (50, -80), (200, 70), font_size=48, color="#00FF00", active=False),
+        pos=[pos[0], pos[1], 0], size=[260, 110],
+        comps=[comp("CoinSystem", coinsText=here + "/CoinsText",
+                    custumAnimationText=here + "/Flourish")])
+
+
+def notice(name, colour, icon, *buttons):
+    return obj(name, veil(), popup_frame("Frame", colour, (620, 440),
+                                         image("Icon", icon, (0, 60), (180, 180)), *buttons),
+               active=False)
+
+
+def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-300, -250)):
+    """The rewarded offer with its popups. `panel` is the path of the MiniGameSelection
+    component (default: the selection_panel placed under the same `at`)."""
+    here = at + "/RewardedOffer"
+    panel = panel or at + "/MiniGamePanel/Panel"
+
+    def op(name, *arg):
+        return call(here, name, OFFER, *arg)
+
+    video_popup = notice("VideoAdPopUp", "mint", "ui/video_button",
+                         text("Reward", "+50", (0, -60), (200, 70), font_size=52, color=OUTLINE),
+                         button("YesBtn", "ui/btn_yes", (-150, -150), (260, 120), op("YesPressed")),
+                         button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+    purchase = notice("PurchaseConfirmation", "yellow", "ui/unlock",
+                      button("BuyBtn", "ui/btn_yes", (-150, -150), (260, 120)),
+                      button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+    not_enough = notice("NotEnoughCoins", "coral", "ui/coin_stack",
+                        button("GamesBtn", "ui/game_burger", (-150, -150), (130, 130),
+                               op("OpenMiniGameSelection")),
+                        button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+    no_internet = notice("NoInternet", "sky", "ui/wifi_off",
+                         button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                                op("OKButtonPressedForNoInternet")))
+    not_available = notice("NotAvailable", "sky", "ui/fail_face",
+                           button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                                  op("OkButtonPressedForRewardedVideoNotAvailable")))
+    stars = obj("StarBurst", comps=[comp(
+        "ParticleSystem", sprite="ui/star_small", playOnAwake=False, loop=False, burst=30,
+        rate=0, lifetime=0.9, speed=3.0, speedJitter=0.4, spread=180, size=0.35, endSize=0.1,
+        startColor="#FFD166", endColor=[1, 1, 1, 0], gravity=[0, -2], duration=0.2,
+        sortingOrder=50)])
+    return obj(
+        "RewardedOffer",
+        button("VideoAdButton", "ui/video_button", button_pos, (170, 164),
+               op("VideoAdButtonPressed")),
+        video_popup, purchase, not_enough, no_internet, not_available, stars,
+        comps=[comp(OFFER, videoAdButton=here + "/VideoAdButton",
+                    minX=drift[0], maxX=drift[1], minY=drift[2], maxY=drift[3], speed=speed,
+                    NoInternetPopUp=here + "/NoInternet",
+                    RewardedVideoNotAvailablePopUp=here + "/NotAvailable",
+                    notEnoughCoinsPopup=here + "/NotEnoughCoins",
+                    purchaseConfirmationPopup=here + "/PurchaseConfirmation",
+                    videoAdPopUp=here + "/VideoAdPopUp", coinsToAward=50,
+                    gameSelection=panel,
+                    purchaseCoinButton=here + "/PurchaseConfirmation/Frame/BuyBtn",
+                    starParticlesUnlocking=here + "/StarBurst")])
+
+
+def lockable_item(at, name, sprite, pos, size, price, tag=None):
+    here = at + "/" + name
+    # The lock sits on the item's upper corner so the item itself stays in view.
+    w, h = size
+    lock = button("Lock", "ui/lock", (w * 0.45, h * 0.35), (64, 74),
+                  call(here, "PurchaseItem", "UnlockingItems"),
+                  children=[image("PriceTag", "ui/btn_capsule_orange", (-w * 0.45, -h * 0.35 - 75),
+                                  (130, 60),
+                                  text("Price", str(price), (0, 0), (120, 50), font_size=36))])
+    return obj(name, lock, tag=tag, pos=[pos[0], pos[1], 0], size=list(size),
+               comps=[comp("Image", sprite=sprite),
+                      comp("BoxCollider", size=list(size)),
+                      comp("Rigidbody", bodyType="Kinematic", gravityScale=1.0),
+                      comp("UnlockingItems", priceForUnlock=price,
+                           priceText=here + "/Lock/PriceTag/Price", myColliders=[here],
+                           lockImage=here + "/Lock", isItemUnlocked=False)])
+
+
+def rate_bird(at, y=330, start_x=-900, end_x=900, speed=300.0, delay=10.0):
+    here = at + "/RateBird"
+    flap = {"name": "Flap", "length": 0.4, "wrap": "Loop", "curves": [
+        {"path": "", "component": "Image", "field": "sprite",
+         "keys": [{"time": 0, "value": "ui/rate_bird_1"}, {"time": 0.2, "value": "ui/rate_bird_2"},
+                  {"time": 0.4, "value": "ui/rate_bird_1"}]}]}
+    return obj("RateBird", image("Star", "ui/btn_rate", (70, -40), (80, 80)),
+               pos=[start_x, y, 0], size=[180, 160],
+               comps=[comp("Image", sprite="ui/rate_bird_1"),
+                      comp("Button", onClick=[call(here, "RateBtnClicked", "MoveLeft")]),
+                      comp("Animation", playAutomatically=True, defaultClip="Flap", clips=[flap]),
+                      comp("MoveLeft", right_X_Pos=end_x, MovingSpeed=speed, timeDelay=delay)])
+
+
+def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
+    return obj(name, pos=[x, 0, -10],
+               comps=[comp("Camera", orthographicSize=5.0, depth=depth, clear="Nothing")])
+
+
+# --- stand-in mini-games -------------------------------------------------------------------
+
+# Where each stand-in lives in world space, and its backdrop colour.
+STAND_IN = {
+    "BurgerGame": (30.0, "#FFE8B0"),
+    "AvoidBomb": (42.0, "#CFF1FF"),
+    "ColorMatch": (54.0, "#FDE2EC"),
+    "FindDiference": (66.0, "#E9F7E4"),
+    "Match With Drag": (78.0, "#E4EBFF"),
+    "MatchCard": (90.0, "#FFF3D6"),
+}
+
+
+def stand_in_game(scene):
+    """A stand-in for a mini-game: its picture, a win and a fail button, the home button, and
+    the win and fail panels, all played through the common frame (`StandInGame`)."""
+    number, _, icon = next(g for g in GAMES if g[1] == scene)
+    x, colour = STAND_IN[scene]
+    ctl = "Controller"
+    timer = "Obj Destroyer" if scene == "BurgerGame" else "Sounds"
+
+    def op(name):
+        return call(ctl, name, "StandInGame")
+
+    win_panel = obj(
+        "WinPanel", veil(),
+        popup_frame("Frame", "yellow", (760, 560),
+                    image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
+                    image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
+                    text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
+                    button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op("LoadMain")),
+                    button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op("Retry"))),
+        active=False)
+    fail_panel = obj(
+        "FailPanel", veil(),
+        popup_frame("Frame", "coral", (700, 520),
+                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
+                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), op("LoadMain")),
+                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), op("Retry"))),
+        active=False)
+    ui = obj(
+        "Canvas",
+        image("Backdrop", "ui/panel_card", (0, 0), (1500, 1000), raycast=True, color=colour,
+              imageType="Sliced", border=[30, 30, 30, 30]),
+        image("Title", icon, (0, 110), (420, 420)),
+        button("WinBtn", "ui/btn_accept", (-160, -260), (160, 160), op("Win")),
+        button("FailBtn", "ui/btn_close", (160, -260), (160, 160), op("Fail")),
+        button("HomeBtn", "ui/btn_home", (-640, 390), (140, 140), op("LoadMain")),
+        win_panel, fail_panel,
+        comps=[comp("Canvas", camera="Game Camera")])
+
+    def confetti(i, dx, colour_a, sprite):
+        return obj("Confetti%d" % i, pos=[x + dx, -3.0, 0], comps=[comp(
+            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
+            lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
+            endSize=0.45, startColor=colour_a, endColor=[1, 1, 1, 0], gravity=[0, -6],
+            duration=0.2, sortingOrder=50)])
+
+    effects = [confetti(0, -4.5, "#FFFFFF", "ui/confetti_1"),
+               confetti(1, 4.5, "#FFFFFF", "ui/confetti_3"),
+               confetti(2, 0.0, "#FFFFFF", "ui/star_small")]
+    cams = [obj("Game Camera", pos=[x, 0, -10],
+                comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background=colour)]),
+            effects_camera(x, depth=2.0)]
+    controller = obj(ctl, comps=[comp(
+        "StandInGame", winPanel="Canvas/WinPanel", failPanel="Canvas/FailPanel",
+        winParticles=["Confetti%d" % i for i in range(3)])])
+    # The effects timer sits at local x 0: the loop tweens its x to 0.
+    return cams + [ui, obj(timer, pos=[0, 0, 0]), *effects, controller], number
