@@ -98,10 +98,13 @@ def coin_display(at, pos):
         image("Back", "ui/btn_capsule_yellow", (30, 0), (260, 110)),
         image("Coin", "ui/coin", (-90, 0), (100, 100)),
         text("CoinsText", "0", (50, 0), (170, 80), font_size=54, color=OUTLINE),
-        text("Flourish", "", (50, -80), (200, 70), font_size=48, color="#00FF00", active=False),
+        # The flourish moves between local y 0 and 20 of its anchor, just under the counter.
+        obj("FlourishAnchor",
+            text("Flourish", "", (0, 0), (200, 70), font_size=48, color="#00FF00", active=False),
+            pos=[50, -95, 0]),
         pos=[pos[0], pos[1], 0], size=[260, 110],
         comps=[comp("CoinSystem", coinsText=here + "/CoinsText",
-                    custumAnimationText=here + "/Flourish")])
+                    custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
 def notice(name, colour, icon, *buttons):
@@ -121,20 +124,20 @@ def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-
 
     video_popup = notice("VideoAdPopUp", "mint", "ui/video_button",
                          text("Reward", "+50", (0, -60), (200, 70), font_size=52, color=OUTLINE),
-                         button("YesBtn", "ui/btn_yes", (-150, -150), (260, 120), op("YesPressed")),
-                         button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                         button("YesBtn", "ui/btn_yes", (-150, -125), (260, 120), op("YesPressed")),
+                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     purchase = notice("PurchaseConfirmation", "yellow", "ui/unlock",
-                      button("BuyBtn", "ui/btn_yes", (-150, -150), (260, 120)),
-                      button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                      button("BuyBtn", "ui/btn_yes", (-150, -125), (260, 120)),
+                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     not_enough = notice("NotEnoughCoins", "coral", "ui/coin_stack",
-                        button("GamesBtn", "ui/game_burger", (-150, -150), (130, 130),
+                        button("GamesBtn", "ui/game_burger", (-150, -125), (130, 130),
                                op("OpenMiniGameSelection")),
-                        button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     no_internet = notice("NoInternet", "sky", "ui/wifi_off",
-                         button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                         button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
                                 op("OKButtonPressedForNoInternet")))
     not_available = notice("NotAvailable", "sky", "ui/fail_face",
-                           button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                           button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
                                   op("OkButtonPressedForRewardedVideoNotAvailable")))
     stars = obj("StarBurst", comps=[comp(
         "ParticleSystem", sprite="ui/star_small", playOnAwake=False, loop=False, burst=30,
