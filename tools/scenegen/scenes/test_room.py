@@ -68,7 +68,7 @@ def door(name, sprite_x, arg, mirrored):
 
 
 def cabin():
-    head_top, head_bottom = cab(300, 140 + 60)[1], cab(300, 640 - 60)[1]
+    head_top, head_bottom = cab(300, 165)[1], cab(300, 640 - 60)[1]
     scan = {"name": "Scan", "length": 3.6, "wrap": "Once", "curves": [
         {"path": "", "property": "localPositionY",
          "keys": [[0, head_top], [1.8, head_bottom], [3.6, head_top]]}]}
@@ -80,10 +80,11 @@ def cabin():
         pic("Body", "props/xray/cabin", (0, 0), cab_size(600, 720)),
         seat,
         pic("Skeleton", "props/xray/skeleton", cab(300, 390), cab_size(300, 460), enabled=False),
-        pic("Result", "props/xray/result_warn", cab(300, 300), cab_size(240, 240), enabled=False),
         obj("Head", pos=[0, head_top, 0], size=cab_size(260, 150), comps=[
             comp("Image", sprite="props/xray/head", raycastTarget=False),
             comp("Animation", clips=[scan], defaultClip="Scan", playAutomatically=False)]),
+        # Over the head's resting place, so the card reads whole once the scan is done.
+        pic("Result", "props/xray/result_warn", cab(300, 330), cab_size(220, 220), enabled=False),
         door("DoorL", 100, 2, mirrored=False),
         door("DoorR", 500, 1, mirrored=True),
         pos=[CABIN_POS[0], CABIN_POS[1], 0], size=cab_size(600, 720))
@@ -160,8 +161,8 @@ def desk():
 
 def water_button(name, colour, pos, click):
     jet = obj("Water", pos=[0, 30, 0], size=[20, 20], comps=[
-        comp("ParticleSystem", sprite="props/tap/drop", playOnAwake=False, rate=40, lifetime=1.1,
-             speed=4.2, speedJitter=0.15, direction=90, spread=9, size=0.16, endSize=0.1,
+        comp("ParticleSystem", sprite="props/blackboard/chalk_dot", playOnAwake=False, rate=40, lifetime=1.1,
+             speed=4.4, speedJitter=0.15, direction=90, spread=10, size=0.2, endSize=0.12,
              startColor=colour, endColor=colour[:7] + "00", gravity=[0, -7], sortingOrder=5)])
     up = "props/water_button/%s_up" % name.lower().replace("button", "")
     return tappable(name, up, pos, (126, 112), click, jet)
