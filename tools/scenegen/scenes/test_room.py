@@ -161,7 +161,7 @@ def desk():
 
 def water_button(name, colour, pos, click):
     jet = obj("Water", pos=[0, 30, 0], size=[20, 20], comps=[
-        comp("ParticleSystem", sprite="props/blackboard/chalk_dot", playOnAwake=False, rate=40, lifetime=1.1,
+        comp("ParticleSystem", sprite="props/blackboard/chalk_dot", playOnAwake=False, rate=70, lifetime=1.1,
              speed=4.4, speedJitter=0.15, direction=90, spread=10, size=0.2, endSize=0.12,
              startColor=colour, endColor=colour[:7] + "00", gravity=[0, -7], sortingOrder=5)])
     up = "props/water_button/%s_up" % name.lower().replace("button", "")
