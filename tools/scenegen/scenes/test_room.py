@@ -5,7 +5,7 @@ loose medical items, a strip of extras, two characters in the room and four more
 that the characters button shows; the coins, the video offer, the rate bird and the way home."""
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
-from scenes.main_scene_standin import character_icon
+from scenes.shell_ui import character_icon
 from scenes.shell_ui import button, call, image, text
 
 import prefabs as p
