@@ -31,7 +31,11 @@
 //   };
 //
 // Register "ShowAd" as an operation of the controller's kind: the win sequence schedules it by
-// name on the controller. Everything in the frame tolerates missing pieces (no advert manager,
+// name on the controller. The differences of the table (log lines, the advert first, the
+// effects gaps and timer, pausing on a fail, what leaving and retry reset) live in the game's
+// MiniGameRules row, found by scene name; what a game does before its win (stopping its play,
+// its once-only guard) stays in the game, and a step between the win panel and the effects goes
+// in as `afterPanel`. Everything in the frame tolerates missing pieces (no advert manager,
 // no coin display, no host, an empty panel field): the step is skipped.
 #include <array>
 #include <functional>

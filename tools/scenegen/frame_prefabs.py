@@ -4,8 +4,7 @@ Every builder takes `at`, the path of the object it is placed under ("Canvas", "
 because scene references are paths from the scene root. Positions and sizes are canvas units
 of a room canvas (1500 x 1000, origin at the centre).
 
-    from frame_prefabs import (coin_display, effects_camera, lockable_item, offer,
-                               rate_bird, selection_panel)
+    from frame_prefabs import coin_display, lockable_item, offer, rate_bird, selection_panel
 
     ui = canvas(backdrop, coin_display("Canvas", (-560, 400)), offer("Canvas"),
                 rate_bird("Canvas"), selection_panel("Canvas"))
@@ -17,12 +16,11 @@ of a room canvas (1500 x 1000, origin at the centre).
 - coin_display(at, pos): the balance with its flourish text (`CoinSystem`), named "CoinDisplay".
 - offer(at, panel=...): the drifting video button and every popup of the coin economy
   (`RewardedVideoScript` on "RewardedOffer"), plus the star burst of an unlocked item. Place
-  it after the room's items so its popups draw over them, and the panel after it.
+  it after the room's items so its popups and its star burst draw over them, and the panel
+  after it.
 - lockable_item(at, name, sprite, pos, size, price): a draggable item with its lock and price
   (`UnlockingItems`). The stored key is `name`, so give each item a unique name.
 - rate_bird(at): the flying rate bird (`MoveLeft`), named "RateBird".
-- effects_camera(x): a camera drawing only the world (particles) over a screen canvas; world
-  effects are otherwise drawn before, and so under, the canvas of the same camera.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
 from scenegen import comp, obj
@@ -98,10 +96,13 @@ def coin_display(at, pos):
         image("Back", "ui/btn_capsule_yellow", (30, 0), (260, 110)),
         image("Coin", "ui/coin", (-90, 0), (100, 100)),
         text("CoinsText", "0", (50, 0), (170, 80), font_size=54, color=OUTLINE),
-        text("Flourish", "", (50, -80), (200, 70), font_size=48, color="#00FF00", active=False),
+        # The flourish moves between local y 0 and 20 of its anchor, just under the counter.
+        obj("FlourishAnchor",
+            text("Flourish", "", (0, 0), (200, 70), font_size=48, color="#00FF00", active=False),
+            pos=[50, -95, 0]),
         pos=[pos[0], pos[1], 0], size=[260, 110],
         comps=[comp("CoinSystem", coinsText=here + "/CoinsText",
-                    custumAnimationText=here + "/Flourish")])
+                    custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
 def notice(name, colour, icon, *buttons):
@@ -121,26 +122,25 @@ def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-
 
     video_popup = notice("VideoAdPopUp", "mint", "ui/video_button",
                          text("Reward", "+50", (0, -60), (200, 70), font_size=52, color=OUTLINE),
-                         button("YesBtn", "ui/btn_yes", (-150, -150), (260, 120), op("YesPressed")),
-                         button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                         button("YesBtn", "ui/btn_yes", (-150, -125), (260, 120), op("YesPressed")),
+                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     purchase = notice("PurchaseConfirmation", "yellow", "ui/unlock",
-                      button("BuyBtn", "ui/btn_yes", (-150, -150), (260, 120)),
-                      button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                      button("BuyBtn", "ui/btn_yes", (-150, -125), (260, 120)),
+                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     not_enough = notice("NotEnoughCoins", "coral", "ui/coin_stack",
-                        button("GamesBtn", "ui/game_burger", (-150, -150), (130, 130),
+                        button("GamesBtn", "ui/game_burger", (-150, -125), (130, 130),
                                op("OpenMiniGameSelection")),
-                        button("NoBtn", "ui/btn_no", (150, -150), (260, 120), op("NoPressed")))
+                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
     no_internet = notice("NoInternet", "sky", "ui/wifi_off",
-                         button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                         button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
                                 op("OKButtonPressedForNoInternet")))
     not_available = notice("NotAvailable", "sky", "ui/fail_face",
-                           button("OkBtn", "ui/btn_ok", (0, -150), (260, 120),
+                           button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
                                   op("OkButtonPressedForRewardedVideoNotAvailable")))
     stars = obj("StarBurst", comps=[comp(
         "ParticleSystem", sprite="ui/star_small", playOnAwake=False, loop=False, burst=30,
         rate=0, lifetime=0.9, speed=3.0, speedJitter=0.4, spread=180, size=0.35, endSize=0.1,
-        startColor="#FFD166", endColor=[1, 1, 1, 0], gravity=[0, -2], duration=0.2,
-        sortingOrder=50)])
+        startColor="#FFD166", endColor=[1, 1, 1, 0], gravity=[0, -2], duration=0.2)])
     return obj(
         "RewardedOffer",
         button("VideoAdButton", "ui/video_button", button_pos, (170, 164),
@@ -190,11 +190,6 @@ def rate_bird(at, y=330, start_x=-900, end_x=900, speed=300.0, delay=10.0):
                       comp("MoveLeft", right_X_Pos=end_x, MovingSpeed=speed, timeDelay=delay)])
 
 
-def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
-    return obj(name, pos=[x, 0, -10],
-               comps=[comp("Camera", orthographicSize=5.0, depth=depth, clear="Nothing")])
-
-
 # --- stand-in mini-games -------------------------------------------------------------------
 
 # Where each stand-in lives in world space, and its backdrop colour.
@@ -235,6 +230,17 @@ def stand_in_game(scene):
                     button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), op("LoadMain")),
                     button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), op("Retry"))),
         active=False)
+
+    def confetti(i, dx, sprite):
+        return obj("Confetti%d" % i, pos=[dx, -300, 0], comps=[comp(
+            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
+            lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
+            endSize=0.45, startColor="#FFFFFF", endColor=[1, 1, 1, 0], gravity=[0, -6],
+            duration=0.2)])
+
+    # The confetti come last in the canvas: effects inside a canvas draw in hierarchy order.
+    effects = [confetti(0, -450, "ui/confetti_1"), confetti(1, 450, "ui/confetti_3"),
+               confetti(2, 0, "ui/star_small")]
     ui = obj(
         "Canvas",
         image("Backdrop", "ui/panel_card", (0, 0), (1500, 1000), raycast=True, color=colour,
@@ -243,24 +249,12 @@ def stand_in_game(scene):
         button("WinBtn", "ui/btn_accept", (-160, -260), (160, 160), op("Win")),
         button("FailBtn", "ui/btn_close", (160, -260), (160, 160), op("Fail")),
         button("HomeBtn", "ui/btn_home", (-640, 390), (140, 140), op("LoadMain")),
-        win_panel, fail_panel,
+        win_panel, fail_panel, *effects,
         comps=[comp("Canvas", camera="Game Camera")])
-
-    def confetti(i, dx, colour_a, sprite):
-        return obj("Confetti%d" % i, pos=[x + dx, -3.0, 0], comps=[comp(
-            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
-            lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
-            endSize=0.45, startColor=colour_a, endColor=[1, 1, 1, 0], gravity=[0, -6],
-            duration=0.2, sortingOrder=50)])
-
-    effects = [confetti(0, -4.5, "#FFFFFF", "ui/confetti_1"),
-               confetti(1, 4.5, "#FFFFFF", "ui/confetti_3"),
-               confetti(2, 0.0, "#FFFFFF", "ui/star_small")]
     cams = [obj("Game Camera", pos=[x, 0, -10],
-                comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background=colour)]),
-            effects_camera(x, depth=2.0)]
+                comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background=colour)])]
     controller = obj(ctl, comps=[comp(
         "StandInGame", winPanel="Canvas/WinPanel", failPanel="Canvas/FailPanel",
-        winParticles=["Confetti%d" % i for i in range(3)])])
+        winParticles=["Canvas/Confetti%d" % i for i in range(3)])])
     # The effects timer sits at local x 0: the loop tweens its x to 0.
-    return cams + [ui, obj(timer, pos=[0, 0, 0]), *effects, controller], number
+    return cams + [ui, obj(timer, pos=[0, 0, 0]), controller], number

@@ -2,8 +2,7 @@
 carries them: the coin display, the drifting video button with its popups, the rate bird,
 two locked toys and a free one on a floor, the item strip the drag controller hides during a
 game, and a television that opens the carousel."""
-from frame_prefabs import (coin_display, effects_camera, lockable_item, offer, rate_bird,
-                           selection_panel)
+from frame_prefabs import coin_display, lockable_item, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields, sound_records
 from scenes.shell_ui import button, call, camera, canvas, image, read_json
@@ -42,4 +41,4 @@ def build():
         selection_panel("Canvas"))
     drag = obj("DragController", comps=[comp(
         "DragAndDropZubrik", ItemParent="Canvas/Items", CurrentScroll="Canvas/ItemStrip")])
-    return [audio, ads, camera(), effects_camera(), ui, drag], []
+    return [audio, ads, camera(), ui, drag], []

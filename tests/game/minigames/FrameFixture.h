@@ -1,0 +1,103 @@
+#pragma once
+// The shell's test runtime plus physics, over the "Frame Showcase" host: a room with the coin
+// display, the offer and its popups, the rate bird, two locked toys and the mini-game panel.
+// Adverts initialise at once and every load fills unless a test says otherwise.
+#include <string>
+#include <vector>
+
+#include "game/minigames/MiniGameSelection.h"
+#include "game/minigames/StandInGame.h"
+#include "game/monetization/CoinSystem.h"
+#include "game/monetization/RewardedVideoScript.h"
+#include "game/sandbox/DragAndDropZubrik.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/Tweens.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace frametest {
+
+using namespace platform;
+using namespace game;
+
+inline constexpr const char* kShowcase = "Frame Showcase";
+
+class FrameFixture : public shelltest::ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        registerPhysicsKinds(rt->registry());
+        rt->addSubsystem(std::make_unique<PhysicsWorld>());
+        rt->addSubsystem(std::make_unique<Renderer>());  // steps particles; draws nothing
+        // Up front as in the app: added on first use from inside a frame's subsystem walk (an
+        // advert's reward paying coins) it would change the list being walked.
+        rt->addSubsystem(std::make_unique<Tweens>());
+        sdk->autoCompleteInitialization = true;
+        sdk->setDefaultOutcome(LoadOutcome::Fill);
+    }
+
+    // The showcase with its managers started and its adverts loaded.
+    void enterShowcase() {
+        enter(kShowcase);
+        step(3);
+    }
+    // An object by its path in a loaded scene ("Canvas/Items/ToyDrum").
+    SceneObject& at(const std::string& path, const std::string& scene = kShowcase) {
+        Scene* s = rt->findScene(scene);
+        SceneObject* o = s ? s->findPath(path) : nullptr;
+        EXPECT_NE(o, nullptr) << scene << ":" << path;
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    template <typename T>
+    T& comp(const std::string& path, const std::string& scene = kShowcase) {
+        T* c = at(path, scene).getComponent<T>();
+        if (!c) throw std::runtime_error("no component on " + path);
+        return *c;
+    }
+    bool active(const std::string& path, const std::string& scene = kShowcase) {
+        return at(path, scene).activeInHierarchy();
+    }
+    void click(const std::string& path, const std::string& scene = kShowcase) {
+        comp<Button>(path, scene).click();
+        step();
+    }
+
+    MiniGameSelection& panel() { return comp<MiniGameSelection>("Canvas/MiniGamePanel/Panel"); }
+    RewardedVideoScript& offer() { return comp<RewardedVideoScript>("Canvas/RewardedOffer"); }
+    DragAndDropZubrik& drag() { return comp<DragAndDropZubrik>("DragController"); }
+    bool stripShown() { return active("Canvas/ItemStrip"); }
+    StandInGame& game(const std::string& scene) { return comp<StandInGame>("Controller", scene); }
+    const std::string& coinsShown() { return comp<Text>("Canvas/CoinDisplay/CoinsText").text; }
+
+    // Values of the events with this name and key, in order.
+    std::vector<std::string> sent(const std::string& name, const std::string& key) const {
+        std::vector<std::string> out;
+        for (const auto& e : analytics->events)
+            if (e.name == name)
+                if (auto it = e.params.find(key); it != e.params.end())
+                    out.push_back(it->second.get<std::string>());
+        return out;
+    }
+    int interstitialsShown() const { return sdk->shownCount(AdKind::Interstitial); }
+    // The player closes the advert on screen; its pool loads again.
+    void closeAdvert() {
+        sdk->closeShowing();
+        step(2);
+    }
+    bool logged(const std::string& text) const { return rt->log().contains(text); }
+
+    // Picks a game from the panel and lets it load and the host settle.
+    void startGame(int number) {
+        panel().LoadSelectedGame(number);
+        seconds(1.1f);
+    }
+    // Leaves the running stand-in through its home button and lets the scene go.
+    void leaveGame(const std::string& scene) {
+        game(scene).LoadMain();
+        step(2);
+    }
+};
+
+}  // namespace frametest
