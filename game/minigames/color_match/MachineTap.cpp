@@ -68,7 +68,9 @@ void MachineTap::onPointerPress() {
         runtime().log().error("MachineTap: no ball for a button named '" + object().name() + "'");
         return;
     }
-    SceneObject& ball = runtime().instantiate(*original, nullptr, kNozzle, object().rotation());
+    // Beside its template, so the copy belongs to the game's scene and ends with it.
+    SceneObject& ball =
+        runtime().instantiate(*original, original->parent(), kNozzle, object().rotation());
     ball.setActive(true);
 }
 
