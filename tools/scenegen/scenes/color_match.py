@@ -93,8 +93,10 @@ def bowls(refs):
                          pos=[x0, 0, 0]))
         curves.append({"path": name, "property": "localPositionX",
                        "keys": [[0, x0], [length, x0 + SPEED * length]]})
+    # New colours at the first play and at the end of every crossing, when the row is hidden
+    # (a loop's time-0 event fires on the first play only).
     cycle = {"name": "Cycle", "length": length, "wrap": "Loop", "curves": curves,
-             "events": [{"time": 0, "op": "startCycle"}]}
+             "events": [{"time": 0, "op": "startCycle"}, {"time": length, "op": "startCycle"}]}
     here = "BowlBelts/"
     return obj("BowlBelts", *belts, pos=[X, BOWL_Y, 0], comps=[
         comp("GenerateBowls", **{"belt%s" % n[-1]: here + n for n in BELTS}),

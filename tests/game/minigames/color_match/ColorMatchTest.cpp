@@ -134,6 +134,25 @@ TEST_F(ColorMatchTest, EachBeltCycleShowsOneBowlPerBelt) {
     EXPECT_EQ(seen.size(), 4u) << "every colour comes up";
 }
 
+TEST_F(ColorMatchTest, TheBeltAnimationDrawsNewBowlsAtEveryCrossing) {
+    auto shown = [&] {
+        std::string s;
+        for (int b = 0; b < 4; ++b)
+            for (const char* c : kColours)
+                if (game(bowlPath(b, c)).activeSelf()) s += c;
+        return s;
+    };
+    play();
+    step();
+    std::set<std::string> rows{shown()};
+    const float crossing = comp<Animation>("BowlBelts", kGame).clips.clips[0].length;
+    for (int i = 0; i < 4; ++i) {
+        seconds(crossing);
+        rows.insert(shown());
+    }
+    EXPECT_GE(rows.size(), 4u) << "new colours each crossing";
+}
+
 TEST_F(ColorMatchTest, FiveRightBallsFillTheBarAndWinOnceWithCoinsReportAndAdvert) {
     play();
     const int32_t before = balance();
