@@ -5,6 +5,8 @@
 // The shell's test runtime plus physics, over the "Frame Showcase" host: a room with the coin
 // display, the offer and its popups, the rate bird, two locked toys and the mini-game panel.
 // Adverts initialise at once and every load fills unless a test says otherwise.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,13 @@ class FrameFixture : public shelltest::ShellFixture {
     }
     bool logged(const std::string& text) const { return rt->log().contains(text); }
 
+    // Whether a game's scene is still a stand-in: a real game's scene tests its own frame.
+    static bool isStandIn(const std::string& scene) {
+        std::ifstream in(std::string(HOSPITAL_SOURCE_DIR) + "/scenes/" + scene + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().find("\"StandInGame\"") != std::string::npos;
+    }
     // Picks a game from the panel and lets it load and the host settle.
     void startGame(int number) {
         panel().LoadSelectedGame(number);

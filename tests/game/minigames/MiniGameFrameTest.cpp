@@ -78,6 +78,7 @@ TEST_F(MiniGameFrameTest, TheGameTableMapsNumbersToScenes) {
 
 TEST_F(MiniGameFrameTest, EveryGameWinsWithItsTextFiftyCoinsAndADelayedAdvert) {
     for (const GameCase& g : games()) {
+        if (!isStandIn(g.scene)) continue;
         SCOPED_TRACE(g.scene);
         rt->log().clear();
         analytics->events.clear();
@@ -108,7 +109,7 @@ TEST_F(MiniGameFrameTest, EveryGameWinsWithItsTextFiftyCoinsAndADelayedAdvert) {
 
 TEST_F(MiniGameFrameTest, FailingShowsThePanelReportsAndAdvertisesAtOnce) {
     for (const GameCase& g : games()) {
-        if (!g.fail) continue;
+        if (!g.fail || !isStandIn(g.scene)) continue;
         SCOPED_TRACE(g.scene);
         analytics->events.clear();
         startGame(g.number);
@@ -131,6 +132,7 @@ TEST_F(MiniGameFrameTest, FailingShowsThePanelReportsAndAdvertisesAtOnce) {
 
 TEST_F(MiniGameFrameTest, RetryReloadsTheGameAndLeavesTheHostInMiniGameMode) {
     for (const GameCase& g : games()) {
+        if (!isStandIn(g.scene)) continue;
         SCOPED_TRACE(g.scene);
         analytics->events.clear();
         startGame(g.number);
@@ -204,11 +206,11 @@ TEST_F(MiniGameFrameTest, TheEffectsLoopEndsWithTheGameScene) {
     // A host object with the timer's name is not the game's timer.
     SceneObject& hostSounds = rt->createObject("Sounds", nullptr, rt->findScene(kShowcase));
     hostSounds.setLocalPosition({5.0f, 0.0f, 0.0f});
-    startGame(3);
-    game("ColorMatch").Win();
+    startGame(4);
+    game("FindDiference").Win();
     seconds(2.0f);
     EXPECT_GT(Tweens::of(*rt).size(), 0u);
-    leaveGame("ColorMatch");
+    leaveGame("FindDiference");
     seconds(1.5f);  // the coin flourish is over too
     EXPECT_EQ(Tweens::of(*rt).size(), 0u);
     seconds(6.0f);  // nothing of the gone game runs
@@ -216,15 +218,15 @@ TEST_F(MiniGameFrameTest, TheEffectsLoopEndsWithTheGameScene) {
 }
 
 TEST_F(MiniGameFrameTest, WithoutAFirstEffectTheLoopStaysOffAndTheRestOfTheWinRuns) {
-    startGame(6);
-    StandInGame& g = game("MatchCard");
+    startGame(5);
+    StandInGame& g = game("Match With Drag");
     g.winParticles[0].reset();
     const int32_t before = balance();
     g.Win();
-    EXPECT_EQ(Tweens::of(*rt).count(at("Sounds", "MatchCard")), 0);
+    EXPECT_EQ(Tweens::of(*rt).count(at("Sounds", "Match With Drag")), 0);
     EXPECT_EQ(balance(), before + 50);
     seconds(3.5f);
-    EXPECT_FALSE(comp<ParticleSystem>("Canvas/Confetti1", "MatchCard").isPlaying());
+    EXPECT_FALSE(comp<ParticleSystem>("Canvas/Confetti1", "Match With Drag").isPlaying());
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(MiniGameSelectionTest, ReportsSayHowTheGameWasChosenAndFlagsClearAfterEac
         {true, false, 5, "Selected Mini Game [TV]: Match With Drag"},
         {false, true, 4, "Selected Mini Game [ICON]: FindDiference"},
         {true, true, 1, "Selected Mini Game [TV]: BurgerGame"},
-        {false, false, 6, "Selected Mini Game [Popup Selection]: MatchCard"},
+        {false, false, 2, "Selected Mini Game [Popup Selection]: AvoidBomb"},
     };
     for (const Case& c : cases) {
         analytics->events.clear();
@@ -162,9 +162,9 @@ TEST_F(MiniGameSelectionTest, ReportsSayHowTheGameWasChosenAndFlagsClearAfterEac
     }
     // An icon press, then the television: the icon's flag is gone by then.
     analytics->events.clear();
-    panel().GameIconClicked(3);
+    panel().GameIconClicked(4);
     seconds(1.1f);
-    leaveGame("ColorMatch");
+    leaveGame("FindDiference");
     panel().tvClicked = true;
     startGame(2);
     EXPECT_EQ(sent("MiniGame", "MiniGameSelection").back(), "Selected Mini Game [TV]: AvoidBomb");
@@ -190,12 +190,12 @@ TEST_F(MiniGameSelectionTest, AGameNumberOutsideTheTableLoadsNothingButTheRestRu
 }
 
 TEST_F(MiniGameSelectionTest, LeavingFromARoomKeepsTheBannerHidden) {
-    startGame(3);
+    startGame(4);
     EXPECT_FALSE(drag().enabled());
     EXPECT_FALSE(stripShown());
-    game("ColorMatch").Win();
-    leaveGame("ColorMatch");
-    EXPECT_EQ(rt->findScene("ColorMatch"), nullptr);
+    game("FindDiference").Win();
+    leaveGame("FindDiference");
+    EXPECT_EQ(rt->findScene("FindDiference"), nullptr);
     EXPECT_TRUE(drag().enabled());
     EXPECT_TRUE(stripShown());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
@@ -220,7 +220,7 @@ TEST_F(MenuHostTest, TheMenuGivesUpItsButtonsAndGetsThemBackWithTheBanner) {
     selection->ClosePanel();
     EXPECT_FALSE(menu.isMiniGameActive);
 
-    selection->LoadSelectedGame(6);
+    selection->LoadSelectedGame(5);
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
     seconds(0.5f);
     EXPECT_TRUE(menu.btnCanvas->activeSelf());
@@ -228,15 +228,15 @@ TEST_F(MenuHostTest, TheMenuGivesUpItsButtonsAndGetsThemBackWithTheBanner) {
     EXPECT_FALSE(menu.btnCanvas->activeSelf());
 
     // Retry keeps the host as it is.
-    game("MatchCard").Retry();
+    game("Match With Drag").Retry();
     step(3);
     EXPECT_FALSE(menu.btnCanvas->activeSelf());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
 
-    leaveGame("MatchCard");
+    leaveGame("Match With Drag");
     EXPECT_TRUE(menu.btnCanvas->activeSelf());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
-    EXPECT_EQ(rt->findScene("MatchCard"), nullptr);
+    EXPECT_EQ(rt->findScene("Match With Drag"), nullptr);
 }
 
 }  // namespace
