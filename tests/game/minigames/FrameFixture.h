@@ -5,8 +5,6 @@
 // The shell's test runtime plus physics, over the "Frame Showcase" host: a room with the coin
 // display, the offer and its popups, the rate bird, two locked toys and the mini-game panel.
 // Adverts initialise at once and every load fills unless a test says otherwise.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,8 +40,10 @@ class FrameFixture : public shelltest::ShellFixture {
         const fs::path src = fs::path(HOSPITAL_SOURCE_DIR);
         for (const auto& e : fs::directory_iterator(src / "scenes"))
             fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
-        for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
-            fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
+        if (withStandIns())
+            for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
+                fs::copy_file(e.path(), sceneDir / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
         rt->setSceneFolder(sceneDir.string());
         registerPhysicsKinds(rt->registry());
         rt->addSubsystem(std::make_unique<PhysicsWorld>());
@@ -61,6 +61,8 @@ class FrameFixture : public shelltest::ShellFixture {
         std::filesystem::remove_all(sceneDir, ec);
     }
     std::filesystem::path sceneDir;
+    // The frame's own tests play the stand-ins; a real game's tests play the real scene.
+    virtual bool withStandIns() const { return true; }
 
     // The showcase with its managers started and its adverts loaded.
     void enterShowcase() {
@@ -113,13 +115,6 @@ class FrameFixture : public shelltest::ShellFixture {
     }
     bool logged(const std::string& text) const { return rt->log().contains(text); }
 
-    // Whether a game's scene is still a stand-in: a real game's scene tests its own frame.
-    static bool isStandIn(const std::string& scene) {
-        std::ifstream in(std::string(HOSPITAL_SOURCE_DIR) + "/scenes/" + scene + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str().find("\"StandInGame\"") != std::string::npos;
-    }
     // Picks a game from the panel and lets it load and the host settle.
     void startGame(int number) {
         panel().LoadSelectedGame(number);

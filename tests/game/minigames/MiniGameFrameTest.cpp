@@ -78,7 +78,6 @@ TEST_F(MiniGameFrameTest, TheGameTableMapsNumbersToScenes) {
 
 TEST_F(MiniGameFrameTest, EveryGameWinsWithItsTextFiftyCoinsAndADelayedAdvert) {
     for (const GameCase& g : games()) {
-        if (!isStandIn(g.scene)) continue;
         SCOPED_TRACE(g.scene);
         rt->log().clear();
         analytics->events.clear();
@@ -109,7 +108,7 @@ TEST_F(MiniGameFrameTest, EveryGameWinsWithItsTextFiftyCoinsAndADelayedAdvert) {
 
 TEST_F(MiniGameFrameTest, FailingShowsThePanelReportsAndAdvertisesAtOnce) {
     for (const GameCase& g : games()) {
-        if (!g.fail || !isStandIn(g.scene)) continue;
+        if (!g.fail) continue;
         SCOPED_TRACE(g.scene);
         analytics->events.clear();
         startGame(g.number);
@@ -132,7 +131,6 @@ TEST_F(MiniGameFrameTest, FailingShowsThePanelReportsAndAdvertisesAtOnce) {
 
 TEST_F(MiniGameFrameTest, RetryReloadsTheGameAndLeavesTheHostInMiniGameMode) {
     for (const GameCase& g : games()) {
-        if (!isStandIn(g.scene)) continue;
         SCOPED_TRACE(g.scene);
         analytics->events.clear();
         startGame(g.number);
@@ -206,11 +204,11 @@ TEST_F(MiniGameFrameTest, TheEffectsLoopEndsWithTheGameScene) {
     // A host object with the timer's name is not the game's timer.
     SceneObject& hostSounds = rt->createObject("Sounds", nullptr, rt->findScene(kShowcase));
     hostSounds.setLocalPosition({5.0f, 0.0f, 0.0f});
-    startGame(4);
-    game("FindDiference").Win();
+    startGame(3);
+    game("ColorMatch").Win();
     seconds(2.0f);
     EXPECT_GT(Tweens::of(*rt).size(), 0u);
-    leaveGame("FindDiference");
+    leaveGame("ColorMatch");
     seconds(1.5f);  // the coin flourish is over too
     EXPECT_EQ(Tweens::of(*rt).size(), 0u);
     seconds(6.0f);  // nothing of the gone game runs
@@ -218,15 +216,15 @@ TEST_F(MiniGameFrameTest, TheEffectsLoopEndsWithTheGameScene) {
 }
 
 TEST_F(MiniGameFrameTest, WithoutAFirstEffectTheLoopStaysOffAndTheRestOfTheWinRuns) {
-    startGame(5);
-    StandInGame& g = game("Match With Drag");
+    startGame(6);
+    StandInGame& g = game("MatchCard");
     g.winParticles[0].reset();
     const int32_t before = balance();
     g.Win();
-    EXPECT_EQ(Tweens::of(*rt).count(at("Sounds", "Match With Drag")), 0);
+    EXPECT_EQ(Tweens::of(*rt).count(at("Sounds", "MatchCard")), 0);
     EXPECT_EQ(balance(), before + 50);
     seconds(3.5f);
-    EXPECT_FALSE(comp<ParticleSystem>("Canvas/Confetti1", "Match With Drag").isPlaying());
+    EXPECT_FALSE(comp<ParticleSystem>("Canvas/Confetti1", "MatchCard").isPlaying());
 }
 
 }  // namespace

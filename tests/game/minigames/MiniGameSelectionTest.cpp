@@ -148,7 +148,7 @@ TEST_F(MiniGameSelectionTest, ReportsSayHowTheGameWasChosenAndFlagsClearAfterEac
         {true, false, 5, "Selected Mini Game [TV]: Match With Drag"},
         {false, true, 4, "Selected Mini Game [ICON]: FindDiference"},
         {true, true, 1, "Selected Mini Game [TV]: BurgerGame"},
-        {false, false, 2, "Selected Mini Game [Popup Selection]: AvoidBomb"},
+        {false, false, 6, "Selected Mini Game [Popup Selection]: MatchCard"},
     };
     for (const Case& c : cases) {
         analytics->events.clear();
@@ -162,9 +162,9 @@ TEST_F(MiniGameSelectionTest, ReportsSayHowTheGameWasChosenAndFlagsClearAfterEac
     }
     // An icon press, then the television: the icon's flag is gone by then.
     analytics->events.clear();
-    panel().GameIconClicked(4);
+    panel().GameIconClicked(3);
     seconds(1.1f);
-    leaveGame("FindDiference");
+    leaveGame("ColorMatch");
     panel().tvClicked = true;
     startGame(2);
     EXPECT_EQ(sent("MiniGame", "MiniGameSelection").back(), "Selected Mini Game [TV]: AvoidBomb");
@@ -190,12 +190,12 @@ TEST_F(MiniGameSelectionTest, AGameNumberOutsideTheTableLoadsNothingButTheRestRu
 }
 
 TEST_F(MiniGameSelectionTest, LeavingFromARoomKeepsTheBannerHidden) {
-    startGame(4);
+    startGame(3);
     EXPECT_FALSE(drag().enabled());
     EXPECT_FALSE(stripShown());
-    game("FindDiference").Win();
-    leaveGame("FindDiference");
-    EXPECT_EQ(rt->findScene("FindDiference"), nullptr);
+    game("ColorMatch").Win();
+    leaveGame("ColorMatch");
+    EXPECT_EQ(rt->findScene("ColorMatch"), nullptr);
     EXPECT_TRUE(drag().enabled());
     EXPECT_TRUE(stripShown());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
@@ -220,7 +220,7 @@ TEST_F(MenuHostTest, TheMenuGivesUpItsButtonsAndGetsThemBackWithTheBanner) {
     selection->ClosePanel();
     EXPECT_FALSE(menu.isMiniGameActive);
 
-    selection->LoadSelectedGame(5);
+    selection->LoadSelectedGame(6);
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
     seconds(0.5f);
     EXPECT_TRUE(menu.btnCanvas->activeSelf());
@@ -228,15 +228,15 @@ TEST_F(MenuHostTest, TheMenuGivesUpItsButtonsAndGetsThemBackWithTheBanner) {
     EXPECT_FALSE(menu.btnCanvas->activeSelf());
 
     // Retry keeps the host as it is.
-    game("Match With Drag").Retry();
+    game("MatchCard").Retry();
     step(3);
     EXPECT_FALSE(menu.btnCanvas->activeSelf());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
 
-    leaveGame("Match With Drag");
+    leaveGame("MatchCard");
     EXPECT_TRUE(menu.btnCanvas->activeSelf());
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
-    EXPECT_EQ(rt->findScene("Match With Drag"), nullptr);
+    EXPECT_EQ(rt->findScene("MatchCard"), nullptr);
 }
 
 }  // namespace

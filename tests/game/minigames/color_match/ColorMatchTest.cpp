@@ -23,6 +23,9 @@ const char* const kBelts[] = {"Belt1", "Belt3", "Belt4", "Belt5"};
 
 class ColorMatchTest : public FrameFixture {
   protected:
+    bool withStandIns() const override { return false; }
+
+  protected:
     void SetUp() override {
         FrameFixture::SetUp();
         // Left over from an earlier game: the scene start must clear the bar's progress.
