@@ -13,7 +13,7 @@ ART = "minigames/difference/"
 CTL = "GameController"
 KIND = "SpotDifferemce"
 PICTURE = (700, 600)
-PICTURE_Y = -45
+PICTURE_Y = -70
 PICTURE_X = 362  # centre of the right picture; the left one mirrors it
 PAD = 40  # hit pad margin round an item, canvas units
 MIN_PAD = 150  # the smallest hit pad side
@@ -127,7 +127,7 @@ def build():
     # The backdrop takes every tap the pictures leave, so none reaches the host's UI beneath.
     ui = obj(
         "Canvas",
-        image("Backdrop", "ui/veil", (0, 0), (1500, 1000), raycast=True, color="#CFEFE3"),
+        image("Backdrop", None, (0, 0), (1500, 1000), raycast=True, color="#CFEFE3"),
         image("Title", "ui/game_difference", (0, 400), (170, 170)),
         obj("Pages", *[page(p, items) for p, (_id, items) in enumerate(PAGES, start=1)],
             size=[1500, 1000]),
