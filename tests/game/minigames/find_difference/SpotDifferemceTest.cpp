@@ -162,8 +162,9 @@ TEST_F(SpotDifferemceTest, CheerIgnoresTheEffectsToggleAndMayBeMissing) {
     for (bool cheers : {true, false}) {
         SCOPED_TRACE(cheers ? "cheers" : "no cheers");
         start(3);
-        auto& mute = rt->createObject("Audio").addComponent<AudioManager>()->isSoundMute;
-        mute = true;
+        // The manager outlives scene loads: one for the whole test.
+        if (!AudioManager::instance) rt->createObject("Audio").addComponent<AudioManager>();
+        AudioManager::instance->isSoundMute = true;
         SoundManager& sm = only<SoundManager>();
         if (!cheers) sm.arrayOfCheerUps.clear();
         tap(*item(game().generateDifferance[0]).r_Item);
