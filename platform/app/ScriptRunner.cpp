@@ -78,11 +78,15 @@ bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fata
         if (rt_.time().timeScale() <= 0.0f) {
             runFrames(int(std::ceil(seconds * 60.0 - 1e-6)));
         } else {
-            // Game time may stop under a full-screen advert; a minute of frames past the wait
-            // ends it anyway, so a script never spins.
+            // Game time stops when the time scale drops to 0 during the wait (the rest then counts
+            // in frames) or under a full-screen advert (a minute of frames past the wait ends it),
+            // so a script never spins.
             const double until = rt_.time().time() + seconds - 1e-6;
-            const int limit = int(std::ceil(seconds * 60.0)) + 3600;
-            for (int n = 0; rt_.time().time() < until && n < limit; ++n) host_.frame();
+            const int frames = int(std::ceil(seconds * 60.0 - 1e-6));
+            for (int n = 0; rt_.time().time() < until && n < frames + 3600; ++n) {
+                if (rt_.time().timeScale() <= 0.0f && n >= frames) break;
+                host_.frame();
+            }
         }
     } else if (n == "frames") {
         runFrames(std::stoi(a[0]));

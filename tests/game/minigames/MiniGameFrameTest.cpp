@@ -134,14 +134,16 @@ TEST_F(MiniGameFrameTest, RetryReloadsTheGameAndLeavesTheHostInMiniGameMode) {
         SCOPED_TRACE(g.scene);
         analytics->events.clear();
         startGame(g.number);
-        SceneObject* oldController = &at("Controller", g.scene);
+        // A handle, not an address: the new copy may well reuse the freed memory.
+        const ObjectRef oldController(&at("Controller", g.scene));
         if (g.fail) game(g.scene).Fail();
 
         game(g.scene).Retry();
         step(2);
         EXPECT_EQ(sent("MiniGame", "PlayingAgain"), std::vector<std::string>{g.again});
         ASSERT_NE(rt->findScene(g.scene), nullptr);
-        EXPECT_NE(&at("Controller", g.scene), oldController);
+        EXPECT_FALSE(oldController);  // the old game went with its scene
+        EXPECT_NE(rt->findScene(g.scene)->findPath("Controller"), nullptr);
         EXPECT_FALSE(active("Canvas/FailPanel", g.scene));
         EXPECT_EQ(rt->time().timeScale(), 1.0f);
         EXPECT_FALSE(drag().enabled());
