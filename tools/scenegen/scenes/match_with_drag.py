@@ -5,9 +5,9 @@ more ticks win.
 Questions and answers are world sprites seen by the game's camera; the result images, the hint,
 the home button and the panels are the game's UI. Each question's line end marker is its child
 1 ("Marker"); it carries the pair's tag, as does the answer it belongs to."""
-from frame_prefabs import effects_camera, popup_frame as popup
+from frame_prefabs import effects_camera, fail_popup, falling_confetti, win_popup
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import button, call, image
 
 SCENE = "Match With Drag"
 
@@ -95,53 +95,19 @@ def hint():
         comp("Animation", playAutomatically=True, defaultClip="Show", clips=[clip])])
 
 
-def panels():
-    def op(name):
-        return call(CONTROLLER, name, ITEM)
-
-    win = obj(
-        "WinPanel", veil(),
-        popup("Frame", "yellow", (760, 560),
-              image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
-              image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
-              text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-              button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op("LoadMain")),
-              button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op("Retry"))),
-        active=False)
-    fail = obj(
-        "FailPanel", veil(),
-        popup("Frame", "coral", (700, 520),
-              image("Face", "ui/fail_face", (0, 60), (200, 200)),
-              button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), op("LoadMain")),
-              button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), op("Retry"))),
-        active=False)
-    return win, fail
-
-
-def confetti(i, dx, colour, sprite):
-    return obj("Confetti%d" % i, pos=[X + dx, FX_Y + 5.2, 0], comps=[comp(
-        "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
-        lifetime=1.8, speed=4.0, speedJitter=0.5, direction=-90, spread=70, size=0.4,
-        endSize=0.25, startColor=colour, endColor=[1, 1, 1, 0], gravity=[0, -3],
-        duration=0.2, sortingOrder=50)])
-
-
 def build():
-    effects = [confetti(0, -4.5, "#FFFFFF", "ui/confetti_1"),
-               confetti(1, 4.5, "#FFFFFF", "ui/confetti_3"),
-               confetti(2, 0.0, "#FFD166", "ui/star_small")]
+    effects = falling_confetti(X, FX_Y + 5.2)
     questions = obj("Questions", *[question(i, t, q, c) for i, (t, q, _a, c) in enumerate(PAIRS)])
     answers = obj("Answers", *[answer(row, PAIRS[p][0], PAIRS[p][2])
                                for row, p in enumerate(ANSWER_ORDER)])
     board = obj("Background", pos=[X, 0, 0], comps=[
         comp("SpriteRenderer", sprite="minigames/lines/background", sortingOrder=-100)])
-    win, fail = panels()
+    home, retry = call(CONTROLLER, "LoadMain", ITEM), call(CONTROLLER, "Retry", ITEM)
     ui = obj("Canvas",
              obj("Results", *[result(i) for i in range(len(PAIRS))]),
              hint(),
-             button("HomeBtn", "ui/btn_home", (660, 410), (130, 130),
-                    call(CONTROLLER, "LoadMain", ITEM)),
-             win, fail,
+             button("HomeBtn", "ui/btn_home", (660, 410), (130, 130), home),
+             win_popup(home, retry), fail_popup(home, retry),
              comps=[comp("Canvas", camera="Game Camera")])
     # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
     # between the two keeps presses on the board from reaching the room's buttons.
