@@ -282,7 +282,7 @@ TEST_F(MatchWithDragTest, MoreThanThreeTicksWinOtherwiseTheGameIsFailed) {
     }
 }
 
-TEST_F(MatchWithDragTest, TheCheerRespectsTheMuteSettingAndAnEmptyListPlaysNothing) {
+TEST_F(MatchWithDragTest, TheCheerKeepsToTheMuteSettingAndAnEmptyListPlaysNothing) {
     struct Case {
         bool mute;
         bool cheers;
