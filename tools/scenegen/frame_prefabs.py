@@ -226,6 +226,9 @@ def win_panel(home, retry):
         active=False)
 
 
+win_popup = win_panel  # the name some game scenes use
+
+
 def canvas_confetti():
     """Three win effects ("Confetti0..2") for the end of a game's canvas: two confetti bursts
     from the lower corners and a star burst from the middle."""
@@ -237,6 +240,30 @@ def canvas_confetti():
             duration=0.2)])
     return [burst(0, -450, "ui/confetti_1"), burst(1, 450, "ui/confetti_3"),
             burst(2, 0, "ui/star_small")]
+
+
+def fail_popup(home, retry):
+    """The closed fail panel "FailPanel": the sad face, home and retry (their calls)."""
+    return obj(
+        "FailPanel", veil(),
+        popup_frame("Frame", "coral", (700, 520),
+                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
+                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), home),
+                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), retry)),
+        active=False)
+
+
+def falling_confetti(x, y):
+    """The three win effects "Confetti0".."Confetti2", falling from world (x, y) (the top of the
+    view of an effects camera) over the panels."""
+    def one(i, dx, colour, sprite):
+        return obj("Confetti%d" % i, pos=[x + dx, y, 0], comps=[comp(
+            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
+            lifetime=1.8, speed=4.0, speedJitter=0.5, direction=-90, spread=70, size=0.4,
+            endSize=0.25, startColor=colour, endColor=[1, 1, 1, 0], gravity=[0, -3],
+            duration=0.2, sortingOrder=50)])
+    return [one(0, -4.5, "#FFFFFF", "ui/confetti_1"), one(1, 4.5, "#FFFFFF", "ui/confetti_3"),
+            one(2, 0.0, "#FFD166", "ui/star_small")]
 
 
 def stand_in_game(scene):
@@ -251,13 +278,7 @@ def stand_in_game(scene):
         return call(ctl, name, "StandInGame")
 
     win = win_panel(op("LoadMain"), op("Retry"))
-    fail_panel = obj(
-        "FailPanel", veil(),
-        popup_frame("Frame", "coral", (700, 520),
-                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
-                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), op("LoadMain")),
-                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), op("Retry"))),
-        active=False)
+    fail_panel = fail_popup(op("LoadMain"), op("Retry"))
 
     # The confetti come last in the canvas: effects inside a canvas draw in hierarchy order.
     effects = canvas_confetti()
