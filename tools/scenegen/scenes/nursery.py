@@ -3,6 +3,7 @@ bed, the weighing scale, a shelf, the fridge, a bin, toys, food and drinks on th
 strip of extra items along the bottom. The nursery's own controller is added by its room."""
 from scenegen import comp, obj
 
+import nursery_room as room
 import prefabs as p
 
 SCENE = "4.Nursery"
@@ -126,19 +127,27 @@ def build():
     furniture.append(p.seat("BathCollider", (80, -300), size=(200, 70), child_position=(0, 35)))
     furniture.append(p.bin_("Bin", (680, -150)))
 
+    scale = next(f for f in furniture if f.name == "WaitMachine")
+    scale.children[:0] = room.scale_display()  # under the seat, so a weighed child stands in front
+    walls, tap = room.wall_props(CANVAS)
+
     items = obj("Items", *floor_items(), size=[1500, 1000])
     strip = p.link_strip(p.item_strip("ItemStrip", strip_items()), STRIP)
 
     canvas = obj(
         CANVAS,
         obj("Backdrop", size=[1500, 1000], comps=[comp("Image", sprite="rooms/nursery", raycastTarget=False)]),
+        *walls,
         obj("Floor", *limits),
         board,
         *panel_slots,
         *furniture,
+        tap,
         items,
         strip,
+        *room.corner_ui(CANVAS),
         comps=[comp("Canvas", camera="Main Camera", renderMode="ScreenSpace")],
     )
     return [p.camera(), canvas, p.drag_controller(ITEMS, STRIP), p.ground_limits(FLOOR, no_stand),
-            p.audio_manager()], []
+            p.audio_manager(),
+            room.controller(CANVAS, CANVAS + "/WaitMachine/ScaleSeat", CANVAS + "/WaitMachine/Display/WeightText")], []
