@@ -18,7 +18,7 @@ if [ "${1:-}" = "--long" ]; then
 fi
 : "${MONKEY_EVENTS:=1500}" "${FUZZ_SCRIPT_SECONDS:=60}" "${FUZZ_SCENE_SECONDS:=180}"
 : "${HOSPITAL_KILL_CYCLES:=1000}" "${ROBUSTNESS_JOBS:=$(nproc 2>/dev/null || echo 2)}"
-: "${ROBUSTNESS_SEED:=$(date +%Y%m%d)}"
+: "${ROBUSTNESS_SEED:=1}"
 export HOSPITAL_KILL_CYCLES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
@@ -36,7 +36,8 @@ cp scenes/*.json "$out/corpus/scene/"
 cp tests/scripts/*.txt tests/robustness/open/*.txt "$out/corpus/script/"
 
 # Every scene the game has, each mini-game over a host room (the way in is a script).
-scenes=("0.LoadingScene" "1.MainMenu" "2.MainScene" "4.Nursery" "Frame Showcase" "Props Showcase")
+scenes=("0.LoadingScene" "1.MainMenu" "2.MainScene" "3.Laboratory" "4.Nursery" "5.TestScene"
+  "6.WardScene" "Frame Showcase" "Props Showcase")
 for way in tests/robustness/open/*.txt; do scenes+=("open:$way"); done
 
 # One lane: a job a line, "kind argument", run one after the other; stops at the first fault.

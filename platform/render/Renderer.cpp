@@ -313,7 +313,8 @@ void Renderer::drawScene(Runtime& rt) {
                 if (c->isRemoved() || !c->enabled()) continue;
                 Component* comp = c.get();
                 // Lines and particles inside a canvas draw with its UI, in hierarchy order.
-                const bool effect = dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
+                const bool effect =
+                    dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
                 if (dynamic_cast<SpriteRenderer*>(comp) || (effect && !Canvas::rootOf(o))) {
                     f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
                 } else if (auto* b = dynamic_cast<Button*>(comp)) {
@@ -414,7 +415,13 @@ bool Renderer::screenshot(const std::string& path) {
 
 namespace {
 
-std::optional<DrawOrderKey> ownKey(const SceneObject& obj) {
+// The UI order of every element of a canvas, walked once per key asked for: walking the canvas
+// for each object of a subtree made a key cost the subtree times the canvas (a blackboard full
+// of chalk dots under a pick-up ray took a second a frame).
+using CanvasOrders =
+    std::unordered_map<const Canvas*, std::unordered_map<const SceneObject*, uint64_t>>;
+
+std::optional<DrawOrderKey> ownKey(const SceneObject& obj, CanvasOrders& orders) {
     for (const auto& c : obj.components()) {
         if (c->isRemoved() || !c->enabled()) continue;
         const Component* comp = c.get();
@@ -430,22 +437,22 @@ std::optional<DrawOrderKey> ownKey(const SceneObject& obj) {
     if (!isUi) return std::nullopt;
     Canvas* cv = Canvas::rootOf(obj);
     if (!cv) return std::nullopt;
-    DrawOrderKey key{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder, 0};
-    bool found = false;
-    walkCanvas(*cv, cv->view(), [&](const UiVisit& v) {
-        if (!found && &v.element->object() == &obj) {
-            key.tie = v.index;
-            found = true;
-        }
-    });
-    return found ? std::optional<DrawOrderKey>(key) : std::nullopt;
+    auto [order, fresh] = orders.try_emplace(cv);
+    auto& index = order->second;
+    if (fresh)
+        walkCanvas(*cv, cv->view(),
+                   [&index](const UiVisit& v) { index.emplace(&v.element->object(), v.index); });
+    const auto at = index.find(&obj);
+    if (at == index.end()) return std::nullopt;
+    return DrawOrderKey{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder,
+                        at->second};
 }
 
-std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj) {
-    std::optional<DrawOrderKey> best = ownKey(obj);
+std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, CanvasOrders& orders) {
+    std::optional<DrawOrderKey> best = ownKey(obj, orders);
     for (const auto& ch : obj.children()) {
         if (!ch->activeInHierarchy()) continue;
-        if (auto k = topmostBelow(*ch); k && (!best || *k > *best)) best = k;
+        if (auto k = topmostBelow(*ch, orders); k && (!best || *k > *best)) best = k;
     }
     return best;
 }
@@ -453,7 +460,8 @@ std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj) {
 }  // namespace
 
 DrawOrderKey drawOrderKey(const SceneObject& obj) {
-    if (auto k = topmostBelow(obj)) return *k;
+    CanvasOrders orders;
+    if (auto k = topmostBelow(obj, orders)) return *k;
     return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
 }
 
