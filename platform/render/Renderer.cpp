@@ -313,7 +313,8 @@ void Renderer::drawScene(Runtime& rt) {
                 if (c->isRemoved() || !c->enabled()) continue;
                 Component* comp = c.get();
                 // Lines and particles inside a canvas draw with its UI, in hierarchy order.
-                const bool effect = dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
+                const bool effect =
+                    dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
                 if (dynamic_cast<SpriteRenderer*>(comp) || (effect && !Canvas::rootOf(o))) {
                     f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
                 } else if (auto* b = dynamic_cast<Button*>(comp)) {
@@ -380,6 +381,7 @@ void Renderer::drawScene(Runtime& rt) {
     f.be->endFrame();
     drawCount_ = f.draws;
     drawnFrame_ = rt.time().frameCount();
+    ++framesDrawn_;
 }
 
 void Renderer::render(Runtime& rt) {

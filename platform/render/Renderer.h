@@ -41,6 +41,8 @@ class Renderer : public Subsystem {
     bool screenshot(const std::string& path);
     // Draw calls issued in the last frame (for benchmarks and tests).
     int lastDrawCount() const { return drawCount_; }
+    // Frames drawn so far (screenshots included).
+    uint64_t framesDrawn() const { return framesDrawn_; }
     // Headless runs may skip drawing frames nobody sees: the overlay hooks still run each frame,
     // and a screenshot draws the current state first.
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
@@ -53,6 +55,7 @@ class Renderer : public Subsystem {
     int drawCount_ = 0;
     bool drawEveryFrame_ = true;
     uint64_t drawnFrame_ = uint64_t(-1);
+    uint64_t framesDrawn_ = 0;
     std::vector<Overlay::Command> overlay_;
 };
 
