@@ -131,21 +131,33 @@ def spawn_timed(cmd):
 
 
 def start_times(build, runs):
-    data = tempfile.mkdtemp(prefix="bench-start-")
+    """Warm: a data folder whose raster cache an earlier start filled (every start after the first).
+    Cold: a new data folder each run (the first start after installing)."""
     game = os.path.join(build, "hospital")
-    common = ["--headless", "--draw", "--frames", "1", "--report-first-frame", "--data-dir", data]
     out = {}
-    try:
-        for label, extra in (("loading screen", []), ("main menu", ["--scene", "1.MainMenu"])):
-            spawn_timed([game] + common + extra)  # the first run fills the page cache
-            ms = [spawn_timed([game] + common + extra)[0] for _ in range(runs)]
-            out[label] = {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
-        base = os.path.join(build, "bench", "start_baseline")
-        spawn_timed([base])
-        ms = [spawn_timed([base])[0] for _ in range(runs)]
-        out["baseline"] = {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
+
+    def summary(ms):
+        return {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
+
+    for label, extra in (("loading screen", []), ("main menu", ["--scene", "1.MainMenu"])):
+        base = [game, "--headless", "--draw", "--frames", "1", "--report-first-frame"] + extra
+        warm = tempfile.mkdtemp(prefix="bench-start-")
+        try:
+            spawn_timed(base + ["--data-dir", warm])  # fills the page cache and the raster cache
+            out[label] = summary([spawn_timed(base + ["--data-dir", warm])[0] for _ in range(runs)])
+        finally:
+            shutil.rmtree(warm, ignore_errors=True)
+        cold = []
+        for _ in range(runs):
+            d = tempfile.mkdtemp(prefix="bench-start-")
+            try:
+                cold.append(spawn_timed(base + ["--data-dir", d])[0])
+            finally:
+                shutil.rmtree(d, ignore_errors=True)
+        out[label + " (cold)"] = summary(cold)
+    b = os.path.join(build, "bench", "start_baseline")
+    spawn_timed([b])
+    out["baseline"] = summary([spawn_timed([b])[0] for _ in range(runs)])
     return out
 
 
@@ -304,14 +316,16 @@ def make_report(res, args):
     w("")
     w("| start | median | min / max | vs plain SDL2 start |")
     w("|---|---|---|---|")
-    for k in ("loading screen", "main menu", "baseline"):
+    for k in ("loading screen", "loading screen (cold)", "main menu", "main menu (cold)", "baseline"):
         v = st[k]
         label = "plain SDL2 program (baseline)" if k == "baseline" else k
         w(f"| {label} | {v['median_ms']:.1f} ms | {v['min_ms']:.1f} / {v['max_ms']:.1f} ms | "
           f"{v['median_ms'] / st['baseline']['median_ms']:.1f}x |")
     w("")
-    w("The main menu is started directly (`--scene 1.MainMenu`); in play it follows the loading "
-      "screen, whose bar fills for 7 seconds by design.")
+    w("Warm: a start whose raster cache (big vector rasters kept in the data folder) an earlier start "
+      "filled, as every start after the first. Cold: a new data folder each run, as the first start "
+      "after installing. The main menu is started directly (`--scene 1.MainMenu`); in play it follows "
+      "the loading screen, whose bar fills for 7 seconds by design.")
     w("")
     m = res["memory"]
     w(f"Peak resident memory in the busiest room ({m['scene']}, most objects), {args.mem_frames} drawn "
@@ -362,11 +376,11 @@ def goals_of(res):
         add(f"room frame, 30 falling (worst: {worst['scene']})", fmt_us(worst["falling"]["median_us"]),
             "16.7 ms budget", f"{100 * worst['falling']['median_us'] / BUDGET_US:.2f}%", "< 5%",
             worst["falling"]["median_us"] < 0.05 * BUDGET_US)
-        worst = max(rooms, key=lambda r: r["rest"]["median_us"] / (r["raw_rest"]["median_us"] * r["physics_ticks_per_frame"]))
-        raw = worst["raw_rest"]["median_us"] * worst["physics_ticks_per_frame"]
-        add(f"room at rest vs raw Box2D, same sleeping sensors (worst: {worst['scene']}, {worst['raw_sensors']} sensors)",
-            fmt_us(worst["rest"]["median_us"]), fmt_us(raw), f"{worst['rest']['median_us'] / raw:.2f}x", "<= 2x",
-            worst["rest"]["median_us"] / raw <= 2.0)
+        worst = max(rooms, key=lambda r: r["ours_physics_rest"]["median_us"] / r["raw_rest"]["median_us"])
+        ratio = worst["ours_physics_rest"]["median_us"] / worst["raw_rest"]["median_us"]
+        add(f"room at rest, physics tick vs raw Box2D with the same sleeping sensors (worst: {worst['scene']}, "
+            f"{worst['raw_sensors']} sensors)", fmt_us(worst["ours_physics_rest"]["median_us"]),
+            fmt_us(worst["raw_rest"]["median_us"]), f"{ratio:.2f}x", "<= 2x", ratio <= 2.0)
         worst = max(rooms, key=lambda r: r["ours_physics_falling"]["median_us"] / r["raw_falling"]["median_us"])
         ratio = worst["ours_physics_falling"]["median_us"] / worst["raw_falling"]["median_us"]
         add(f"physics tick on a real room, 30 falling (worst: {worst['scene']})",
@@ -379,7 +393,7 @@ def goals_of(res):
     add("renderer vs plain SDL2 loop", f"{rv['ours_ms']:.2f} ms", f"{rv['plain_ms']:.2f} ms", f"{rv['ratio']:.2f}x",
         "<= 1.25x", rv["ratio"] <= 1.25)
     st = res["start"]
-    for k in ("loading screen", "main menu"):
+    for k in ("loading screen", "main menu", "loading screen (cold)", "main menu (cold)"):
         add(f"start to first frame: {k}", f"{st[k]['median_ms']:.1f} ms", f"{st['baseline']['median_ms']:.1f} ms",
             f"{st[k]['median_ms'] / st['baseline']['median_ms']:.1f}x", "< 100 ms", st[k]["median_ms"] < 100)
     m = res["memory"]
@@ -421,6 +435,8 @@ def svg_plot(res):
         ("renderer 300 sprites, ms", rv["ours_ms"], rv["plain_ms"]),
         ("start: loading screen, ms", st["loading screen"]["median_ms"], st["baseline"]["median_ms"]),
         ("start: main menu, ms", st["main menu"]["median_ms"], st["baseline"]["median_ms"]),
+        ("start, cold: loading screen, ms", st["loading screen (cold)"]["median_ms"], st["baseline"]["median_ms"]),
+        ("start, cold: main menu, ms", st["main menu (cold)"]["median_ms"], st["baseline"]["median_ms"]),
         ("peak memory, MiB", m["peak_bytes"] / MIB, m["baseline_bytes"] / MIB),
         ("binary + assets, MB (baseline: 5 MB budget)", s["total"] / 1e6, 5.0),
     ]))

@@ -131,6 +131,7 @@ struct AppInstance::Impl {
         SdlRenderOptions ro;
         ro.headless = opt.headless;
         ro.title = setup.title;
+        ro.rasterCacheDir = (fs::path(dataDir) / "raster-cache").string();
         auto backend = SdlRenderBackend::create(ro);
         sdl = backend.get();
         if (!backend) rt.log().error("No display: nothing will be drawn");

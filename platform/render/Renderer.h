@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
 
+class Component;
 class SceneObject;
 
 // Sorts objects back to front as they draw: a greater key draws later (on top).
@@ -57,6 +59,9 @@ class Renderer : public Subsystem {
     uint64_t drawnFrame_ = uint64_t(-1);
     uint64_t framesDrawn_ = 0;
     std::vector<Overlay::Command> overlay_;
+    // Kept between frames so that a steady frame allocates nothing for its walks.
+    std::vector<Ref<Component>> hooks_;
+    std::vector<Component*> particles_;
 };
 
 }  // namespace platform

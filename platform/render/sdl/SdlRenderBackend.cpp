@@ -16,6 +16,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/sdl/RasterCache.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ int bucketSide(float px) {
 
 struct SdlRenderBackend::Impl {
     SdlRenderOptions opt;
+    RasterCache disk{""};
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;  // headless
     SDL_Renderer* r = nullptr;
@@ -153,10 +155,15 @@ struct SdlRenderBackend::Impl {
         }
         SDL_Surface* s = nullptr;
         if (sprite->isSvg) {
-            SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
-            if (rw) {
-                s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
-                SDL_RWclose(rw);
+            const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
+            if (keep) s = disk.load(sprite->file, key.w, key.h);
+            if (!s) {
+                SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
+                if (rw) {
+                    s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
+                    SDL_RWclose(rw);
+                }
+                if (s && keep) disk.store(sprite->file, key.w, key.h, s);
             }
         } else {
             s = IMG_Load(sprite->file.c_str());
@@ -268,6 +275,7 @@ glm::ivec2 SdlRenderBackend::rasterBucket(glm::vec2 px) {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->opt = options;
+    impl->disk = RasterCache(options.rasterCacheDir);
     const int w = std::max(16, options.width), h = std::max(16, options.height);
     auto fail = [](const char* what) {
         log().error(std::string("Renderer: ") + what + ": " + SDL_GetError());
