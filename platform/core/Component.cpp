@@ -39,12 +39,19 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::setEnabledHooks(bool active, Runtime& rt) {
+    // A hook may destroy this very object (a second manager removing itself): it must stay
+    // alive until the checks below are done.
+    rt.enterWalk();
+    struct Leave {
+        Runtime& rt;
+        ~Leave() { rt.leaveWalk(); }
+    } leave{rt};
     if (active) {
-        if (!object_->activeInHierarchy() || removed_) return;
+        if (!object_->activeInHierarchy() || removed_ || object_->isDestroyed()) return;
         if (!created_) {
             created_ = true;
             guarded(*this, "onCreate", [&] { onCreate(); });
-            if (!object_->activeInHierarchy() || removed_) return;
+            if (!object_->activeInHierarchy() || removed_ || object_->isDestroyed()) return;
         }
         if (enabled_ && !enabledHookState_) {
             enabledHookState_ = true;

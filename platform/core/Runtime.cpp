@@ -499,7 +499,9 @@ void Runtime::activateTree(SceneObject& root) {
     };
     clear(root);
     root.updateHierarchyActive(parentActive, enabling, disabling);
+    enterWalk();  // the list stays valid while its hooks run
     for (Component* c : enabling) c->setEnabledHooks(true, *this);
+    leaveWalk();
 }
 
 void Runtime::destroy(SceneObject& obj, float delay) {
@@ -537,6 +539,10 @@ void Runtime::destroyImmediate(SceneObject& obj) {
     obj.destroyed_ = true;
     destroyQueue_.emplace_back(obj);
     flushDestroyed();
+}
+
+void Runtime::leaveWalk() {
+    if (--walkDepth_ == 0 && !inFrame_) flushDestroyed();
 }
 
 void Runtime::destroyTreeHooks(SceneObject& obj) {

@@ -173,6 +173,10 @@ class Runtime {
     // Runs creation/enable hooks of every active component under `root` (after a load).
     void activateTree(SceneObject& root);
     bool walking() const { return walkDepth_ > 0; }
+    // Brackets code that runs hooks on objects it keeps using afterwards: destructions asked
+    // for inside wait until the outermost bracket closes (or the frame ends).
+    void enterWalk() { ++walkDepth_; }
+    void leaveWalk();
 
   private:
     struct Invoke;

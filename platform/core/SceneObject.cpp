@@ -29,8 +29,10 @@ void SceneObject::refreshHierarchyActive() {
     std::vector<Component*> enabling, disabling;
     updateHierarchyActive(parentActive, enabling, disabling);
     Runtime* rt = Runtime::current();
+    rt->enterWalk();  // the lists stay valid while their hooks run
     for (Component* c : disabling) c->setEnabledHooks(false, *rt);
     for (Component* c : enabling) c->setEnabledHooks(true, *rt);
+    rt->leaveWalk();
 }
 
 void SceneObject::updateHierarchyActive(bool parentActive, std::vector<Component*>& enabling,

@@ -21,6 +21,8 @@ of a room canvas (1500 x 1000, origin at the centre).
 - lockable_item(at, name, sprite, pos, size, price): a draggable item with its lock and price
   (`UnlockingItems`). The stored key is `name`, so give each item a unique name.
 - rate_bird(at): the flying rate bird (`MoveLeft`), named "RateBird".
+- win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
+  for a game canvas (the confetti go last in it).
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
 from scenegen import comp, obj
@@ -210,6 +212,60 @@ def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
     return obj(name, pos=[x, 0, -10],
                comps=[comp("Camera", orthographicSize=5.0, depth=depth, clear="Nothing")])
 
+
+def win_panel(home, retry):
+    """The inactive win panel ("WinPanel"): ribbon, coins, +50, home and retry calls."""
+    return obj(
+        "WinPanel", veil(),
+        popup_frame("Frame", "yellow", (760, 560),
+                    image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
+                    image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
+                    text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
+                    button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), home),
+                    button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), retry)),
+        active=False)
+
+
+win_popup = win_panel  # the name some game scenes use
+
+
+def canvas_confetti():
+    """Three win effects ("Confetti0..2") for the end of a game's canvas: two confetti bursts
+    from the lower corners and a star burst from the middle."""
+    def burst(i, dx, sprite):
+        return obj("Confetti%d" % i, pos=[dx, -300, 0], comps=[comp(
+            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
+            lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
+            endSize=0.45, startColor="#FFFFFF", endColor=[1, 1, 1, 0], gravity=[0, -6],
+            duration=0.2)])
+    return [burst(0, -450, "ui/confetti_1"), burst(1, 450, "ui/confetti_3"),
+            burst(2, 0, "ui/star_small")]
+
+
+def fail_popup(home, retry):
+    """The closed fail panel "FailPanel": the sad face, home and retry (their calls)."""
+    return obj(
+        "FailPanel", veil(),
+        popup_frame("Frame", "coral", (700, 520),
+                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
+                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), home),
+                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), retry)),
+        active=False)
+
+
+def falling_confetti(x, y):
+    """The three win effects "Confetti0".."Confetti2", falling from world (x, y) (the top of the
+    view of an effects camera) over the panels."""
+    def one(i, dx, colour, sprite):
+        return obj("Confetti%d" % i, pos=[x + dx, y, 0], comps=[comp(
+            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
+            lifetime=1.8, speed=4.0, speedJitter=0.5, direction=-90, spread=70, size=0.4,
+            endSize=0.25, startColor=colour, endColor=[1, 1, 1, 0], gravity=[0, -3],
+            duration=0.2, sortingOrder=50)])
+    return [one(0, -4.5, "#FFFFFF", "ui/confetti_1"), one(1, 4.5, "#FFFFFF", "ui/confetti_3"),
+            one(2, 0.0, "#FFD166", "ui/star_small")]
+
+
 def stand_in_game(scene):
     """A stand-in for a mini-game: its picture, a win and a fail button, the home button, and
     the win and fail panels, all played through the common frame (`StandInGame`)."""
@@ -221,33 +277,11 @@ def stand_in_game(scene):
     def op(name):
         return call(ctl, name, "StandInGame")
 
-    win_panel = obj(
-        "WinPanel", veil(),
-        popup_frame("Frame", "yellow", (760, 560),
-                    image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
-                    image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
-                    text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-                    button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op("LoadMain")),
-                    button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op("Retry"))),
-        active=False)
-    fail_panel = obj(
-        "FailPanel", veil(),
-        popup_frame("Frame", "coral", (700, 520),
-                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
-                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), op("LoadMain")),
-                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), op("Retry"))),
-        active=False)
-
-    def confetti(i, dx, sprite):
-        return obj("Confetti%d" % i, pos=[dx, -300, 0], comps=[comp(
-            "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
-            lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
-            endSize=0.45, startColor="#FFFFFF", endColor=[1, 1, 1, 0], gravity=[0, -6],
-            duration=0.2)])
+    win = win_panel(op("LoadMain"), op("Retry"))
+    fail_panel = fail_popup(op("LoadMain"), op("Retry"))
 
     # The confetti come last in the canvas: effects inside a canvas draw in hierarchy order.
-    effects = [confetti(0, -450, "ui/confetti_1"), confetti(1, 450, "ui/confetti_3"),
-               confetti(2, 0, "ui/star_small")]
+    effects = canvas_confetti()
     ui = obj(
         "Canvas",
         image("Backdrop", "ui/panel_card", (0, 0), (1500, 1000), raycast=True, color=colour,
@@ -256,7 +290,7 @@ def stand_in_game(scene):
         button("WinBtn", "ui/btn_accept", (-160, -260), (160, 160), op("Win")),
         button("FailBtn", "ui/btn_close", (160, -260), (160, 160), op("Fail")),
         button("HomeBtn", "ui/btn_home", (-640, 390), (140, 140), op("LoadMain")),
-        win_panel, fail_panel, *effects,
+        win, fail_panel, *effects,
         comps=[comp("Canvas", camera="Game Camera")])
     cams = [obj("Game Camera", pos=[x, 0, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background=colour)])]

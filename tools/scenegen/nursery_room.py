@@ -8,7 +8,7 @@ the canvas path, since scene references are paths from the scene root.
 """
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
-from scenes.main_scene_standin import character_icon
+from scenes.shell_ui import character_icon
 from scenes.shell_ui import OUTLINE, button, call, image, text
 
 import props_prefabs as pp

@@ -40,8 +40,10 @@ class FrameFixture : public shelltest::ShellFixture {
         const fs::path src = fs::path(HOSPITAL_SOURCE_DIR);
         for (const auto& e : fs::directory_iterator(src / "scenes"))
             fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
-        for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
-            fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
+        if (withStandIns())
+            for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
+                fs::copy_file(e.path(), sceneDir / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
         rt->setSceneFolder(sceneDir.string());
         registerPhysicsKinds(rt->registry());
         rt->addSubsystem(std::make_unique<PhysicsWorld>());
@@ -59,6 +61,8 @@ class FrameFixture : public shelltest::ShellFixture {
         std::filesystem::remove_all(sceneDir, ec);
     }
     std::filesystem::path sceneDir;
+    // The frame's own tests play the stand-ins; a real game's tests play the real scene.
+    virtual bool withStandIns() const { return true; }
 
     // The showcase with its managers started and its adverts loaded.
     void enterShowcase() {

@@ -21,6 +21,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/recording/RecordingDevice.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsKinds.h"
 #include "platform/render/Button.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/settings/SettingsStore.h"
@@ -38,6 +39,8 @@ class ShellFixture : public ::testing::Test {
         registerRenderKinds(rt->registry());
         registerAudioKinds(rt->registry());
         registerAnimKinds(rt->registry());
+        // The rooms hold colliders and bodies.
+        registerPhysicsKinds(rt->registry());
         registerGameKinds(rt->registry());
         rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
         dev = rt->addSubsystem(std::make_unique<RecordingDevice>());

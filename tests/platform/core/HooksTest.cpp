@@ -171,3 +171,23 @@ TEST_F(HooksTest, ReparentingUnderInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component added at run time that removes its own object in its creation hook (as a second
+// manager does) must not be touched after it is freed.
+TEST(HooksSafetyTest, ObjectDestroyedInItsOwnCreationHookGoesCleanly) {
+    struct SelfRemover : Component {
+        void onCreate() override { runtime().destroyImmediate(object()); }
+        void onEnable() override { ADD_FAILURE() << "enable hook after the object was removed"; }
+    };
+    Runtime rt;
+    rt.createScene("S");
+    auto& o = rt.createObject("Dup");
+    ObjectRef ref(o);
+    o.addComponent<SelfRemover>();
+    EXPECT_FALSE(ref);  // gone once the hooks returned
+    rt.frame(1.0f / 60.0f);
+}
+
+}  // namespace

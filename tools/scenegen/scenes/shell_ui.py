@@ -75,3 +75,40 @@ def person(name, who, outfit, pos, child=False):
     parts = [image(n.split("_")[-1], "people/" + n, (0, 0), size) for n in layers]
     parts.append(image("outfit", "outfits/%s_worn_%s" % (outfit, kind), (0, 0), size))
     return obj(name, *parts, pos=[pos[0], pos[1], 0], size=list(size))
+
+
+def character_icon(root):
+    """The rooms' settings corner: a gear whose fold animates the two toggles out and in, and a
+    button showing the characters panel. `root` is the canvas path it sits under."""
+    here = root + "/SettingsCorner"
+    fold = obj(
+        "Fold",
+        button("SoundBtn", "ui/sound_on", (0, -150), (130, 130),
+               call(here, "SoundBtnClicked", "CharacterIcon")),
+        button("MusicBtn", "ui/music_on", (0, -295), (130, 130),
+               call(here, "MusicBtnClicked", "CharacterIcon")),
+        scale=[0, 1, 1])
+    step = {"path": "Fold", "property": "localScale"}
+    clips = [
+        {"name": "SettingOpen", "length": 0.3, "wrap": "Once",
+         "curves": [dict(step, keys=[[0, [0, 1]], [0.3, [1, 1]]])]},
+        {"name": "SettingClose", "length": 0.3, "wrap": "Once",
+         "curves": [dict(step, keys=[[0, [1, 1]], [0.3, [0, 1]]])]},
+    ]
+    grid = image("CharacterGrid", "ui/panel_card", (640, -320), (560, 380),
+                 person("Kid1", "child_girl_1", "party_dress", (-130, 0), child=True),
+                 person("Kid2", "child_boy_1", "pyjamas", (130, 0), child=True),
+                 imageType="Sliced", border=[30, 30, 30, 30], raycast=True)
+    return obj(
+        "SettingsCorner", fold,
+        button("SettingBtn", "ui/btn_settings", (0, 0), (140, 140),
+               call(here, "SettingBtnClicked", "CharacterIcon")),
+        button("CharactersBtn", "ui/btn_characters", (1280, 0), (140, 140),
+               call(here, "IconClicked", "CharacterIcon")),
+        grid,
+        pos=[-640, 300, 0],
+        comps=[comp("Animation", playAutomatically=False, clips=clips),
+               comp("CharacterIcon", characterGrid=here + "/CharacterGrid", setting=here,
+                    soundBtn=here + "/Fold/SoundBtn", musicBtn=here + "/Fold/MusicBtn",
+                    soundOn="ui/sound_on", soundOff="ui/sound_off", musicOn="ui/music_on",
+                    musicOff="ui/music_off")])

@@ -1,0 +1,83 @@
+#pragma once
+// A runtime with every game kind, silent audio and an audio manager holding the rooms' looping
+// sounds, for small hand-made room scenes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/GameKinds.h"
+#include "game/shell/AudioManager.h"
+#include "platform/anim/Animations.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioKinds.h"
+#include "platform/audio/silent/SilentAudioBackend.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderKinds.h"
+#include "platform/tween/Tweens.h"
+
+namespace labward_test {
+
+using platform::Json;
+
+// The audio manager with the named looping sounds.
+inline Json audioManagerJson() {
+    Json sounds = Json::array();
+    for (const char* n : {"Fan", "FireBell", "Telephone", "Fire", "HeartMachine", "Click"})
+        sounds.push_back({{"name", n}, {"clip", n}, {"loop", std::string(n) != "Click"}});
+    return {{"name", "AudioManager"},
+            {"components", {{{"kind", "AudioManager"}, {"sounds", sounds}}}}};
+}
+
+class LabWardTest : public ::testing::Test {
+  protected:
+    LabWardTest() {
+        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
+        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
+        rt.addSubsystem(std::make_unique<platform::Tweens>());
+        rt.addSubsystem(std::make_unique<platform::Animations>());
+        rt.addSubsystem(
+            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        auto& r = rt.registry();
+        platform::registerRenderKinds(r);
+        platform::registerPhysicsKinds(r);
+        platform::registerAnimKinds(r);
+        platform::registerAudioKinds(r);
+        game::registerGameKinds(r);
+    }
+
+    // Loads the room (objects after the audio manager) and runs its first frame.
+    void load(Json objects) {
+        objects.insert(objects.begin(), audioManagerJson());
+        const Json scene = {{"objects", objects}};
+        ASSERT_TRUE(rt.loadSceneFromJson("Room", scene, platform::LoadMode::Single))
+            << (rt.log().lines().empty() ? "" : rt.log().lines().back().text);
+        frame();
+    }
+    void frame(int n = 1) { rt.runFrames(n); }
+    platform::SceneObject& at(const std::string& path) {
+        platform::SceneObject* o = nullptr;
+        for (auto* s : rt.scenes())
+            if (!o) o = s->findPath(path);
+        EXPECT_TRUE(o) << path;
+        return *o;
+    }
+    template <typename T>
+    T& comp(const std::string& path) {
+        T* c = at(path).getComponent<T>();
+        EXPECT_TRUE(c) << path;
+        return *c;
+    }
+    bool soundPlaying(const std::string& name) {
+        auto* am = game::AudioManager::instance.get();
+        auto* src = am ? am->sourceOf(name) : nullptr;
+        return src && src->isPlaying();
+    }
+
+    platform::Runtime rt{1};
+};
+
+}  // namespace labward_test
