@@ -17,6 +17,8 @@ std::string usage(const std::string& program) {
            "  --demo DIR          headless demo: visit the scenes and write screenshots to DIR\n"
            "  --frames N          headless: stop after N frames\n"
            "  --print-analytics   print the queued analytics events and exit\n"
+           "  --draw              headless: draw every frame, as a window would\n"
+           "  --report-first-frame  print 'first frame drawn NS' (steady clock, ns) once drawn\n"
            "  --help              this text\n";
 }
 
@@ -67,6 +69,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = number(o.frames, 0, 100000000);
         else if (a == "--print-analytics")
             o.printAnalytics = true;
+        else if (a == "--draw")
+            o.draw = true;
+        else if (a == "--report-first-frame")
+            o.reportFirstFrame = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else {

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string demoDir;     // headless demo: screenshots go here
     int frames = -1;         // headless: stop after this many frames (-1: script/demo decide)
     bool printAnalytics = false;
+    bool draw = false;              // headless: draw every frame as a window would (timing)
+    bool reportFirstFrame = false;  // print the clock reading once the first frame is drawn
     bool help = false;
 };
 
