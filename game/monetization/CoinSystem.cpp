@@ -66,11 +66,11 @@ void CoinSystem::PlayAnimation(bool direction, int32_t text) {
     platform::SceneObject& o = label->object();
     const glm::vec3 p = o.localPosition();
     if (direction) {
-        label->text = "-" + std::to_string(text);
+        label->text = std::string("-").append(std::to_string(text));
         label->color = {1.0f, 0.0f, 0.0f, 1.0f};
         o.setLocalPosition({p.x, 0.0f, p.z});
     } else {
-        label->text = "+" + std::to_string(text);
+        label->text = std::string("+").append(std::to_string(text));
         label->color = {0.0f, 1.0f, 0.0f, 1.0f};
         o.setLocalPosition({p.x, kFlourishRise, p.z});
     }

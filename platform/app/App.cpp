@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,9 @@ void clearDataFolder(const std::string& dir) {
     }
 }
 
-struct App {
+}  // namespace
+
+struct AppInstance::Impl {
     AppOptions opt;
     const GameSetup& setup;
     Runtime rt;
@@ -64,7 +67,9 @@ struct App {
     Audio* audio = nullptr;
     bool quit = false;
 
-    App(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
+    bool firstFrameReported = false;
+
+    Impl(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
 
     bool start() {
         rt.log().setSink([](const LogLine& l) {
@@ -127,13 +132,14 @@ struct App {
         SdlRenderOptions ro;
         ro.headless = opt.headless;
         ro.title = setup.title;
+        ro.rasterCacheDir = (fs::path(dataDir) / "raster-cache").string();
         auto backend = SdlRenderBackend::create(ro);
         sdl = backend.get();
         if (!backend) rt.log().error("No display: nothing will be drawn");
         renderer = rt.addSubsystem(std::make_unique<Renderer>(std::move(backend)));
         // Software drawing costs tens of milliseconds a frame; headless runs draw only when a
         // picture is asked for (the overlay hooks still run every frame).
-        if (opt.headless) renderer->setDrawEveryFrame(false);
+        if (opt.headless && !opt.draw) renderer->setDrawEveryFrame(false);
         screen().setWindow({float(ro.width), float(ro.height)});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
@@ -181,6 +187,15 @@ struct App {
         if (device && input && input->multiTouchEnabled() != device->multiTouchEnabled())
             input->setMultiTouchEnabled(device->multiTouchEnabled());
         rt.frame(dt);
+        if (opt.reportFirstFrame && !firstFrameReported && renderer &&
+            renderer->framesDrawn() > 0) {
+            // Read by the start-up benchmark against its own clock reading at launch.
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
+            std::cout << "first frame drawn " << ns << std::endl;
+            firstFrameReported = true;
+        }
         if (device && device->quitRequested()) quit = true;
     }
 
@@ -322,7 +337,21 @@ struct App {
     }
 };
 
-}  // namespace
+AppInstance::AppInstance(AppOptions options, const GameSetup& setup)
+    : impl_(std::make_unique<Impl>(std::move(options), setup)) {}
+AppInstance::~AppInstance() = default;
+bool AppInstance::start() {
+    return impl_->start();
+}
+void AppInstance::frame(float dt) {
+    impl_->frame(dt);
+}
+Runtime& AppInstance::runtime() {
+    return impl_->rt;
+}
+Renderer* AppInstance::renderer() {
+    return impl_->renderer;
+}
 
 int runApp(int argc, char** argv, const GameSetup& setup) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -348,7 +377,7 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     }
     try {
-        App app(opt, setup);
+        AppInstance::Impl app(opt, setup);
         if (!app.start()) return 1;
         if (opt.monkeyEvents >= 0) return app.runMonkey();
         if (!opt.script.empty()) return app.runScript();

@@ -3,6 +3,7 @@
 // a fallback to the silent or local backend and one log line), the first scene, and the loop in
 // a window, headless, scripted or as a demo.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,28 @@ struct GameSetup {
 };
 
 int runApp(int argc, char** argv, const GameSetup& setup);
+
+class Renderer;
+
+// The runtime with every backend, wired as the executable wires it; the benchmarks drive one
+// frame at a time through it so that they measure what a player runs.
+class AppInstance {
+  public:
+    AppInstance(AppOptions options, const GameSetup& setup);
+    ~AppInstance();
+    AppInstance(const AppInstance&) = delete;
+    AppInstance& operator=(const AppInstance&) = delete;
+
+    // Backends, kinds and the first scene; false (with a line on stderr) when it did not load.
+    bool start();
+    void frame(float dt);
+    Runtime& runtime();
+    Renderer* renderer();
+
+  private:
+    friend int runApp(int argc, char** argv, const GameSetup& setup);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace platform

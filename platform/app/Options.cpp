@@ -22,6 +22,8 @@ std::string usage(const std::string& program) {
            "  --monkey-trace FILE random play: write the commands of a broken run to FILE\n"
            "  --monkey-focus NAME random play: the scene to keep returning to\n"
            "  --print-analytics   print the queued analytics events and exit\n"
+           "  --draw              headless: draw every frame, as a window would\n"
+           "  --report-first-frame  print 'first frame drawn NS' (steady clock, ns) once drawn\n"
            "  --help              this text\n";
 }
 
@@ -80,6 +82,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = value(o.monkeyFocus);
         else if (a == "--print-analytics")
             o.printAnalytics = true;
+        else if (a == "--draw")
+            o.draw = true;
+        else if (a == "--report-first-frame")
+            o.reportFirstFrame = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else {

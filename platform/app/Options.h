@@ -22,6 +22,8 @@ struct AppOptions {
     std::string monkeyTrace;  // random play: where the commands of a broken run go
     std::string monkeyFocus;  // random play: the scene it keeps returning to
     bool printAnalytics = false;
+    bool draw = false;              // headless: draw every frame as a window would (timing)
+    bool reportFirstFrame = false;  // print the clock reading once the first frame is drawn
     bool help = false;
 };
 

@@ -319,11 +319,12 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     Runtime* rt = Runtime::current();
     if (rt && !raw->kind_) raw->kind_ = rt->registry().findByType(typeid(*raw));
     components_.push_back(std::move(c));
+    const Ref<Component> alive(raw);
     if (rt) {
         rt->componentAdded(*raw);
         if (activeInHierarchy_ && scene_ && scene_->loaded_) raw->setEnabledHooks(true, *rt);
     }
-    return raw;
+    return alive.get();  // nullptr when its own hooks removed it (and maybe this object)
 }
 
 }  // namespace platform

@@ -118,6 +118,8 @@ class SceneObject : public WeakTarget {
     T* getComponentInParent() const;
     Component* getComponentByKind(std::string_view kind) const;
     // Adds a component; its creation and enable hooks run at once when the object is active.
+    // Returns nullptr when those hooks removed the component again (e.g. a duplicate manager
+    // destroying its own object): `this` may then be gone too, outside a frame.
     template <typename T, typename... Args>
     T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> c);

@@ -298,8 +298,14 @@ Renderer::~Renderer() = default;
 
 void Renderer::advance(Runtime& rt, float dt, float) {
     if (dt <= 0.0f) return;
-    for (ParticleSystem* ps : rt.findAll<ParticleSystem>())
-        if (ps->isActiveAndEnabled()) ps->step(dt);
+    particles_.clear();
+    rt.forEachObject(
+        [&](SceneObject& o) {
+            for (auto* ps : o.getComponents<ParticleSystem>()) particles_.push_back(ps);
+        },
+        false);
+    for (Component* c : particles_)
+        if (c->isActiveAndEnabled()) static_cast<ParticleSystem*>(c)->step(dt);
 }
 
 void Renderer::drawScene(Runtime& rt) {
@@ -381,20 +387,22 @@ void Renderer::drawScene(Runtime& rt) {
     f.be->endFrame();
     drawCount_ = f.draws;
     drawnFrame_ = rt.time().frameCount();
+    ++framesDrawn_;
 }
 
 void Renderer::render(Runtime& rt) {
     // The overlay hooks run every frame, drawn or not: they keep game state (fades).
-    std::vector<Ref<Component>> hooks;
+    hooks_.clear();
     rt.forEachObject(
         [&](SceneObject& o) {
             for (const auto& c : o.components())
-                if (!c->isRemoved() && c->enabled()) hooks.emplace_back(c.get());
+                if (!c->isRemoved() && c->enabled()) hooks_.emplace_back(c.get());
         },
         false);
     Overlay::begin();
-    for (const auto& ref : hooks)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+    // Refs: a hook that frees another component leaves no dangling entry behind.
+    for (std::size_t i = 0; i < hooks_.size(); ++i)
+        if (Component* c = hooks_[i].get(); c && c->isActiveAndEnabled())
             guarded(*c, "onOverlay", [c] { c->onOverlay(); });
     overlay_ = Overlay::end();
     if (backend_ && drawEveryFrame_) drawScene(rt);

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
 
+class Component;
 class SceneObject;
 
 // Sorts objects back to front as they draw: a greater key draws later (on top).
@@ -41,6 +43,8 @@ class Renderer : public Subsystem {
     bool screenshot(const std::string& path);
     // Draw calls issued in the last frame (for benchmarks and tests).
     int lastDrawCount() const { return drawCount_; }
+    // Frames drawn so far (screenshots included).
+    uint64_t framesDrawn() const { return framesDrawn_; }
     // Headless runs may skip drawing frames nobody sees: the overlay hooks still run each frame,
     // and a screenshot draws the current state first.
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
@@ -53,7 +57,11 @@ class Renderer : public Subsystem {
     int drawCount_ = 0;
     bool drawEveryFrame_ = true;
     uint64_t drawnFrame_ = uint64_t(-1);
+    uint64_t framesDrawn_ = 0;
     std::vector<Overlay::Command> overlay_;
+    // Kept between frames so that a steady frame allocates nothing for its walks.
+    std::vector<Ref<Component>> hooks_;
+    std::vector<Component*> particles_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/sdl/RasterCache.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ struct Tex {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
     std::size_t bytes = 0;
+    bool opaque = false;  // every texel fully opaque: copied, not blended, when drawn upright
 };
 
 Uint8 byte(float v) {
@@ -58,6 +60,7 @@ int bucketSide(float px) {
 
 struct SdlRenderBackend::Impl {
     SdlRenderOptions opt;
+    RasterCache disk{""};
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;  // headless
     SDL_Renderer* r = nullptr;
@@ -103,12 +106,24 @@ struct SdlRenderBackend::Impl {
         if (reported.insert(key).second) log().error(line);
     }
 
-    SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes) {
+    static bool allOpaque(const SDL_Surface* s) {
+        if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) +
+                                                              std::size_t(y) * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if ((row[x] >> 24) != 0xffu) return false;
+        }
+        return true;
+    }
+
+    SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes, bool* opaque = nullptr) {
         SDL_Surface* conv =
             s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
         if (!conv) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
         if (bytes) *bytes = std::size_t(conv->w) * std::size_t(conv->h) * 4;
+        if (opaque) *opaque = allOpaque(conv);
         if (conv != s) SDL_FreeSurface(conv);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -153,16 +168,21 @@ struct SdlRenderBackend::Impl {
         }
         SDL_Surface* s = nullptr;
         if (sprite->isSvg) {
-            SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
-            if (rw) {
-                s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
-                SDL_RWclose(rw);
+            const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
+            if (keep) s = disk.load(sprite->file, key.w, key.h);
+            if (!s) {
+                SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
+                if (rw) {
+                    s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
+                    SDL_RWclose(rw);
+                }
+                if (s && keep) disk.store(sprite->file, key.w, key.h, s);
             }
         } else {
             s = IMG_Load(sprite->file.c_str());
         }
         Tex t;
-        if (s) t.tex = fromSurface(s, &t.bytes);
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
         if (!t.tex) {
             reportOnce(sprite->ref, "Sprite " + sprite->ref + " cannot be drawn (" + sprite->file +
                                         "): " + (s ? SDL_GetError() : IMG_GetError()));
@@ -233,10 +253,16 @@ struct SdlRenderBackend::Impl {
             const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
             const SDL_FRect dst{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
             const double angle = glm::degrees(std::atan2(ex.y, ex.x));
-            if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE)
+            if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
+                // An opaque texture drawn opaque gives the same pixels copied as blended, and
+                // software copying is several times cheaper (room backgrounds fill the screen).
+                const bool copy = t.opaque && byte(c.a) == 255;
+                if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
                 SDL_RenderCopyF(r, t.tex, &src, &dst);
-            else
+                if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            } else {
                 SDL_RenderCopyExF(r, t.tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+            }
             return;
         }
         // Skewed (a tilt combined with a turn): two textured triangles.
@@ -268,6 +294,7 @@ glm::ivec2 SdlRenderBackend::rasterBucket(glm::vec2 px) {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->opt = options;
+    impl->disk = RasterCache(options.rasterCacheDir);
     const int w = std::max(16, options.width), h = std::max(16, options.height);
     auto fail = [](const char* what) {
         log().error(std::string("Renderer: ") + what + ": " + SDL_GetError());

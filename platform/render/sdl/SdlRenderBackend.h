@@ -17,6 +17,8 @@ struct SdlRenderOptions {
     std::string title = "Hospital";
     // Smooth (bilinear) scaling of textures drawn at a size other than their raster size.
     bool smoothScaling = false;
+    // Where big vector rasters are kept between runs ("" = nowhere; see RasterCache).
+    std::string rasterCacheDir;
 
     static SdlRenderOptions offscreen(int w, int h) {
         SdlRenderOptions o;

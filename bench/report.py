@@ -1,0 +1,522 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of the game against its baseline and writes bench/report.md and
+bench/report.svg. Called by bench/run after the release build; standard library only."""
+import argparse
+import datetime
+import json
+import os
+import platform
+import re
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUDGET_US = 16700.0
+MIB = 1024 * 1024
+
+
+def progress(text):
+    print(f"[bench {time.strftime('%H:%M:%S')}] {text}", flush=True)
+
+
+def env():
+    e = dict(os.environ)
+    e["SDL_VIDEODRIVER"] = "dummy"
+    e["SDL_AUDIODRIVER"] = "dummy"
+    e["SDL_FRAMEBUFFER_ACCELERATION"] = "0"
+    return e
+
+
+# ---- the scenes ---------------------------------------------------------------------------------
+
+def scene_names():
+    return sorted(f[:-5] for f in os.listdir(os.path.join(ROOT, "scenes")) if f.endswith(".json"))
+
+
+def scene_text(name):
+    with open(os.path.join(ROOT, "scenes", name + ".json"), encoding="utf-8") as f:
+        return f.read()
+
+
+def plan_cases(games):
+    """Every room, the menu, the loading screen, every mini-game over the room holding the game
+    panel, and the remaining scenes (showcases) as they stand."""
+    names = scene_names()
+    rooms = [n for n in names if re.match(r"^[2-9]\.", n)]
+    host = None
+    for n in (["2.MainScene"] if "2.MainScene" in rooms else []) + rooms:
+        if '"MiniGameSelection"' in scene_text(n):
+            host = n
+            break
+    game_scenes = {name: number for number, name in games.items()}
+    cases = []
+    if "0.LoadingScene" in names:
+        cases.append(("loading screen", "0.LoadingScene", None, 0))
+    if "1.MainMenu" in names:
+        cases.append(("menu", "1.MainMenu", None, 0))
+    for r in rooms:
+        cases.append(("room", r, None, 0))
+    for name, number in sorted(game_scenes.items(), key=lambda kv: kv[1]):
+        if name in names:
+            cases.append(("mini-game", name, host or (rooms[0] if rooms else None), number))
+    taken = {c[1] for c in cases}
+    for n in names:
+        if n not in taken:
+            cases.append(("other", n, None, 0))
+    return cases, host
+
+
+def run_scene(build, kind, scene, over, game, frames, warmup):
+    cmd = [os.path.join(build, "bench", "scene_bench"), scene, "--frames", str(frames),
+           "--warmup", str(warmup)]
+    if over:
+        cmd += ["--over", over, "--game", str(game)]
+    p = subprocess.run(cmd, cwd=ROOT, env=env(), capture_output=True, text=True, timeout=900)
+    if p.returncode != 0:
+        return {"scene": scene, "error": (p.stderr or p.stdout).strip()[-500:]}
+    r = json.loads(p.stdout)
+    r["kind"] = kind
+    return r
+
+
+# ---- engine benchmarks ---------------------------------------------------------------------------
+
+def gbench(build, exe, filt=None):
+    cmd = [os.path.join(build, "bench", exe), "--benchmark_format=json"]
+    if filt:
+        cmd.append("--benchmark_filter=" + filt)
+    p = subprocess.run(cmd, cwd=ROOT, env=env(), capture_output=True, text=True, timeout=900)
+    if p.returncode != 0:
+        raise RuntimeError(f"{exe} failed: {p.stderr[-500:]}")
+    out = p.stdout
+    return json.loads(out[out.index("{"): out.rindex("}") + 1])["benchmarks"]
+
+
+def physics_boxes(build):
+    b = gbench(build, "physics_bench", "BM_FallingBoxesOursOverRaw")[0]
+    return {"ours_ms": b["ours_ms"], "raw_ms": b["raw_ms"], "ratio": b["ratio"],
+            "stages": {k: b[k] for k in ("sync_ms", "step_ms", "overlaps_ms", "events_ms")}}
+
+
+def renderer_vs_plain(build):
+    rows = gbench(build, "render_bench")
+    ours = [r["ms_per_frame"] for r in rows if r["name"].startswith("BM_OurRenderer")]
+    plain = [r["ms_per_frame"] for r in rows if r["name"].startswith("BM_PlainSdlLoop")]
+    # Each side runs twice, interleaved; the better run of each counts.
+    return {"ours_ms": min(ours), "plain_ms": min(plain), "ratio": min(ours) / min(plain)}
+
+
+# ---- whole process -------------------------------------------------------------------------------
+
+def spawn_timed(cmd):
+    """Launch to the child's 'first frame drawn NS' line (same steady clock), and its peak RSS."""
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen(cmd, cwd=ROOT, env=env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True)
+    first = None
+    for line in p.stdout:
+        m = re.match(r"first frame drawn (\d+)", line)
+        if m and first is None:
+            first = int(m.group(1))
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    if first is None:
+        raise RuntimeError(f"{' '.join(cmd)}: no first frame (exit {p.returncode})")
+    return (first - t0) / 1e6, usage.ru_maxrss * 1024
+
+
+def start_times(build, runs):
+    """Warm: a data folder whose raster cache an earlier start filled (every start after the first).
+    Cold: a new data folder each run (the first start after installing)."""
+    game = os.path.join(build, "hospital")
+    out = {}
+
+    def summary(ms):
+        return {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
+
+    for label, extra in (("loading screen", []), ("main menu", ["--scene", "1.MainMenu"])):
+        base = [game, "--headless", "--draw", "--frames", "1", "--report-first-frame"] + extra
+        warm = tempfile.mkdtemp(prefix="bench-start-")
+        try:
+            spawn_timed(base + ["--data-dir", warm])  # fills the page cache and the raster cache
+            out[label] = summary([spawn_timed(base + ["--data-dir", warm])[0] for _ in range(runs)])
+        finally:
+            shutil.rmtree(warm, ignore_errors=True)
+        cold = []
+        for _ in range(runs):
+            d = tempfile.mkdtemp(prefix="bench-start-")
+            try:
+                cold.append(spawn_timed(base + ["--data-dir", d])[0])
+            finally:
+                shutil.rmtree(d, ignore_errors=True)
+        out[label + " (cold)"] = summary(cold)
+    b = os.path.join(build, "bench", "start_baseline")
+    spawn_timed([b])
+    out["baseline"] = summary([spawn_timed([b])[0] for _ in range(runs)])
+    return out
+
+
+def peak_memory(build, scene, frames):
+    data = tempfile.mkdtemp(prefix="bench-mem-")
+    try:
+        _, rss = spawn_timed([os.path.join(build, "hospital"), "--headless", "--draw", "--scene", scene,
+                              "--frames", str(frames), "--report-first-frame", "--data-dir", data])
+        _, base = spawn_timed([os.path.join(build, "bench", "start_baseline")])
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    return {"scene": scene, "peak_bytes": rss, "baseline_bytes": base}
+
+
+def tree_bytes(path):
+    total = 0
+    for d, _, files in os.walk(path):
+        for f in files:
+            total += os.path.getsize(os.path.join(d, f))
+    return total
+
+
+def installed_size(build):
+    exe = os.path.join(build, "hospital")
+    stripped = tempfile.mktemp(prefix="hospital-stripped-")
+    try:
+        shutil.copy(exe, stripped)
+        if shutil.which("strip"):
+            subprocess.run(["strip", stripped], check=True)
+        binary = os.path.getsize(stripped)
+    finally:
+        if os.path.exists(stripped):
+            os.remove(stripped)
+    parts = {"binary (stripped)": binary}
+    for folder in ("assets", "scenes"):
+        parts[folder + "/"] = tree_bytes(os.path.join(ROOT, folder))
+    sprites = tree_bytes(os.path.join(ROOT, "assets", "sprites"))
+    sounds = tree_bytes(os.path.join(ROOT, "assets", "sounds"))
+    return {"parts": parts, "total": sum(parts.values()), "sprites": sprites, "sounds": sounds,
+            "unstripped_binary": os.path.getsize(exe)}
+
+
+# ---- the report ----------------------------------------------------------------------------------
+
+def fmt_us(v):
+    return f"{v / 1000:.2f} ms" if v >= 1000 else f"{v:.0f} µs" if v >= 10 else f"{v:.1f} µs"
+
+
+def verdict(ok):
+    return "reached" if ok else "**not reached**"
+
+
+def make_report(res, args):
+    L = []
+    w = L.append
+    w("# Performance report")
+    w("")
+    w(f"Written by `bench/run` on {res['when']} ({res['machine']}); release build, headless, software "
+      "drawing through SDL's framebuffer path (`SDL_FRAMEBUFFER_ACCELERATION=0`). Every figure has "
+      "its baseline measured in the same run; ratios are ours over the baseline. Frame figures are "
+      f"over {args.frames} frames after a warm-up of {args.warmup}; the budget is 16.7 ms (60 Hz).")
+    w("")
+    w("Baselines: a frame of a scene is set against an **empty runtime frame** (the same app, every "
+      "subsystem, an empty scene) and against **raw Box2D 2.4** stepping the same bodies (every "
+      "collider of the scene as a body of its type, triggers as sensors) for as many physics ticks "
+      "as one frame holds. A drawn frame is set against the same app drawing an empty scene.")
+    w("")
+    rows = [r for r in res["scenes"] if "error" not in r]
+    goals = res["goals"]
+
+    w("## Goals")
+    w("")
+    w("| figure | ours | baseline | ratio | goal | |")
+    w("|---|---|---|---|---|---|")
+    for g in goals:
+        w(f"| {g['figure']} | {g['ours']} | {g['baseline']} | {g['ratio']} | {g['goal']} | {verdict(g['ok'])} |")
+    w("")
+
+    w("## One frame of each scene, without drawing")
+    w("")
+    w("Physics ticks and every hook (input, starts, physics hooks and events, frame hooks, delayed "
+      "calls, routines, tweens, animations, audio, the overlay hooks); nothing drawn. Share: median "
+      "over the 16.7 ms budget. vs empty: over the empty runtime frame. vs raw Box2D: over raw "
+      "Box2D's median step times the ticks per frame, same bodies.")
+    w("")
+    w("| scene | kind | objects | bodies (sleeping) | at rest median / p99 | share | vs empty | vs raw Box2D | "
+      "30 falling median / p99 | share | vs raw Box2D |")
+    w("|---|---|---|---|---|---|---|---|---|---|---|")
+    for r in rows:
+        c = r["counts"]
+        tpf = r["physics_ticks_per_frame"]
+        raw_rest = r["raw_rest"]["median_us"] * tpf
+        raw_fall = r["raw_falling"]["median_us"] * tpf
+        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        w(f"| {name} | {r['kind']} | {c['objects']} | {c['bodies']} ({c['sleeping_bodies']}) | "
+          f"{fmt_us(r['rest']['median_us'])} / {fmt_us(r['rest']['p99_us'])} | "
+          f"{100 * r['rest']['median_us'] / BUDGET_US:.2f}% | "
+          f"{r['rest']['median_us'] / r['empty_rest']['median_us']:.1f}x | "
+          f"{r['rest']['median_us'] / raw_rest:.1f}x | "
+          f"{fmt_us(r['falling']['median_us'])} / {fmt_us(r['falling']['p99_us'])} | "
+          f"{100 * r['falling']['median_us'] / BUDGET_US:.2f}% | "
+          f"{r['falling']['median_us'] / raw_fall:.1f}x |")
+    e = rows[0]["empty_rest"] if rows else None
+    if e:
+        w("")
+        w(f"Empty runtime frame (baseline, from the first scene's process): {fmt_us(e['median_us'])} median, "
+          f"{fmt_us(e['p99_us'])} p99. Scenes with fewer than 30 draggable items of their own drop plain "
+          "0.6 x 0.6 boxes to make up the 30.")
+    w("")
+
+    w("## Our physics tick on each scene's world against raw Box2D")
+    w("")
+    w("One tick of our layer (transform sync, step, our overlap pass, events and their hooks) against "
+      "`b2World::Step` on the same bodies, median per tick.")
+    w("")
+    w("| scene | bodies in Box2D (sensors) | at rest: ours / raw | ratio | 30 falling: ours / raw | ratio |")
+    w("|---|---|---|---|---|---|")
+    for r in rows:
+        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        w(f"| {name} | {r['raw_bodies']} ({r['raw_sensors']}) | "
+          f"{fmt_us(r['ours_physics_rest']['median_us'])} / {fmt_us(r['raw_rest']['median_us'])} | "
+          f"{r['ours_physics_rest']['median_us'] / r['raw_rest']['median_us']:.2f}x | "
+          f"{fmt_us(r['ours_physics_falling']['median_us'])} / {fmt_us(r['raw_falling']['median_us'])} | "
+          f"{r['ours_physics_falling']['median_us'] / r['raw_falling']['median_us']:.2f}x |")
+    pb = res["physics_boxes"]
+    w("")
+    w(f"200 falling + 100 resting boxes, 3,000 steps (`physics_bench`): ours {pb['ours_ms']:.1f} ms, raw "
+      f"Box2D {pb['raw_ms']:.1f} ms, ratio **{pb['ratio']:.2f}x** (stages: sync {pb['stages']['sync_ms']:.1f}, "
+      f"step {pb['stages']['step_ms']:.1f}, overlaps {pb['stages']['overlaps_ms']:.1f}, events "
+      f"{pb['stages']['events_ms']:.1f} ms).")
+    w("")
+
+    w("## One frame of each scene with drawing")
+    w("")
+    w("Software renderer, 1500 x 1000 target. vs empty: over the same app drawing an empty scene.")
+    w("")
+    w("| scene | draw calls | median / p99 | share of 16.7 ms | vs empty drawn frame |")
+    w("|---|---|---|---|---|")
+    for r in rows:
+        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(r['draw']['median_us'])} / {fmt_us(r['draw']['p99_us'])} | "
+          f"{100 * r['draw']['median_us'] / BUDGET_US:.0f}% | {r['draw']['median_us'] / r['empty_draw']['median_us']:.1f}x |")
+    if rows:
+        w("")
+        w(f"Empty drawn frame (baseline): {fmt_us(rows[0]['empty_draw']['median_us'])} median.")
+    rv = res["renderer"]
+    w("")
+    w(f"Our renderer against a plain SDL2 loop drawing the same 300 textures at the same places "
+      f"(`render_bench`): ours {rv['ours_ms']:.2f} ms, plain {rv['plain_ms']:.2f} ms, ratio **{rv['ratio']:.2f}x**.")
+    w("")
+
+    w("## Start-up, memory, size")
+    w("")
+    st = res["start"]
+    w(f"Whole process, launch to the first drawn frame, median of {args.start_runs} runs (min / max):")
+    w("")
+    w("| start | median | min / max | vs plain SDL2 start |")
+    w("|---|---|---|---|")
+    for k in ("loading screen", "loading screen (cold)", "main menu", "main menu (cold)", "baseline"):
+        v = st[k]
+        label = "plain SDL2 program (baseline)" if k == "baseline" else k
+        w(f"| {label} | {v['median_ms']:.1f} ms | {v['min_ms']:.1f} / {v['max_ms']:.1f} ms | "
+          f"{v['median_ms'] / st['baseline']['median_ms']:.1f}x |")
+    w("")
+    w("Warm: a start whose raster cache (big vector rasters kept in the data folder) an earlier start "
+      "filled, as every start after the first. Cold: a new data folder each run, as the first start "
+      "after installing. The main menu is started directly (`--scene 1.MainMenu`); in play it follows "
+      "the loading screen, whose bar fills for 7 seconds by design.")
+    w("")
+    m = res["memory"]
+    w(f"Peak resident memory in the busiest room ({m['scene']}, most objects), {args.mem_frames} drawn "
+      f"frames: **{m['peak_bytes'] / MIB:.1f} MiB**; the plain SDL2 program: {m['baseline_bytes'] / MIB:.1f} MiB.")
+    w("")
+    s = res["size"]
+    w("Installed size:")
+    w("")
+    w("| part | size |")
+    w("|---|---|")
+    for k, v in s["parts"].items():
+        w(f"| {k} | {v / 1e6:.2f} MB |")
+    w(f"| **total** | **{s['total'] / 1e6:.2f} MB** |")
+    w("")
+    w(f"(sprites {s['sprites'] / 1e6:.2f} MB, sounds {s['sounds'] / 1e6:.2f} MB; the unstripped binary is "
+      f"{s['unstripped_binary'] / 1e6:.1f} MB; the fonts are the system's DejaVu fonts and not counted.)")
+    w("")
+    errors = [r for r in res["scenes"] if "error" in r]
+    if errors:
+        w("## Scenes that could not be measured")
+        w("")
+        for r in errors:
+            w(f"- {r['scene']}: {r['error']}")
+        w("")
+    if os.path.exists(os.path.join(ROOT, "bench", "notes.md")):
+        with open(os.path.join(ROOT, "bench", "notes.md"), encoding="utf-8") as f:
+            w(f.read().rstrip())
+            w("")
+    w("![figures](report.svg)")
+    w("")
+    return "\n".join(L)
+
+
+def goals_of(res):
+    rows = [r for r in res["scenes"] if "error" not in r]
+    rooms = [r for r in rows if r["kind"] == "room"]
+    G = []
+
+    def add(figure, ours, baseline, ratio, goal, ok):
+        G.append({"figure": figure, "ours": ours, "baseline": baseline, "ratio": ratio, "goal": goal, "ok": ok})
+
+    if rooms:
+        worst = max(rooms, key=lambda r: r["rest"]["median_us"])
+        add(f"room frame at rest, no drawing (worst: {worst['scene']})", fmt_us(worst["rest"]["median_us"]),
+            "16.7 ms budget", f"{100 * worst['rest']['median_us'] / BUDGET_US:.2f}%", "< 2%",
+            worst["rest"]["median_us"] < 0.02 * BUDGET_US)
+        worst = max(rooms, key=lambda r: r["falling"]["median_us"])
+        add(f"room frame, 30 falling (worst: {worst['scene']})", fmt_us(worst["falling"]["median_us"]),
+            "16.7 ms budget", f"{100 * worst['falling']['median_us'] / BUDGET_US:.2f}%", "< 5%",
+            worst["falling"]["median_us"] < 0.05 * BUDGET_US)
+        worst = max(rooms, key=lambda r: r["ours_physics_rest"]["median_us"] / r["raw_rest"]["median_us"])
+        ratio = worst["ours_physics_rest"]["median_us"] / worst["raw_rest"]["median_us"]
+        add(f"room at rest, physics tick vs raw Box2D with the same sleeping sensors (worst: {worst['scene']}, "
+            f"{worst['raw_sensors']} sensors)", fmt_us(worst["ours_physics_rest"]["median_us"]),
+            fmt_us(worst["raw_rest"]["median_us"]), f"{ratio:.2f}x", "<= 2x", ratio <= 2.0)
+        worst = max(rooms, key=lambda r: r["ours_physics_falling"]["median_us"] / r["raw_falling"]["median_us"])
+        ratio = worst["ours_physics_falling"]["median_us"] / worst["raw_falling"]["median_us"]
+        add(f"physics tick on a real room, 30 falling (worst: {worst['scene']})",
+            fmt_us(worst["ours_physics_falling"]["median_us"]), fmt_us(worst["raw_falling"]["median_us"]),
+            f"{ratio:.2f}x", "<= 1.15x", ratio <= 1.15)
+    pb = res["physics_boxes"]
+    add("physics, 200 falling + 100 resting boxes", f"{pb['ours_ms']:.1f} ms", f"{pb['raw_ms']:.1f} ms",
+        f"{pb['ratio']:.2f}x", "<= 1.15x", pb["ratio"] <= 1.15)
+    rv = res["renderer"]
+    add("renderer vs plain SDL2 loop", f"{rv['ours_ms']:.2f} ms", f"{rv['plain_ms']:.2f} ms", f"{rv['ratio']:.2f}x",
+        "<= 1.25x", rv["ratio"] <= 1.25)
+    st = res["start"]
+    for k in ("loading screen", "main menu", "loading screen (cold)", "main menu (cold)"):
+        add(f"start to first frame: {k}", f"{st[k]['median_ms']:.1f} ms", f"{st['baseline']['median_ms']:.1f} ms",
+            f"{st[k]['median_ms'] / st['baseline']['median_ms']:.1f}x", "< 100 ms", st[k]["median_ms"] < 100)
+    m = res["memory"]
+    add(f"peak memory, busiest room ({m['scene']})", f"{m['peak_bytes'] / MIB:.1f} MiB",
+        f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
+        m["peak_bytes"] < 64 * MIB)
+    s = res["size"]
+    add("binary + assets", f"{s['total'] / 1e6:.2f} MB", "5 MB budget", f"{s['total'] / 5e6:.2f}", "< 5 MB",
+        s["total"] < 5e6)
+    return G
+
+
+# ---- the plot ------------------------------------------------------------------------------------
+
+def esc(t):
+    return t.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def svg_plot(res):
+    """Horizontal bars, one panel per figure: ours against its baseline, the ratio beside."""
+    rows = [r for r in res["scenes"] if "error" not in r]
+    panels = []
+
+    def label(r):
+        return r["scene"] + (" (game)" if r["over"] else "")
+
+    panels.append(("Frame without drawing, at rest (median, µs; baseline: empty runtime frame)",
+                   [(label(r), r["rest"]["median_us"], r["empty_rest"]["median_us"]) for r in rows]))
+    panels.append(("Frame without drawing, 30 falling (median, µs; baseline: raw Box2D, same bodies)",
+                   [(label(r), r["falling"]["median_us"], r["raw_falling"]["median_us"] * r["physics_ticks_per_frame"])
+                    for r in rows]))
+    panels.append(("Physics tick on the scene's world (median, µs; baseline: raw Box2D)",
+                   [(label(r), r["ours_physics_falling"]["median_us"], r["raw_falling"]["median_us"]) for r in rows]))
+    panels.append(("Frame with drawing (median, ms; baseline: empty drawn frame)",
+                   [(label(r), r["draw"]["median_us"] / 1000, r["empty_draw"]["median_us"] / 1000) for r in rows]))
+    pb, rv, st, m, s = res["physics_boxes"], res["renderer"], res["start"], res["memory"], res["size"]
+    panels.append(("Engine figures (ours vs baseline)", [
+        ("physics 200+100 boxes, ms", pb["ours_ms"], pb["raw_ms"]),
+        ("renderer 300 sprites, ms", rv["ours_ms"], rv["plain_ms"]),
+        ("start: loading screen, ms", st["loading screen"]["median_ms"], st["baseline"]["median_ms"]),
+        ("start: main menu, ms", st["main menu"]["median_ms"], st["baseline"]["median_ms"]),
+        ("start, cold: loading screen, ms", st["loading screen (cold)"]["median_ms"], st["baseline"]["median_ms"]),
+        ("start, cold: main menu, ms", st["main menu (cold)"]["median_ms"], st["baseline"]["median_ms"]),
+        ("peak memory, MiB", m["peak_bytes"] / MIB, m["baseline_bytes"] / MIB),
+        ("binary + assets, MB (baseline: 5 MB budget)", s["total"] / 1e6, 5.0),
+    ]))
+    W, left, barw, bh = 1000, 330, 520, 9
+    y = 40
+    out = []
+    for title, items in panels:
+        out.append(f'<text x="10" y="{y}" font-size="14" font-weight="bold">{esc(title)}</text>')
+        y += 12
+        top = max([max(a, b) for _, a, b in items] + [1e-9])
+        for name, ours, base in items:
+            out.append(f'<text x="{left - 6}" y="{y + 13}" font-size="11" text-anchor="end">{esc(name)}</text>')
+            out.append(f'<rect x="{left}" y="{y + 2}" width="{barw * ours / top:.1f}" height="{bh}" fill="#e4572e"/>')
+            out.append(f'<rect x="{left}" y="{y + 2 + bh}" width="{barw * base / top:.1f}" height="{bh}" fill="#76b041"/>')
+            ratio = ours / base if base > 0 else 0
+            out.append(f'<text x="{left + barw + 8}" y="{y + 14}" font-size="11">{ours:.3g} vs {base:.3g}  ({ratio:.2f}x)</text>')
+            y += 2 * bh + 6
+        y += 22
+    legend = (f'<rect x="{left}" y="8" width="12" height="10" fill="#e4572e"/><text x="{left + 16}" y="17" font-size="11">ours</text>'
+              f'<rect x="{left + 60}" y="8" width="12" height="10" fill="#76b041"/><text x="{left + 76}" y="17" font-size="11">baseline</text>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{y}" font-family="sans-serif">'
+            f'<rect width="100%" height="100%" fill="white"/>{legend}' + "".join(out) + "</svg>\n")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    ap.add_argument("--frames", type=int, default=600)
+    ap.add_argument("--warmup", type=int, default=120)
+    ap.add_argument("--start-runs", type=int, default=20)
+    ap.add_argument("--mem-frames", type=int, default=600)
+    ap.add_argument("--scenes", help="comma-separated: measure only these scenes (quick look)")
+    ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
+    args = ap.parse_args()
+
+    listing = subprocess.run([os.path.join(args.build, "bench", "scene_bench"), "--list"], cwd=ROOT,
+                             env=env(), capture_output=True, text=True, check=True)
+    games = {int(k): v for k, v in json.loads(listing.stdout)["games"].items()}
+    cases, host = plan_cases(games)
+    if args.scenes:
+        keep = set(args.scenes.split(","))
+        cases = [c for c in cases if c[1] in keep]
+    res = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"),
+           "machine": f"{platform.machine()}, {os.cpu_count()} cores, {platform.platform()}",
+           "host": host, "scenes": []}
+    for i, (kind, scene, over, game) in enumerate(cases):
+        progress(f"scene {i + 1}/{len(cases)}: {scene}" + (f" over {over}" if over else ""))
+        r = run_scene(args.build, kind, scene, over, game, args.frames, args.warmup)
+        if "error" in r:
+            progress(f"  failed: {r['error']}")
+        else:
+            progress(f"  rest {fmt_us(r['rest']['median_us'])}, falling {fmt_us(r['falling']['median_us'])}, "
+                     f"drawn {fmt_us(r['draw']['median_us'])}")
+        res["scenes"].append(r)
+    progress("physics: 200 falling + 100 resting boxes against raw Box2D")
+    res["physics_boxes"] = physics_boxes(args.build)
+    progress("renderer against a plain SDL2 loop")
+    res["renderer"] = renderer_vs_plain(args.build)
+    progress(f"start to first frame, {args.start_runs} runs each")
+    res["start"] = start_times(args.build, args.start_runs)
+    rooms = [r for r in res["scenes"] if r.get("kind") == "room" and "error" not in r]
+    busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
+    progress(f"peak memory in {busiest}")
+    res["memory"] = peak_memory(args.build, busiest, args.mem_frames)
+    res["size"] = installed_size(args.build)
+    res["goals"] = goals_of(res)
+
+    os.makedirs(args.out, exist_ok=True)
+    with open(os.path.join(args.out, "report.json"), "w", encoding="utf-8") as f:
+        json.dump(res, f, indent=1)
+    with open(os.path.join(args.out, "report.md"), "w", encoding="utf-8") as f:
+        f.write(make_report(res, args))
+    with open(os.path.join(args.out, "report.svg"), "w", encoding="utf-8") as f:
+        f.write(svg_plot(res))
+    progress(f"wrote {os.path.relpath(os.path.join(args.out, 'report.md'), ROOT)} and report.svg")
+    for g in res["goals"]:
+        progress(f"  {g['figure']}: {g['ours']} vs {g['baseline']} ({g['ratio']}; goal {g['goal']}) "
+                 f"{'ok' if g['ok'] else 'NOT REACHED'}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
