@@ -224,16 +224,17 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
     sqlite3* db = nullptr;
     std::string error;
     std::error_code sizeEc;
-    const bool fresh = !present(path) || fs::file_size(path, sizeEc) == 0;
-    Found found;
-    if (!fresh) {
+    if (present(path)) {
         // A hot journal of an interrupted batch is played back here, by a writable open.
         sqlite3* roll = nullptr;
         if (sqlite3_open_v2(path.c_str(), &roll, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             sqlite3_exec(roll, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
         sqlite3_close(roll);
-        found = inspectQueue(path);
     }
+    // Empty once played back: a queue killed while it was being created, holding nothing.
+    const bool fresh = !present(path) || fs::file_size(path, sizeEc) == 0;
+    Found found;
+    if (!fresh) found = inspectQueue(path);
     if (fresh || found.problem.empty()) {
         db = openQueue(path, flags, &error);
         if (db && !note.empty())

@@ -206,6 +206,28 @@ TEST_F(SqliteAnalyticsTest, DamagedQueuesOpenKeepingWhatCanBeKept) {
              writeAll(path + "-journal", std::string(3000, 'J'));
          },
          false, Keeps::All},
+        {"killed while it was being created",
+         [&] {
+             // The first batch of a new queue spilled into the file, its journal still beside.
+             const std::string born = (dir / "born.sqlite").string();
+             fs::remove(born);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(born.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db,
+                          "PRAGMA cache_size=1; BEGIN; CREATE TABLE analytics_queue(id INTEGER "
+                          "PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, params TEXT NOT NULL);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                          "WHERE i < 2000) INSERT INTO analytics_queue(name, params) "
+                          "SELECT 'e', '{}' FROM n;",
+                          nullptr, nullptr, nullptr);
+             ASSERT_TRUE(fs::exists(born + "-journal"));
+             ASSERT_GT(fs::file_size(born), 0u);
+             fs::copy_file(born, path);
+             fs::copy_file(born + "-journal", path + "-journal");
+             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         false, Keeps::None},
         {"journal without its queue", [&] { fs::copy_file(oldJournal, path + "-journal"); }, false,
          Keeps::None},
     };
