@@ -31,7 +31,7 @@ struct MonkeyConfig {
     std::string startScene;
     std::vector<ScriptCommand> prelude;
     std::string focusScene;  // "" = the newest scene once the way in was taken
-    int returnAfter = 120;
+    int returnAfter = 40;
     // Error lines that the game itself writes in normal play: exact texts, '*' matches any run
     // of characters.
     std::vector<std::string> allowedErrors;
