@@ -7,7 +7,7 @@ the video offer, the rate bird, the settings corner and the home button sit on t
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
-from scenes.shell_ui import OUTLINE, button, call, fader, image, text
+from scenes.shell_ui import OUTLINE, button, call, fader, image, settings_fold_clips, text
 
 import prefabs as p
 
@@ -305,13 +305,7 @@ def character_icon(at, pos):
         button("MusicBtn", "ui/music_on", (0, -226), (100, 100),
                call(here, "MusicBtnClicked", "CharacterIcon")),
         scale=[0, 1, 1])
-    step = {"path": "Fold", "property": "localScale"}
-    clips = [
-        {"name": "SettingOpen", "length": 0.3, "wrap": "Once",
-         "curves": [dict(step, keys=[[0, [0, 1]], [0.3, [1, 1]]])]},
-        {"name": "SettingClose", "length": 0.3, "wrap": "Once",
-         "curves": [dict(step, keys=[[0, [1, 1]], [0.3, [0, 1]]])]},
-    ]
+    clips = settings_fold_clips()
     return obj(
         "SettingsCorner", fold,
         button("SettingBtn", "ui/btn_settings", (0, 0), (100, 100),

@@ -77,6 +77,17 @@ def person(name, who, outfit, pos, child=False):
     return obj(name, *parts, pos=[pos[0], pos[1], 0], size=list(size))
 
 
+def settings_fold_clips():
+    """The settings corner's two clips: the fold of toggles opening and closing in 0.3 s."""
+    step = {"path": "Fold", "property": "localScale"}
+    return [
+        {"name": "SettingOpen", "length": 0.3, "wrap": "Once",
+         "curves": [dict(step, keys=[[0, [0, 1]], [0.3, [1, 1]]])]},
+        {"name": "SettingClose", "length": 0.3, "wrap": "Once",
+         "curves": [dict(step, keys=[[0, [1, 1]], [0.3, [0, 1]]])]},
+    ]
+
+
 def character_icon(root):
     """The rooms' settings corner: a gear whose fold animates the two toggles out and in, and a
     button showing the characters panel. `root` is the canvas path it sits under."""
@@ -88,13 +99,7 @@ def character_icon(root):
         button("MusicBtn", "ui/music_on", (0, -295), (130, 130),
                call(here, "MusicBtnClicked", "CharacterIcon")),
         scale=[0, 1, 1])
-    step = {"path": "Fold", "property": "localScale"}
-    clips = [
-        {"name": "SettingOpen", "length": 0.3, "wrap": "Once",
-         "curves": [dict(step, keys=[[0, [0, 1]], [0.3, [1, 1]]])]},
-        {"name": "SettingClose", "length": 0.3, "wrap": "Once",
-         "curves": [dict(step, keys=[[0, [1, 1]], [0.3, [0, 1]]])]},
-    ]
+    clips = settings_fold_clips()
     grid = image("CharacterGrid", "ui/panel_card", (640, -320), (560, 380),
                  person("Kid1", "child_girl_1", "party_dress", (-130, 0), child=True),
                  person("Kid2", "child_boy_1", "pyjamas", (130, 0), child=True),
