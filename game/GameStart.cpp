@@ -44,3 +44,12 @@ std::vector<std::string> configuredLinks() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void demoArrived(platform::Runtime&, const std::string& scene) {
+    if (scene == "0.LoadingScene" || scene == "1.MainMenu") return;
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+}
+
+}  // namespace game

@@ -15,4 +15,7 @@ void startGame(platform::Runtime& rt);
 // of the advert settings' package.
 std::vector<std::string> configuredLinks();
 
+// The demo loads rooms by name, past the loading screen that would hide the banner on the way.
+void demoArrived(platform::Runtime& rt, const std::string& scene);
+
 }  // namespace game

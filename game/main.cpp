@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     setup.onStart = game::startGame;
     setup.allowedLinks = game::configuredLinks;
     setup.nonNegativeSettings = {"Coins"};
+    setup.demoArrived = game::demoArrived;
     setup.demoScenes = {"0.LoadingScene", "1.MainMenu",  "2.MainScene", "4.Nursery",
                         "3.Laboratory",   "5.TestScene", "6.WardScene"};
     return platform::runApp(argc, argv, setup);

@@ -302,7 +302,9 @@ struct AppInstance::Impl {
         int index = 0;
         for (const auto& name : scenes) {
             if (name != rt.activeSceneName() && !rt.loadScene(name)) continue;
-            for (int i = 0; i < 90; ++i) frame(kHeadlessStep);
+            frame(kHeadlessStep);
+            if (setup.demoArrived) setup.demoArrived(rt, name);
+            for (int i = 1; i < 90; ++i) frame(kHeadlessStep);
             char file[256];
             std::snprintf(file, sizeof file, "%02d-%s.png", ++index, name.c_str());
             const std::string path = (fs::path(opt.demoDir) / file).string();

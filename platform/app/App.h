@@ -19,6 +19,9 @@ struct GameSetup {
     std::string firstScene;                                 // the build's first scene
     std::function<void(ComponentRegistry&)> registerKinds;  // the game's component kinds
     std::vector<std::string> demoScenes;                    // visited by --demo
+    // Called by --demo right after it loads a scene directly, so the scene shows what a player
+    // arriving through the game's own flow would see (that flow is skipped).
+    std::function<void(Runtime&, const std::string&)> demoArrived;
     // Called once the runtime exists, before the first scene loads (game-wide wiring).
     std::function<void(Runtime&)> onStart;
     // Random play's invariants: the addresses the game may open, and the settings that never go
