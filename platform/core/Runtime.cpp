@@ -49,6 +49,8 @@ struct Runtime::PendingLoad {
     std::string name;
     LoadMode mode = LoadMode::Single;
     bool unload = false;
+    // An unload whose scene a single load has already replaced: done, nothing left to unload.
+    bool replaced = false;
     uint64_t readyAtFrame = 0;
     std::shared_ptr<SceneOperation> op;
     std::unique_ptr<Scene> built;  // synchronous loads are built at request time
@@ -759,7 +761,9 @@ void Runtime::applySceneChanges() {
     pendingLoads_ = std::move(later);
     for (auto& p : ready) {
         bool ok = true;
-        if (p->unload) {
+        if (p->unload && p->replaced) {
+            // The scene went with a single load; a scene of that name loaded since stays.
+        } else if (p->unload) {
             Scene* s = findScene(p->name);
             if (s) {
                 unloadSceneNow(*s);
@@ -811,6 +815,9 @@ bool Runtime::installScene(std::unique_ptr<Scene> scene, LoadMode mode) {
         active_ = nullptr;
         for (auto& s : old) unloadSceneNow(*s);
         // Invokes of freed components are dropped at their due time; routines were stopped.
+        for (auto& p : pendingLoads_)
+            if (p->unload)
+                for (auto& s : old) p->replaced = p->replaced || s->name_ == p->name;
     } else if (Scene* existing = findScene(scene->name_)) {
         (void)existing;  // additive loads of a loaded name keep both, as engines do
     }

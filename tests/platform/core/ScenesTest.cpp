@@ -142,6 +142,23 @@ TEST_F(ScenesTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_EQ(rt.findScene("Room"), nullptr);
 }
 
+TEST_F(ScenesTest, UnloadOvertakenBySingleLoadIsDoneAndSparesTheNewScene) {
+    // A mini-game asks to unload itself while the player's tap already loads another room.
+    write("Room", kRoom);
+    write("Game", R"({"objects": [{"name": "G"}]})");
+    ASSERT_TRUE(rt.loadScene("Room"));
+    ASSERT_TRUE(rt.loadScene("Game", LoadMode::Additive));
+    auto op = rt.unloadSceneAsync("Game");
+    ASSERT_TRUE(rt.loadScene("Room"));                      // replaces both
+    ASSERT_TRUE(rt.loadScene("Game", LoadMode::Additive));  // a new game, before the unload runs
+    rt.log().clear();
+    rt.frame(0.0f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->failed);
+    EXPECT_TRUE(rt.log().lines().empty());
+    EXPECT_NE(rt.find("G"), nullptr);  // the unload was meant for the old one
+}
+
 TEST_F(ScenesTest, AsyncLoadCompletesAFrameLaterAndCallsBack) {
     write("Other", R"({"objects": [{"name": "O"}]})");
     bool called = false;
