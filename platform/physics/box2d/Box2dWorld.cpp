@@ -1,5 +1,7 @@
 #include "platform/physics/box2d/Box2dWorld.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 namespace platform::box2d {
@@ -65,6 +67,17 @@ struct TreeCollector {
         return true;
     }
 };
+
+// Box2D finds a body's turning inertia about its centre by subtracting m*|c|^2 from the inertia
+// about the body's origin. For a box far smaller than its distance from that origin (a tiny or
+// flattened child collider) the difference is lost to rounding, and Box2D aborts on an inertia
+// that is not positive. A body with such a box keeps its mass and does not turn.
+bool riskyInertia(const b2PolygonShape& shape) {
+    float spread = 0.0f;
+    for (int i = 0; i < shape.m_count; ++i)
+        spread = std::max(spread, b2DistanceSquared(shape.m_vertices[i], shape.m_centroid));
+    return b2Dot(shape.m_centroid, shape.m_centroid) > 300.0f * spread;
+}
 
 }  // namespace
 
@@ -146,17 +159,27 @@ FixtureHandle Box2dWorld::createBox(BodyHandle b, glm::vec2 centre, glm::vec2 ha
     // Box2D rejects degenerate polygons; a zero-sized collider still gets a tiny box.
     const float hx = std::max(half.x, 0.001f), hy = std::max(half.y, 0.001f);
     shape.SetAsBox(hx, hy, b2Vec2(centre.x, centre.y), angle);
+    // A risky box freezes the body's turning before Box2D computes its mass (see below).
+    b2Body* bd = body(b);
+    if (riskyInertia(shape)) bd->SetFixedRotation(true);
     b2FixtureDef d;
     d.shape = &shape;
     d.density = 1.0f;
     d.friction = 0.4f;
     d.isSensor = sensor;
     d.userData.pointer = reinterpret_cast<uintptr_t>(user);
-    return FixtureHandle{body(b)->CreateFixture(&d)};
+    return FixtureHandle{bd->CreateFixture(&d)};
 }
 
 void Box2dWorld::destroyFixture(BodyHandle b, FixtureHandle f) {
-    if (b && f) body(b)->DestroyFixture(fixture(f));
+    if (!b || !f) return;
+    b2Body* bd = body(b);
+    bd->DestroyFixture(fixture(f));
+    // Turning comes back once no risky box is left.
+    bool risky = false;
+    for (const b2Fixture* fx = bd->GetFixtureList(); fx; fx = fx->GetNext())
+        risky = risky || riskyInertia(*static_cast<const b2PolygonShape*>(fx->GetShape()));
+    if (!risky && bd->IsFixedRotation()) bd->SetFixedRotation(false);
 }
 void Box2dWorld::setSensor(FixtureHandle f, bool sensor) {
     b2Fixture* fx = fixture(f);

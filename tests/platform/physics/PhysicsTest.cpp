@@ -1,6 +1,7 @@
 // Overlap and contact events, body sync, ray casts and 3D trigger boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,29 @@ TEST_F(PhysicsTest, WorldScaleAppliesAndRescaleRebuilds) {
     EXPECT_EQ(world->overlapPoint({0.45f, 0.0f}).size(), 1u);
     EXPECT_EQ(world->overlapPoint({0.55f, 0.0f}).size(), 0u);
     (void)finger;
+}
+
+// A dropped item turns dynamic while one of its boxes is tiny or flattened far from the body's
+// origin: Box2D's inertia for it rounds to nothing, which must not abort the game.
+TEST_F(PhysicsTest, TinyOrFlattenedBoxesFarFromTheBodyDoNotBreakItsMass) {
+    BoxCollider& item = box("Item", {0, 0}, B::Kinematic, true, {1, 1});
+    BoxCollider& tiny = box("Tiny", {3, 0}, B::None, true, {0.0005f, 0.0005f}, &item.object());
+    BoxCollider& flat = box("Flat", {0, 4}, B::None, true, {1, 1}, &item.object());
+    flat.object().setLocalScale({0.0f, 0.0f, 1.0f});
+    item.setEnabled(false);  // only the risky boxes are left on the body
+    auto* rb = item.object().getComponent<Rigidbody>();
+    rb->setBodyType(BodyType::Dynamic);
+    rb->setGravityScale(1.0f);
+    tick(10);
+    EXPECT_LT(item.object().position().y, 0.0f);  // falls like any item
+    EXPECT_TRUE(std::isfinite(item.object().position().y));
+    // Back to a plain box: the body takes its own box again and keeps falling.
+    flat.object().setLocalScale({1.0f, 1.0f, 1.0f});
+    tiny.setSize({1.0f, 1.0f});
+    item.setEnabled(true);
+    const float y = item.object().position().y;
+    tick(10);
+    EXPECT_LT(item.object().position().y, y);
 }
 
 TEST_F(PhysicsTest, RaycastAllOrderTiesAndExclusions) {
