@@ -90,6 +90,9 @@ void DragAndDropZubrik::DragOrPickUp() {
     SceneObject* hit = nullptr;
     for (const auto& h : platform::PhysicsWorld::of(runtime()).raycastAll(p, p, kPickRayLength)) {
         if (h.collider && h.collider->object().layer() == kIgnoreRaycastLayer) continue;
+        // A mini-game loaded over the room shares the physics world; its tray, pieces and
+        // clean-up triggers are not the room's to carry off.
+        if (h.object && h.object->scene() != object().scene()) continue;
         hit = h.object;
         if (!hit) return;
         break;

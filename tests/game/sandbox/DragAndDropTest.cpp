@@ -33,6 +33,20 @@ TEST_F(SandboxTest, FixturesAreNeverPickedUp) {
     }
 }
 
+TEST_F(SandboxTest, ObjectsOfAnotherSceneAreNeverPickedUp) {
+    load();
+    // A game's tray lying over the duck, in a scene loaded on top of the room.
+    SceneObject& tray = rt.createObject("Tray", nullptr, &rt.createScene("Game"));
+    tray.setPosition(glm::vec3(pos("Items/ToyDuck"), 0.0f));
+    tray.addComponent<Rigidbody>()->setBodyType(BodyType::Kinematic);
+    tray.addComponent<BoxCollider>()->setSize({2.0f, 2.0f});
+    press(pos("Items/ToyDuck"));
+    frames(2);
+    EXPECT_EQ(drag->draggedObject.get(), &at("Items/ToyDuck"));  // the room's own item
+    release();
+    EXPECT_EQ(tray.parent(), nullptr);
+}
+
 TEST_F(SandboxTest, SwitchedOffControllerIgnoresTouches) {
     load();
     drag->setEnabled(false);
