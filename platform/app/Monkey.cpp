@@ -158,11 +158,17 @@ void Monkey::check() {
         const int32_t v = rt_.settings().getInt(key);
         if (v < 0) throw Break{"setting " + key + " is " + std::to_string(v)};
     }
+    // Every frame the local transforms (cheap); the world positions they make are checked after
+    // each event, with the digest.
     std::string lost;
     rt_.forEachObject([&](SceneObject& o) {
-        if (lost.empty() && !finite(o.position())) lost = o.path();
+        if (lost.empty() && !(finite(o.localPosition()) && finite(o.localScale()) &&
+                              finite(glm::vec3(o.localRotation().x, o.localRotation().y,
+                                               o.localRotation().z)) &&
+                              std::isfinite(o.localRotation().w)))
+            lost = o.path();
     });
-    if (!lost.empty()) throw Break{"object " + lost + " is at a position that is not finite"};
+    if (!lost.empty()) throw Break{"object " + lost + " has a transform that is not finite"};
     if (device_) {
         const auto& opened = device_->openedUrls();
         for (; linksSeen_ < opened.size(); ++linksSeen_) {
@@ -392,11 +398,18 @@ int Monkey::run() {
             trace_.push_back("# event " + std::to_string(eventIndex_) + ": " + event_);
             mix(rt_.objectCount());
             mix(hashText(rt_.activeSceneName()));
-            rt_.forEachObject([this](SceneObject& o) {
+            std::string lost;
+            rt_.forEachObject([&](SceneObject& o) {
                 const glm::vec3 p = o.position();
+                if (!finite(p)) {
+                    if (lost.empty()) lost = o.path();
+                    return;
+                }
                 mix(uint64_t(std::llround(double(p.x) * 1000.0)) ^
                     (uint64_t(std::llround(double(p.y) * 1000.0)) << 21));
             });
+            if (!lost.empty())
+                throw Break{"object " + lost + " is at a position that is not finite"};
             recent.push_back("#" + std::to_string(eventIndex_) + " " + event_);
             if (recent.size() > 8) recent.erase(recent.begin());
         }
