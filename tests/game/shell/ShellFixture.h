@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "game/GameKinds.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
@@ -17,14 +16,12 @@
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/recording/RecordingDevice.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/render/Button.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace shelltest {
 
@@ -36,13 +33,7 @@ class ShellFixture : public ::testing::Test {
     void SetUp() override {
         resetShell();
         rt = std::make_unique<Runtime>();
-        registerRenderKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        // The rooms hold colliders and bodies.
-        registerPhysicsKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         dev = rt->addSubsystem(std::make_unique<RecordingDevice>());
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());

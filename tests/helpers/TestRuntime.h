@@ -1,0 +1,50 @@
+#pragma once
+// Set-up and lookups the game's test fixtures share: the real scenes with every kind they use,
+// objects by their path, and the audio manager's sounds.
+#include <stdexcept>
+#include <string>
+
+#include "game/GameKinds.h"
+#include "game/shell/AudioManager.h"
+#include "platform/app/EngineKinds.h"
+#include "platform/core/Runtime.h"
+
+namespace testkit {
+
+// Every engine and game kind, and the scenes/ of the source tree to load from.
+inline void useRealScenes(platform::Runtime& rt) {
+    platform::registerEngineKinds(rt.registry());
+    game::registerGameKinds(rt.registry());
+    rt.setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+}
+
+// The first live object, active or not, whose path is `path` ("Canvas/Items/Apple"), in load
+// order and hierarchy order. A missing object throws, which fails the test where it stands
+// instead of touching a null object.
+inline platform::SceneObject& objectAt(const platform::Runtime& rt, const std::string& path) {
+    platform::SceneObject* found = nullptr;
+    rt.forEachObject(
+        [&](platform::SceneObject& o) {
+            if (!found && o.path() == path) found = &o;
+        },
+        true);
+    if (!found) throw std::runtime_error("no object at " + path);
+    return *found;
+}
+
+// The first T on the object at `path`; throws as objectAt does when there is none.
+template <typename T>
+T& componentAt(const platform::Runtime& rt, const std::string& path) {
+    T* c = objectAt(rt, path).getComponent<T>();
+    if (!c) throw std::runtime_error("no such component on " + path);
+    return *c;
+}
+
+// Whether the audio manager plays its sound `name` (false without a manager or that sound).
+inline bool managerPlaying(const std::string& name) {
+    auto* am = game::AudioManager::instance.get();
+    auto* src = am ? am->sourceOf(name) : nullptr;
+    return src && src->isPlaying();
+}
+
+}  // namespace testkit
