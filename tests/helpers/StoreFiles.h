@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,12 @@ inline std::vector<std::string> errorLines(const platform::Log& log) {
     for (const auto& l : log.lines())
         if (l.level == platform::LogLevel::Error) out.push_back(l.text);
     return out;
+}
+
+// How many times the kill tests kill their writer: HOSPITAL_KILL_CYCLES, or 30.
+inline int killCycles() {
+    const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
+    return env ? std::max(1, std::atoi(env)) : 30;
 }
 
 // Forks a child that runs `writer(fd)`, which writes one Report to `fd` after each commit and

@@ -1,15 +1,32 @@
 #pragma once
-// Set-up and lookups the game's test fixtures share: the real scenes with every kind they use,
-// objects by their path, and the audio manager's sounds.
+// Set-up and lookups the game's test fixtures share: the subsystems a room plays with, the real
+// scenes with every kind they use, objects by their path, and the audio manager's sounds.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "game/GameKinds.h"
 #include "game/shell/AudioManager.h"
+#include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/silent/SilentAudioBackend.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/Tweens.h"
 
 namespace testkit {
+
+// Physics, tweens, clips and silent audio, in the app's order, over the source tree's assets:
+// what a room's components need to play with no window and no sound device.
+inline void addSilentPlay(platform::Runtime& rt) {
+    rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
+    rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
+    rt.addSubsystem(std::make_unique<platform::Tweens>());
+    rt.addSubsystem(std::make_unique<platform::Animations>());
+    rt.addSubsystem(
+        std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+}
 
 // Every engine and game kind, and the scenes/ of the source tree to load from.
 inline void useRealScenes(platform::Runtime& rt) {

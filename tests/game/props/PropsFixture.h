@@ -10,14 +10,9 @@
 #include "game/sandbox/DragAndDropZubrik.h"
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/AudioManager.h"
-#include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/Tweens.h"
 #include "tests/helpers/TestRuntime.h"
 
 namespace props_test {
@@ -25,14 +20,9 @@ namespace props_test {
 class PropsFixture : public ::testing::Test {
   protected:
     PropsFixture() {
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
         rt.time().setFixedDeltaTime(kTick);
         input = rt.addSubsystem(std::make_unique<platform::Input>());
-        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<platform::Tweens>());
-        rt.addSubsystem(std::make_unique<platform::Animations>());
-        rt.addSubsystem(
-            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
         platform::registerEngineKinds(r);
         game::registerAudioManagerKinds(r);

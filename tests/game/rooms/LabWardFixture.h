@@ -8,13 +8,8 @@
 
 #include "game/GameKinds.h"
 #include "game/shell/AudioManager.h"
-#include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
 #include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/Tweens.h"
 #include "tests/helpers/TestRuntime.h"
 
 namespace labward_test {
@@ -33,12 +28,7 @@ inline Json audioManagerJson() {
 class LabWardTest : public ::testing::Test {
   protected:
     LabWardTest() {
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
-        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<platform::Tweens>());
-        rt.addSubsystem(std::make_unique<platform::Animations>());
-        rt.addSubsystem(
-            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
         platform::registerEngineKinds(r);
         game::registerGameKinds(r);

@@ -318,8 +318,7 @@ std::string killKey(int32_t i) {
 }
 
 TEST_F(SettingsStoreFile, KilledWriterNeverLosesACommittedValue) {
-    const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
-    const int cycles = env ? std::max(1, std::atoi(env)) : 30;
+    const int cycles = testkit::killCycles();
     std::mt19937 rng(20240611);
     Values committed;
     int32_t next = 1;

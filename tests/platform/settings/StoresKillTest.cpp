@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <vector>
@@ -73,8 +72,7 @@ std::string keyOf(int32_t op) {
 TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
     const testkit::TempDir tmp("hospital-kill");
     const std::string& dir = tmp.path();
-    const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
-    const int cycles = env ? std::max(1, std::atoi(env)) : 30;
+    const int cycles = testkit::killCycles();
     std::mt19937 rng(20240612);
     Values committed;
     std::vector<int32_t> events;

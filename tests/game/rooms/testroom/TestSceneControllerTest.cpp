@@ -10,18 +10,13 @@
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AudioManager.h"
 #include "platform/anim/Animation.h"
-#include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Text.h"
-#include "platform/tween/Tweens.h"
 #include "tests/helpers/TestRuntime.h"
 
 namespace {
@@ -80,11 +75,7 @@ const char* kScene = R"({
 class TestRoomTest : public ::testing::Test {
   protected:
     TestRoomTest() {
-        rt.addSubsystem(std::make_unique<PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<Tweens>());
-        rt.addSubsystem(std::make_unique<Animations>());
-        rt.addSubsystem(std::make_unique<Audio>(std::make_unique<SilentAudioBackend>()));
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
         registerEngineKinds(r);
         game::registerAudioManagerKinds(r);
