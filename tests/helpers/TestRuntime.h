@@ -1,12 +1,20 @@
 #pragma once
 // Set-up and lookups the game's test fixtures share: the subsystems a room plays with, the real
-// scenes with every kind they use, objects by their path, and the audio manager's sounds.
+// scenes with every kind they use, the game's static state reset, objects by their path, and
+// the audio manager's sounds.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "game/GameKinds.h"
+#include "game/monetization/MobAdsNetwork.h"
+#include "game/sandbox/RoomHooks.h"
+#include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/Links.h"
+#include "game/shell/LoadScene.h"
+#include "game/shell/MainMenu.h"
 #include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
 #include "platform/audio/Audio.h"
@@ -55,6 +63,19 @@ T& componentAt(const platform::Runtime& rt, const std::string& path) {
     T* c = objectAt(rt, path).getComponent<T>();
     if (!c) throw std::runtime_error("no such component on " + path);
     return *c;
+}
+
+// The game's process-wide state as a fresh start has it: the shared advert manager, the targets
+// of the loading screen and the scene loader, the menu's open panel, the consent's first run,
+// the links read again and no room hooks.
+inline void resetGameStatics() {
+    game::MobAdsNetwork::resetShared();
+    game::LoadingScreen::_sceneIndex = 0;
+    game::LoadScene::_sceneName.clear();
+    game::MainMenu::isPanelActive = false;
+    game::AdsConsent::isFirstTime = true;
+    game::configureLinks(std::nullopt);
+    game::RoomHooks::clear();
 }
 
 // Whether the audio manager plays its sound `name` (false without a manager or that sound).

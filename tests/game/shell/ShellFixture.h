@@ -31,7 +31,7 @@ using namespace game;
 class ShellFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetShell();
+        testkit::resetGameStatics();
         rt = std::make_unique<Runtime>();
         testkit::useRealScenes(*rt);
         dev = rt->addSubsystem(std::make_unique<RecordingDevice>());
@@ -40,15 +40,7 @@ class ShellFixture : public ::testing::Test {
     }
     void TearDown() override {
         rt.reset();
-        resetShell();
-    }
-    static void resetShell() {
-        MobAdsNetwork::resetShared();
-        LoadingScreen::_sceneIndex = 0;
-        LoadScene::_sceneName.clear();
-        MainMenu::isPanelActive = false;
-        AdsConsent::isFirstTime = true;
-        configureLinks(std::nullopt);
+        testkit::resetGameStatics();
     }
 
     // Loads a scene of scenes/ as the player would meet it and runs its first frame.

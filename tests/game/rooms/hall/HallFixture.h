@@ -33,7 +33,7 @@ using namespace game;
 class HallFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset();
+        testkit::resetGameStatics();
         screen().setWindow({1500, 1000});
         rt = std::make_unique<Runtime>(3);
         testkit::useRealScenes(*rt);
@@ -62,13 +62,7 @@ class HallFixture : public ::testing::Test {
     }
     void TearDown() override {
         rt.reset();
-        reset();
-    }
-    static void reset() {
-        MobAdsNetwork::resetShared();
-        LoadingScreen::_sceneIndex = 0;
-        LoadScene::_sceneName.clear();
-        RoomHooks::clear();
+        testkit::resetGameStatics();
     }
 
     void step(int frames = 1) { rt->runFrames(frames); }
