@@ -159,12 +159,4 @@ void SandboxTest::load(const std::string& sceneName, Json scene) {
     ASSERT_NE(drag, nullptr);
 }
 
-void SandboxTest::dragTo(const std::string& path, glm::vec2 to, int settle) {
-    const glm::vec2 from = pos(path);
-    press(from);
-    for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (float(i) / 4.0f));
-    release();
-    frames(settle);
-}
-
 }  // namespace sandbox_test

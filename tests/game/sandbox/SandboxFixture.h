@@ -24,6 +24,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/RoomPointer.h"
 #include "tests/helpers/TestRuntime.h"
 
 namespace sandbox_test {
@@ -51,25 +52,18 @@ class SandboxTest : public ::testing::Test {
     T& comp(const std::string& path) const {
         return testkit::componentAt<T>(rt, path);
     }
-    static glm::vec2 px(glm::vec2 world) { return {750 + 100 * world.x, 500 - 100 * world.y}; }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
     void seconds(float s) { rt.runSeconds(s); }
-    void press(glm::vec2 w) {
-        Input::of(rt).injectPress(px(w));
-        frames();
-    }
-    void moveTo(glm::vec2 w) {
-        Input::of(rt).injectMove(px(w));
-        frames();
-    }
-    void release() {
-        Input::of(rt).injectRelease();
-        frames();
-    }
+    // The pointer, in world units of the room camera.
+    void press(glm::vec2 w) { testkit::pointerPress(rt, w); }
+    void moveTo(glm::vec2 w) { testkit::pointerMove(rt, w); }
+    void release() { testkit::pointerRelease(rt); }
     // Press on `path`, slide to `to` in a few steps, release, and let the reactions run.
-    void dragTo(const std::string& path, glm::vec2 to, int settle = 2);
+    void dragTo(const std::string& path, glm::vec2 to, int settle = 2) {
+        testkit::pointerDrag(rt, pos(path), to, settle);
+    }
     bool playing(const std::string& sound) const { return testkit::managerPlaying(sound); }
     void silence() {
         if (AudioManager::instance) AudioManager::instance->KillAllSounds();

@@ -23,6 +23,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/RoomPointer.h"
 #include "tests/helpers/TestRuntime.h"
 
 namespace halltest {
@@ -69,32 +70,18 @@ class HallFixture : public ::testing::Test {
     void seconds(float s) { rt->runSeconds(s); }
 
     SceneObject& at(const std::string& path) const { return testkit::objectAt(*rt, path); }
-    // Window pixels of a world point (the room camera shows 15 x 10 units at 100 px each).
-    static glm::vec2 px(glm::vec2 world) { return {750 + 100 * world.x, 500 - 100 * world.y}; }
     glm::vec2 centre(const std::string& path) const { return glm::vec2(at(path).position()); }
 
-    void press(glm::vec2 world) {
-        Input::of(*rt).injectPress(px(world));
-        step();
-    }
-    void moveTo(glm::vec2 world) {
-        Input::of(*rt).injectMove(px(world));
-        step();
-    }
-    void release() {
-        Input::of(*rt).injectRelease();
-        step();
-    }
+    // The pointer, in world units of the room camera.
+    void press(glm::vec2 world) { testkit::pointerPress(*rt, world); }
+    void moveTo(glm::vec2 world) { testkit::pointerMove(*rt, world); }
+    void release() { testkit::pointerRelease(*rt); }
     void tap(const std::string& path) {
         press(centre(path));
         release();
     }
     void dragTo(const std::string& path, glm::vec2 to) {
-        const glm::vec2 from = centre(path);
-        press(from);
-        for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (float(i) / 4.0f));
-        release();
-        step(2);
+        testkit::pointerDrag(*rt, centre(path), to);
     }
 
     void silence() { AudioManager::instance->KillAllSounds(); }
