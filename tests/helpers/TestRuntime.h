@@ -20,6 +20,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/silent/SilentAudioBackend.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/Tweens.h"
 
@@ -55,6 +56,15 @@ inline platform::SceneObject& objectAt(const platform::Runtime& rt, const std::s
         true);
     if (!found) throw std::runtime_error("no object at " + path);
     return *found;
+}
+
+// The object at `path` in the loaded scene `scene`; throws as objectAt does when either is missing.
+inline platform::SceneObject& objectIn(const platform::Runtime& rt, const std::string& scene,
+                                       const std::string& path) {
+    platform::Scene* s = rt.findScene(scene);
+    platform::SceneObject* o = s ? s->findPath(path) : nullptr;
+    if (!o) throw std::runtime_error("no object " + scene + ":" + path);
+    return *o;
 }
 
 // The first T on the object at `path`; throws as objectAt does when there is none.

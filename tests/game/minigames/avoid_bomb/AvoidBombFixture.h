@@ -66,14 +66,7 @@ class AvoidBombFixture : public ::testing::Test {
     void seconds(float s) { rt->runSeconds(s); }
     // An object of the game's scene by its path from a root ("Canvas/FailPanel").
     SceneObject& object(const std::string& path) {
-        const auto slash = path.find('/');
-        SceneObject* o = nullptr;
-        if (Scene* s = rt->findScene("AvoidBomb"))
-            for (const auto& r : s->roots())
-                if (!o && r->name() == path.substr(0, slash))
-                    o = slash == std::string::npos ? r.get() : r->findChild(path.substr(slash + 1));
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        return testkit::objectIn(*rt, "AvoidBomb", path);
     }
     SceneObject* ball() { return rt->find("ball"); }
     std::vector<Platforms*> platforms() { return rt->findAll<Platforms>(true); }

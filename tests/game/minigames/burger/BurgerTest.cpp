@@ -55,11 +55,7 @@ class BurgerTest : public ::testing::Test {
     }
     void step(int frames = 1) { rt->runFrames(frames); }
 
-    SceneObject& object(const char* path) {
-        SceneObject* o = rt->findScene("BurgerGame")->findPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    SceneObject& object(const char* path) { return testkit::objectIn(*rt, "BurgerGame", path); }
     bool shown(const char* path) { return object(path).activeInHierarchy(); }
     float barHeight() { return object("Bar/Fill").getComponent<SpriteRenderer>()->size.y; }
     SceneObject& topOfStack() { return *tray->child(tray->childCount() - 1); }
