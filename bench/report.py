@@ -210,6 +210,11 @@ def verdict(ok):
     return "reached" if ok else "**not reached**"
 
 
+def scene_label(r):
+    """A measured case's name in the tables: the scene, and the room it runs over if any."""
+    return r["scene"] + (f" over {r['over']}" if r["over"] else "")
+
+
 def make_report(res, args):
     L = []
     w = L.append
@@ -251,7 +256,7 @@ def make_report(res, args):
         tpf = r["physics_ticks_per_frame"]
         raw_rest = r["raw_rest"]["median_us"] * tpf
         raw_fall = r["raw_falling"]["median_us"] * tpf
-        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        name = scene_label(r)
         w(f"| {name} | {r['kind']} | {c['objects']} | {c['bodies']} ({c['sleeping_bodies']}) | "
           f"{fmt_us(r['rest']['median_us'])} / {fmt_us(r['rest']['p99_us'])} | "
           f"{100 * r['rest']['median_us'] / BUDGET_US:.2f}% | "
@@ -276,7 +281,7 @@ def make_report(res, args):
     w("| scene | bodies in Box2D (sensors) | at rest: ours / raw | ratio | 30 falling: ours / raw | ratio |")
     w("|---|---|---|---|---|---|")
     for r in rows:
-        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        name = scene_label(r)
         w(f"| {name} | {r['raw_bodies']} ({r['raw_sensors']}) | "
           f"{fmt_us(r['ours_physics_rest']['median_us'])} / {fmt_us(r['raw_rest']['median_us'])} | "
           f"{r['ours_physics_rest']['median_us'] / r['raw_rest']['median_us']:.2f}x | "
@@ -297,7 +302,7 @@ def make_report(res, args):
     w("| scene | draw calls | median / p99 | share of 16.7 ms | vs empty drawn frame |")
     w("|---|---|---|---|---|")
     for r in rows:
-        name = r["scene"] + (f" over {r['over']}" if r["over"] else "")
+        name = scene_label(r)
         w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(r['draw']['median_us'])} / {fmt_us(r['draw']['p99_us'])} | "
           f"{100 * r['draw']['median_us'] / BUDGET_US:.0f}% | {r['draw']['median_us'] / r['empty_draw']['median_us']:.1f}x |")
     if rows:

@@ -7,15 +7,12 @@
 
 #include "game/GameKinds.h"
 #include "game/sandbox/GroundDetect.h"
-#include "platform/anim/Animations.h"
-#include "platform/audio/AudioKinds.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
 
@@ -29,10 +26,7 @@ constexpr double kBudgetSeconds = 16.7e-3;
 void setUp(Runtime& rt) {
     rt.log().setSink([](const LogLine&) {});
     screen().setWindow({1500, 1000});
-    registerRenderKinds(rt.registry());
-    registerAnimKinds(rt.registry());
-    registerAudioKinds(rt.registry());
-    registerPhysicsKinds(rt.registry());
+    registerEngineKinds(rt.registry());
     game::registerGameKinds(rt.registry());
     Input::of(rt);
     PhysicsWorld::of(rt);
@@ -55,14 +49,20 @@ void BM_EmptyRuntimeFrame(benchmark::State& state) {
     report(state);
 }
 
-void BM_NurseryResting(benchmark::State& state) {
-    Runtime rt;
+// The nursery loaded and settled; false, with the benchmark skipped, when it did not load.
+bool settledNursery(Runtime& rt, benchmark::State& state) {
     setUp(rt);
     if (!rt.loadScene("4.Nursery")) {
         state.SkipWithError("4.Nursery did not load");
-        return;
+        return false;
     }
     rt.runFrames(30, kFrame);
+    return true;
+}
+
+void BM_NurseryResting(benchmark::State& state) {
+    Runtime rt;
+    if (!settledNursery(rt, state)) return;
     for (auto _ : state) rt.frame(kFrame);
     report(state);
 }
@@ -70,12 +70,7 @@ void BM_NurseryResting(benchmark::State& state) {
 // 30 items lifted above the floor and let go; lifted again before they all land.
 void BM_Nursery30Falling(benchmark::State& state) {
     Runtime rt;
-    setUp(rt);
-    if (!rt.loadScene("4.Nursery")) {
-        state.SkipWithError("4.Nursery did not load");
-        return;
-    }
-    rt.runFrames(30, kFrame);
+    if (!settledNursery(rt, state)) return;
     std::vector<game::GroundDetect*> falling;
     for (auto* g : rt.findAll<game::GroundDetect>())
         if (!g->characterCheck && falling.size() < 30) falling.push_back(g);

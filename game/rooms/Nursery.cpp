@@ -6,6 +6,7 @@
 
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/props/MoveLeftRight.h"
+#include "game/rooms/TapWater.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxCommon.h"
 #include "game/shell/AudioManager.h"
@@ -143,35 +144,20 @@ void Nursery::TVClicked() {
     playSound("Click");
 }
 
-void Nursery::runWater(platform::Button* button, platform::ParticleSystem* water,
-                       const char* stopOp) {
-    if (button) button->setEnabled(false);
-    if (water) water->Play();
-    playSound("Drop");
-    playSound("TapWater");
-    invoke(stopOp, kWaterSeconds);
-}
-
-void Nursery::stopWater(platform::Button* button, platform::ParticleSystem* water) {
-    if (button) button->setEnabled(true);
-    if (water) water->Stop();
-    stopSound("TapWater");
-}
-
 void Nursery::RedButtonClicked() {
-    runWater(redBtn.get(), red_water.get(), "StopRedWater");
+    runTapWater(*this, redBtn.get(), red_water.get(), "StopRedWater", kWaterSeconds);
 }
 
 void Nursery::GreenButtonClicked() {
-    runWater(greenBtn.get(), green_water.get(), "StopGreenWater");
+    runTapWater(*this, greenBtn.get(), green_water.get(), "StopGreenWater", kWaterSeconds);
 }
 
 void Nursery::StopRedWater() {
-    stopWater(redBtn.get(), red_water.get());
+    stopTapWater(redBtn.get(), red_water.get());
 }
 
 void Nursery::StopGreenWater() {
-    stopWater(greenBtn.get(), green_water.get());
+    stopTapWater(greenBtn.get(), green_water.get());
 }
 
 void Nursery::CalculateWeight() {

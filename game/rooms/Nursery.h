@@ -70,8 +70,6 @@ class Nursery : public platform::Component {
   private:
     platform::Routine EnableWeightMachineText();
     void showWeight(int32_t pounds);
-    void runWater(platform::Button* button, platform::ParticleSystem* water, const char* stopOp);
-    void stopWater(platform::Button* button, platform::ParticleSystem* water);
 
     platform::RoutineHandle weighing_ = 0;
 };

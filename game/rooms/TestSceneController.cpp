@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/rooms/TapWater.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxCommon.h"
 #include "platform/anim/Animation.h"
@@ -142,31 +143,19 @@ void TestSceneController::ComputerClicked() {
 }
 
 void TestSceneController::RedButtonClicked() {
-    if (redBtn) redBtn->setEnabled(false);
-    if (red_water) red_water->Play();
-    playSound("Drop");
-    playSound("TapWater");
-    invoke("StopRedWater", kWaterSeconds);
+    runTapWater(*this, redBtn.get(), red_water.get(), "StopRedWater", kWaterSeconds);
 }
 
 void TestSceneController::GreenButtonClicked() {
-    if (greenBtn) greenBtn->setEnabled(false);
-    if (green_water) green_water->Play();
-    playSound("Drop");
-    playSound("TapWater");
-    invoke("StopGreenWater", kWaterSeconds);
+    runTapWater(*this, greenBtn.get(), green_water.get(), "StopGreenWater", kWaterSeconds);
 }
 
 void TestSceneController::StopRedWater() {
-    if (redBtn) redBtn->setEnabled(true);
-    if (red_water) red_water->Stop();
-    stopSound("TapWater");
+    stopTapWater(redBtn.get(), red_water.get());
 }
 
 void TestSceneController::StopGreenWater() {
-    if (greenBtn) greenBtn->setEnabled(true);
-    if (green_water) green_water->Stop();
-    stopSound("TapWater");
+    stopTapWater(greenBtn.get(), green_water.get());
 }
 
 void TestSceneController::TelephoneClicked() {

@@ -37,10 +37,6 @@ platform::ParticleSystem* firstChildParticles(platform::SceneObject& obj) {
     return first ? first->getComponent<platform::ParticleSystem>() : nullptr;
 }
 
-void playSound(const std::string& name) {
-    if (auto* am = AudioManager::instance.get()) am->Play(name);
-}
-
 void stopSound(const std::string& name) {
     if (auto* am = AudioManager::instance.get()) am->Stop(name);
 }

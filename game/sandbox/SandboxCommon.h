@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/shell/AudioToggles.h"
+
 namespace platform {
 class SceneObject;
 class BoxCollider;
@@ -34,7 +36,8 @@ void setTrigger(platform::SceneObject& obj, bool trigger);
 platform::Image* shadowImage(platform::SceneObject& obj);
 // The first child's particle effect (whatever its tag).
 platform::ParticleSystem* firstChildParticles(platform::SceneObject& obj);
-void playSound(const std::string& name);
+using game::playSound;
+// Stops a named sound of the audio manager; nothing when there is none yet.
 void stopSound(const std::string& name);
 std::string vecText(const glm::vec3& v);
 

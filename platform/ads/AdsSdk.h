@@ -46,14 +46,17 @@ enum class AdPosition { Top, Bottom };
 enum class AdKind { Banner, Interstitial, Rewarded };
 const char* adKindName(AdKind kind);
 
+// The events every kind of advert raises.
+struct AdEvents {
+    std::function<void()> loaded;
+    std::function<void(const AdError&)> failedToLoad;
+    std::function<void()> opening;
+    std::function<void()> closed;
+};
+
 class BannerView {
   public:
-    struct Events {
-        std::function<void()> loaded;
-        std::function<void(const AdError&)> failedToLoad;
-        std::function<void()> opening;
-        std::function<void()> closed;
-    };
+    using Events = AdEvents;
     Events events;
 
     virtual ~BannerView() = default;
@@ -67,12 +70,7 @@ class BannerView {
 
 class InterstitialAd {
   public:
-    struct Events {
-        std::function<void()> loaded;
-        std::function<void(const AdError&)> failedToLoad;
-        std::function<void()> opening;
-        std::function<void()> closed;
-    };
+    using Events = AdEvents;
     Events events;
 
     virtual ~InterstitialAd() = default;
@@ -85,13 +83,9 @@ class InterstitialAd {
 
 class RewardedAd {
   public:
-    struct Events {
-        std::function<void()> loaded;
-        std::function<void(const AdError&)> failedToLoad;
-        std::function<void()> opening;
+    struct Events : AdEvents {
         std::function<void(const AdError&)> failedToShow;
         std::function<void(const AdReward&)> earnedReward;
-        std::function<void()> closed;
     };
     Events events;
 

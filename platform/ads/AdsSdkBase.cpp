@@ -121,6 +121,23 @@ std::shared_ptr<AdSlot> findSlot(const std::vector<std::shared_ptr<AdSlot>>& slo
         if (p.get() == &s) return p;
     return nullptr;
 }
+
+// The events of the slot's live advert object; null once it was dropped.
+AdEvents* eventsOf(const AdSlot& s) {
+    if (s.banner) return &s.banner->events;
+    if (s.interstitial) return &s.interstitial->events;
+    if (s.rewarded) return &s.rewarded->events;
+    return nullptr;
+}
+
+// Calls a copy of the handler: the handler may replace the events or drop the advert.
+template <typename Handler, typename... Args>
+void raise(const AdSlot* s, Handler AdEvents::*event, const Args&... args) {
+    auto* events = s ? eventsOf(*s) : nullptr;
+    if (!events) return;
+    auto fn = events->*event;
+    if (fn) fn(args...);
+}
 }  // namespace
 
 AdsSdkBase::AdsSdkBase() : self_(std::make_shared<AdsSdkBase*>(this)) {}
@@ -202,13 +219,7 @@ void AdsSdkBase::requestShow(AdSlot& slot) {
     slot.state = AdState::Showing;
     remember(shown_, slot);
     ++shownCount_;
-    post([s = findSlot(slots_, slot)] {
-        if (!s) return;
-        std::function<void()> fn;
-        if (s->interstitial) fn = s->interstitial->events.opening;
-        if (s->rewarded) fn = s->rewarded->events.opening;
-        if (fn) fn();
-    });
+    post([s = findSlot(slots_, slot)] { raise(s.get(), &AdEvents::opening); });
     onShown(slot);
 }
 
@@ -245,20 +256,10 @@ void AdsSdkBase::finishLoad(AdSlot& slot, bool filled, const std::string& error)
     slot.state = filled ? AdState::Loaded : AdState::Failed;
     if (filled && slot.kind == AdKind::Banner) slot.hidden = false;  // a loaded banner shows itself
     post([s = findSlot(slots_, slot), filled, err = AdError{filled ? 0 : 3, error}] {
-        if (!s) return;
-        if (filled) {
-            std::function<void()> fn;
-            if (s->banner) fn = s->banner->events.loaded;
-            if (s->interstitial) fn = s->interstitial->events.loaded;
-            if (s->rewarded) fn = s->rewarded->events.loaded;
-            if (fn) fn();
-        } else {
-            std::function<void(const AdError&)> fn;
-            if (s->banner) fn = s->banner->events.failedToLoad;
-            if (s->interstitial) fn = s->interstitial->events.failedToLoad;
-            if (s->rewarded) fn = s->rewarded->events.failedToLoad;
-            if (fn) fn(err);
-        }
+        if (filled)
+            raise(s.get(), &AdEvents::loaded);
+        else
+            raise(s.get(), &AdEvents::failedToLoad, err);
     });
 }
 
@@ -276,13 +277,7 @@ void AdsSdkBase::earnReward(AdSlot& slot, AdReward reward) {
 void AdsSdkBase::closeShowing(AdSlot& slot) {
     if (slot.state != AdState::Showing) return;
     slot.state = AdState::Used;
-    post([s = findSlot(slots_, slot)] {
-        if (!s) return;
-        std::function<void()> fn;
-        if (s->interstitial) fn = s->interstitial->events.closed;
-        if (s->rewarded) fn = s->rewarded->events.closed;
-        if (fn) fn();
-    });
+    post([s = findSlot(slots_, slot)] { raise(s.get(), &AdEvents::closed); });
 }
 
 void AdsSdkBase::failShow(AdSlot& slot, const std::string& message) {

@@ -10,20 +10,18 @@
 #include "platform/analytics/local/SqliteAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/app/Dump.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/app/Monkey.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ServicesOverlay.h"
 #include "platform/app/sdl/EventPump.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
 #include "platform/device/sdl/SdlDeviceServices.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rate/RatePopup.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/UiEvents.h"
@@ -143,10 +141,7 @@ struct AppInstance::Impl {
         screen().setWindow({float(ro.width), float(ro.height)});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
-        registerRenderKinds(rt.registry());
-        registerPhysicsKinds(rt.registry());
-        registerAnimKinds(rt.registry());
-        registerAudioKinds(rt.registry());
+        registerEngineKinds(rt.registry());
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);

@@ -4,22 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "game/GameKinds.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/recording/RecordingDevice.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 using namespace platform;
 
@@ -28,12 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         Runtime rt(1);
         rt.log().setCapacity(64);
-        registerRenderKinds(rt.registry());
-        registerPhysicsKinds(rt.registry());
-        registerAnimKinds(rt.registry());
-        registerAudioKinds(rt.registry());
-        game::registerGameKinds(rt.registry());
-        rt.setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(rt);
         rt.addSubsystem(std::make_unique<RecordingDevice>());
         rt.addSubsystem(std::make_unique<ScriptedAdsSdk>());
         rt.addSubsystem(std::make_unique<RecordingAnalytics>());

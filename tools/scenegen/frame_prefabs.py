@@ -22,7 +22,9 @@ of a room canvas (1500 x 1000, origin at the centre).
   (`UnlockingItems`). The stored key is `name`, so give each item a unique name.
 - rate_bird(at): the flying rate bird (`MoveLeft`), named "RateBird".
 - win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
-  for a game canvas (the confetti go last in it).
+  for a game canvas (the confetti go last in it); fail_popup(home, retry) the fail panel;
+  falling_confetti(x, y) the win effects seen by an effects camera over the panels.
+- tap_shield(x): the hit area and its camera keeping a game's taps from the host's UI.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
 from scenegen import comp, obj
@@ -211,6 +213,19 @@ def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
     land over the panels of the camera beneath."""
     return obj(name, pos=[x, 0, -10],
                comps=[comp("Camera", orthographicSize=5.0, depth=depth, clear="Nothing")])
+
+
+def tap_shield(x, y=-30.0, z=-10):
+    """The tap shield of a game played over its host: a clear full-screen hit area on a canvas
+    ("Shield") and the camera that draws it ("Shield Camera", at world (x, y, z), an empty spot)
+    between the host's UI and the game's world, so taps on the game never reach the room's
+    buttons beneath. Returns (shield, camera)."""
+    shield = obj("Shield", image("HitArea", "ui/veil", (0, 0), (1500, 1000), raycast=True,
+                                 color=[1, 1, 1, 0]),
+                 comps=[comp("Canvas", camera="Shield Camera")])
+    cam = obj("Shield Camera", pos=[x, y, z],
+              comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")])
+    return shield, cam
 
 
 def win_panel(home, retry):

@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace frametest {
 
@@ -39,9 +40,11 @@ class FrameFixture : public shelltest::ShellFixture {
         fs::create_directories(sceneDir);
         const fs::path src = fs::path(HOSPITAL_SOURCE_DIR);
         for (const auto& e : fs::directory_iterator(src / "scenes"))
-            fs::copy_file(e.path(), sceneDir / e.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(e.path(), sceneDir / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
         if (withStandIns())
-            for (const auto& e : fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
+            for (const auto& e :
+                 fs::directory_iterator(src / "tests/game/minigames/data/stand_ins"))
                 fs::copy_file(e.path(), sceneDir / e.path().filename(),
                               fs::copy_options::overwrite_existing);
         rt->setSceneFolder(sceneDir.string());
@@ -71,11 +74,7 @@ class FrameFixture : public shelltest::ShellFixture {
     }
     // An object by its path in a loaded scene ("Canvas/Items/ToyDrum").
     SceneObject& at(const std::string& path, const std::string& scene = kShowcase) {
-        Scene* s = rt->findScene(scene);
-        SceneObject* o = s ? s->findPath(path) : nullptr;
-        EXPECT_NE(o, nullptr) << scene << ":" << path;
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
+        return testkit::objectIn(*rt, scene, path);
     }
     template <typename T>
     T& comp(const std::string& path, const std::string& scene = kShowcase) {

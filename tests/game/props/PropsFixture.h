@@ -10,35 +10,21 @@
 #include "game/sandbox/DragAndDropZubrik.h"
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/AudioManager.h"
-#include "platform/anim/Animations.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderKinds.h"
-#include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace props_test {
 
 class PropsFixture : public ::testing::Test {
   protected:
     PropsFixture() {
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
         rt.time().setFixedDeltaTime(kTick);
         input = rt.addSubsystem(std::make_unique<platform::Input>());
-        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<platform::Tweens>());
-        rt.addSubsystem(std::make_unique<platform::Animations>());
-        rt.addSubsystem(
-            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
-        platform::registerRenderKinds(r);
-        platform::registerPhysicsKinds(r);
-        platform::registerAnimKinds(r);
-        platform::registerAudioKinds(r);
+        platform::registerEngineKinds(r);
         game::registerAudioManagerKinds(r);
         game::registerSandboxKinds(r);
         game::registerPropsKinds(r);
@@ -56,18 +42,10 @@ class PropsFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) rt.frame(kTick);
     }
     void seconds(float s) { step(int(s / kTick + 0.5f)); }
-    platform::SceneObject& at(const std::string& path) {
-        platform::SceneObject* o = nullptr;
-        for (auto* s : rt.scenes())
-            if (!o) o = s->findPath(path);
-        EXPECT_TRUE(o) << path;
-        return *o;
-    }
+    platform::SceneObject& at(const std::string& path) { return testkit::objectAt(rt, path); }
     template <typename T>
     T& comp(const std::string& path) {
-        T* c = at(path).getComponent<T>();
-        EXPECT_TRUE(c) << path;
-        return *c;
+        return testkit::componentAt<T>(rt, path);
     }
     // The pointer, in world units.
     void press(glm::vec2 p) { input->injectPress(p); }

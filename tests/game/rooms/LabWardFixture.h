@@ -8,16 +8,9 @@
 
 #include "game/GameKinds.h"
 #include "game/shell/AudioManager.h"
-#include "platform/anim/Animations.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/physics/PhysicsKinds.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderKinds.h"
-#include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace labward_test {
 
@@ -35,17 +28,9 @@ inline Json audioManagerJson() {
 class LabWardTest : public ::testing::Test {
   protected:
     LabWardTest() {
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
-        rt.addSubsystem(std::make_unique<platform::PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<platform::Tweens>());
-        rt.addSubsystem(std::make_unique<platform::Animations>());
-        rt.addSubsystem(
-            std::make_unique<platform::Audio>(std::make_unique<platform::SilentAudioBackend>()));
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
-        platform::registerRenderKinds(r);
-        platform::registerPhysicsKinds(r);
-        platform::registerAnimKinds(r);
-        platform::registerAudioKinds(r);
+        platform::registerEngineKinds(r);
         game::registerGameKinds(r);
     }
 
@@ -58,24 +43,12 @@ class LabWardTest : public ::testing::Test {
         frame();
     }
     void frame(int n = 1) { rt.runFrames(n); }
-    platform::SceneObject& at(const std::string& path) {
-        platform::SceneObject* o = nullptr;
-        for (auto* s : rt.scenes())
-            if (!o) o = s->findPath(path);
-        EXPECT_TRUE(o) << path;
-        return *o;
-    }
+    platform::SceneObject& at(const std::string& path) { return testkit::objectAt(rt, path); }
     template <typename T>
     T& comp(const std::string& path) {
-        T* c = at(path).getComponent<T>();
-        EXPECT_TRUE(c) << path;
-        return *c;
+        return testkit::componentAt<T>(rt, path);
     }
-    bool soundPlaying(const std::string& name) {
-        auto* am = game::AudioManager::instance.get();
-        auto* src = am ? am->sourceOf(name) : nullptr;
-        return src && src->isPlaying();
-    }
+    bool soundPlaying(const std::string& name) { return testkit::managerPlaying(name); }
 
     platform::Runtime rt{1};
 };

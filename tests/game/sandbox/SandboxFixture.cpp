@@ -144,10 +144,7 @@ Json fixtureScene() {
 
 void SandboxTest::SetUp() {
     screen().setWindow({1500, 1000});
-    registerRenderKinds(rt.registry());
-    registerAnimKinds(rt.registry());
-    registerAudioKinds(rt.registry());
-    registerPhysicsKinds(rt.registry());
+    registerEngineKinds(rt.registry());
     registerAudioManagerKinds(rt.registry());
     registerSandboxKinds(rt.registry());
     Input::of(rt);
@@ -160,23 +157,6 @@ void SandboxTest::load(const std::string& sceneName, Json scene) {
     frames(2);
     drag = DragAndDropZubrik::Instance();
     ASSERT_NE(drag, nullptr);
-}
-
-SceneObject& SandboxTest::at(const std::string& path) const {
-    SceneObject* found = nullptr;
-    rt.forEachObject([&](SceneObject& o) {
-        if (!found && o.path() == path) found = &o;
-    });
-    if (!found) throw std::runtime_error("no object at " + path);
-    return *found;
-}
-
-void SandboxTest::dragTo(const std::string& path, glm::vec2 to, int settle) {
-    const glm::vec2 from = pos(path);
-    press(from);
-    for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (float(i) / 4.0f));
-    release();
-    frames(settle);
 }
 
 }  // namespace sandbox_test

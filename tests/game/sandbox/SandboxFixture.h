@@ -14,18 +14,18 @@
 #include "game/sandbox/SandboxKinds.h"
 #include "game/shell/AudioManager.h"
 #include "platform/anim/Animations.h"
-#include "platform/audio/AudioKinds.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/RoomPointer.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace sandbox_test {
 
@@ -47,36 +47,24 @@ class SandboxTest : public ::testing::Test {
     void TearDown() override { RoomHooks::clear(); }
     void load(const std::string& sceneName = "Room", Json scene = fixtureScene());
 
-    SceneObject& at(const std::string& path) const;
+    SceneObject& at(const std::string& path) const { return testkit::objectAt(rt, path); }
     template <typename T>
     T& comp(const std::string& path) const {
-        T* c = at(path).getComponent<T>();
-        EXPECT_NE(c, nullptr) << path;
-        return *c;
+        return testkit::componentAt<T>(rt, path);
     }
-    static glm::vec2 px(glm::vec2 world) { return {750 + 100 * world.x, 500 - 100 * world.y}; }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
     void seconds(float s) { rt.runSeconds(s); }
-    void press(glm::vec2 w) {
-        Input::of(rt).injectPress(px(w));
-        frames();
-    }
-    void moveTo(glm::vec2 w) {
-        Input::of(rt).injectMove(px(w));
-        frames();
-    }
-    void release() {
-        Input::of(rt).injectRelease();
-        frames();
-    }
+    // The pointer, in world units of the room camera.
+    void press(glm::vec2 w) { testkit::pointerPress(rt, w); }
+    void moveTo(glm::vec2 w) { testkit::pointerMove(rt, w); }
+    void release() { testkit::pointerRelease(rt); }
     // Press on `path`, slide to `to` in a few steps, release, and let the reactions run.
-    void dragTo(const std::string& path, glm::vec2 to, int settle = 2);
-    bool playing(const std::string& sound) const {
-        auto* src = AudioManager::instance ? AudioManager::instance->sourceOf(sound) : nullptr;
-        return src && src->isPlaying();
+    void dragTo(const std::string& path, glm::vec2 to, int settle = 2) {
+        testkit::pointerDrag(rt, pos(path), to, settle);
     }
+    bool playing(const std::string& sound) const { return testkit::managerPlaying(sound); }
     void silence() {
         if (AudioManager::instance) AudioManager::instance->KillAllSounds();
     }

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "game/GameKinds.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
@@ -17,14 +16,12 @@
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/recording/RecordingDevice.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/render/Button.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace shelltest {
 
@@ -34,30 +31,16 @@ using namespace game;
 class ShellFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetShell();
+        testkit::resetGameStatics();
         rt = std::make_unique<Runtime>();
-        registerRenderKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        // The rooms hold colliders and bodies.
-        registerPhysicsKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         dev = rt->addSubsystem(std::make_unique<RecordingDevice>());
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
     }
     void TearDown() override {
         rt.reset();
-        resetShell();
-    }
-    static void resetShell() {
-        MobAdsNetwork::resetShared();
-        LoadingScreen::_sceneIndex = 0;
-        LoadScene::_sceneName.clear();
-        MainMenu::isPanelActive = false;
-        AdsConsent::isFirstTime = true;
-        configureLinks(std::nullopt);
+        testkit::resetGameStatics();
     }
 
     // Loads a scene of scenes/ as the player would meet it and runs its first frame.

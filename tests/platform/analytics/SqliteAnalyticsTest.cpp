@@ -10,6 +10,7 @@
 
 #include "platform/analytics/local/SqliteAnalytics.h"
 #include "platform/core/Log.h"
+#include "tests/helpers/StoreFiles.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -94,36 +95,10 @@ TEST_F(SqliteAnalyticsTest, MissingQueuePrintsNothing) {
 
 // --- damaged queue files ------------------------------------------------------------------------
 
-namespace {
-
-std::string readAll(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void writeAll(const std::string& p, const std::string& data) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(data.data(), std::streamsize(data.size()));
-}
-
-void sqlOn(const std::string& path, const std::string& statements) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &msg), SQLITE_OK)
-        << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
-
-std::vector<std::string> errorLines(const Log& log) {
-    std::vector<std::string> out;
-    for (const auto& l : log.lines())
-        if (l.level == LogLevel::Error) out.push_back(l.text);
-    return out;
-}
-
-}  // namespace
+using testkit::errorLines;
+using testkit::readFile;
+using testkit::runSql;
+using testkit::writeFile;
 
 TEST_F(SqliteAnalyticsTest, DamagedQueuesOpenKeepingWhatCanBeKept) {
     fs::create_directories(dir);
@@ -140,13 +115,13 @@ TEST_F(SqliteAnalyticsTest, DamagedQueuesOpenKeepingWhatCanBeKept) {
         }
         q->flush();
     }
-    const std::string refBytes = readAll(ref);
+    const std::string refBytes = readFile(ref);
     ASSERT_GT(refBytes.size(), 8u * 4096);
     // A journal from before the last commits: played back, it would roll them away.
     const std::string oldJournal = (dir / "old-journal").string();
     {
         const std::string copy = (dir / "copy.sqlite").string();
-        writeAll(copy, refBytes);
+        writeFile(copy, refBytes);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; DELETE FROM analytics_queue;", nullptr,
@@ -165,45 +140,45 @@ TEST_F(SqliteAnalyticsTest, DamagedQueuesOpenKeepingWhatCanBeKept) {
         std::size_t extra = 0;  // events added by the damage itself, kept after the reference
     };
     auto truncated = [&](std::size_t n) {
-        return [&, n] { writeAll(path, refBytes.substr(0, n)); };
+        return [&, n] { writeFile(path, refBytes.substr(0, n)); };
     };
     auto flipped = [&](unsigned seed, int count) {
         return [&, seed, count] {
             std::string b = refBytes;
             std::mt19937 rng(seed);
             for (int i = 0; i < count; ++i) b[rng() % b.size()] ^= char(1 + rng() % 255);
-            writeAll(path, b);
+            writeFile(path, b);
         };
     };
     std::vector<Case> cases = {
         {"empty file", truncated(0), false, Keeps::None},
         {"truncated in the header", truncated(50), true, Keeps::None},
         {"truncated after page 1", truncated(4096), true, Keeps::None},
-        {"garbage", [&] { writeAll(path, std::string(10000, 'Q')); }, true, Keeps::None},
+        {"garbage", [&] { writeFile(path, std::string(10000, 'Q')); }, true, Keeps::None},
         {"another database",
-         [&] { sqlOn(path, "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER);"); }, true,
+         [&] { runSql(path, "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER);"); }, true,
          Keeps::None},
         {"wrong types",
          [&] {
-             writeAll(path, refBytes);
-             sqlOn(path,
-                   "INSERT INTO analytics_queue(name, params) VALUES(x'41', '{}'), ('a', 7),"
-                   "('b', 'not json'), ('c', '[1]'), (x'00', '{}'), ('kept', '{\"k\":\"v\"}');");
+             writeFile(path, refBytes);
+             runSql(path,
+                    "INSERT INTO analytics_queue(name, params) VALUES(x'41', '{}'), ('a', 7),"
+                    "('b', 'not json'), ('c', '[1]'), (x'00', '{}'), ('kept', '{\"k\":\"v\"}');");
          },
          true, Keeps::All, 1},
         {"stale journal",
          [&] {
-             writeAll(path, refBytes);
-             sqlOn(path,
-                   "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');"
-                   "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');");
+             writeFile(path, refBytes);
+             runSql(path,
+                    "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');"
+                    "INSERT INTO analytics_queue(name, params) VALUES('later', '{}');");
              fs::copy_file(oldJournal, path + "-journal");
          },
          true, Keeps::All, 2},
         {"garbage journal",
          [&] {
-             writeAll(path, refBytes);
-             writeAll(path + "-journal", std::string(3000, 'J'));
+             writeFile(path, refBytes);
+             writeFile(path + "-journal", std::string(3000, 'J'));
          },
          false, Keeps::All},
         {"killed while it was being created",

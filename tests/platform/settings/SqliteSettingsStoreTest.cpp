@@ -1,62 +1,31 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/helpers/StoreFiles.h"
 
 namespace fs = std::filesystem;
 using platform::Log;
-using platform::LogLevel;
 using Values = std::map<std::string, int32_t>;
 
 namespace {
 
-std::string readFile(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void writeFile(const std::string& p, const std::string& data) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(data.data(), std::streamsize(data.size()));
-}
-
-std::vector<std::string> errors(const Log& log) {
-    std::vector<std::string> out;
-    for (const auto& l : log.lines())
-        if (l.level == LogLevel::Error) out.push_back(l.text);
-    return out;
-}
-
-void sql(const std::string& path, const std::string& statements) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &msg);
-    EXPECT_EQ(rc, SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
+using testkit::errorLines;
+using testkit::readFile;
+using testkit::runSql;
+using testkit::writeFile;
 
 class SettingsStoreFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "hospital-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        path = dir + "/settings.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testkit::TempDir tmp{"hospital-settings"};
 
     // A store of `n` values written the way the game writes them (one commit per value would be
     // slow; the file layout is the same).
@@ -68,11 +37,11 @@ class SettingsStoreFile : public ::testing::Test {
             v[key] = i * 37 - 5000;
             s += "INSERT INTO kv VALUES('" + key + "'," + std::to_string(v[key]) + ");";
         }
-        sql(p, s + "COMMIT;");
+        runSql(p, s + "COMMIT;");
         return v;
     }
 
-    std::string dir, path;
+    const std::string dir = tmp.path(), path = dir + "/settings.db";
 };
 
 TEST_F(SettingsStoreFile, ReadsWritesDeletesAndKeepsKeysVerbatim) {
@@ -103,7 +72,7 @@ TEST_F(SettingsStoreFile, ReadsWritesDeletesAndKeepsKeysVerbatim) {
     EXPECT_EQ(store->all(), expected);
     EXPECT_FALSE(store->hasKey("gone"));
     EXPECT_EQ(store->getInt("gone"), 0);
-    EXPECT_TRUE(errors(log).empty());
+    EXPECT_TRUE(errorLines(log).empty());
 }
 
 TEST_F(SettingsStoreFile, FailedWriteIsReportedAndLeavesTheValue) {
@@ -117,7 +86,7 @@ TEST_F(SettingsStoreFile, FailedWriteIsReportedAndLeavesTheValue) {
     EXPECT_FALSE(store->setInt("Coins", 100));
     EXPECT_FALSE(store->deleteKey("Coins"));
     EXPECT_EQ(store->getInt("Coins"), 50);
-    EXPECT_EQ(errors(log).size(), 2u);
+    EXPECT_EQ(errorLines(log).size(), 2u);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -214,23 +183,23 @@ TEST_F(SettingsStoreFile, DamagedFilesAreMovedAsideKeepingWhatCanBeKept) {
         {"wrong value types",
          [&](Values&) {
              writeFile(path, refBytes);
-             sql(path,
-                 "INSERT INTO kv VALUES('text', 'abc'), ('real', 1.5), ('blob', x'00'),"
-                 "('big', 1099511627776), (x'6b6579', 5);");
+             runSql(path,
+                    "INSERT INTO kv VALUES('text', 'abc'), ('real', 1.5), ('blob', x'00'),"
+                    "('big', 1099511627776), (x'6b6579', 5);");
          },
          true, Keeps::All, "dropped 5 of the wrong type"},
         {"kv without its constraints",
          [&](Values& expected) {
-             sql(path, "CREATE TABLE kv(key, value); INSERT INTO kv VALUES('Coins', 70);");
+             runSql(path, "CREATE TABLE kv(key, value); INSERT INTO kv VALUES('Coins', 70);");
              expected = {{"Coins", 70}};
          },
          true, Keeps::All},
         {"an extra trigger",
          [&](Values&) {
              writeFile(path, refBytes);
-             sql(path,
-                 "CREATE TABLE log(x); CREATE TRIGGER t AFTER UPDATE ON kv BEGIN "
-                 "INSERT INTO log VALUES(1); END;");
+             runSql(path,
+                    "CREATE TABLE log(x); CREATE TRIGGER t AFTER UPDATE ON kv BEGIN "
+                    "INSERT INTO log VALUES(1); END;");
          },
          true, Keeps::All},
         {"hot journal of an interrupted write",
@@ -242,8 +211,8 @@ TEST_F(SettingsStoreFile, DamagedFilesAreMovedAsideKeepingWhatCanBeKept) {
         {"stale journal older than the last commits",
          [&](Values& expected) {
              writeFile(path, refBytes);
-             sql(path, "UPDATE kv SET value = 1 WHERE key = 'Item 1';");
-             sql(path, "UPDATE kv SET value = 2 WHERE key = 'Item 2';");
+             runSql(path, "UPDATE kv SET value = 1 WHERE key = 'Item 1';");
+             runSql(path, "UPDATE kv SET value = 2 WHERE key = 'Item 2';");
              expected["Item 1"] = 1;
              expected["Item 2"] = 2;
              fs::copy_file(dir + "/image/journal", path + "-journal");
@@ -279,7 +248,7 @@ TEST_F(SettingsStoreFile, DamagedFilesAreMovedAsideKeepingWhatCanBeKept) {
         Log log;
         auto store = platform::openSqliteSettingsStore(path, log);
         ASSERT_TRUE(store);
-        const auto errs = errors(log);
+        const auto errs = errorLines(log);
         const bool flips = c.keeps == Keeps::Any;
         if (c.logged || (flips && !errs.empty())) {
             ASSERT_EQ(errs.size(), 1u);
@@ -324,7 +293,7 @@ TEST_F(SettingsStoreFile, DamagedFilesAreMovedAsideKeepingWhatCanBeKept) {
         Log again;
         store = platform::openSqliteSettingsStore(path, again);
         ASSERT_TRUE(store);
-        EXPECT_TRUE(errors(again).empty());
+        EXPECT_TRUE(errorLines(again).empty());
         Values withAfter = got;
         withAfter["after"] = 1;
         EXPECT_EQ(store->all(), withAfter);
@@ -349,40 +318,27 @@ std::string killKey(int32_t i) {
 }
 
 TEST_F(SettingsStoreFile, KilledWriterNeverLosesACommittedValue) {
-    const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
-    const int cycles = env ? std::max(1, std::atoi(env)) : 30;
+    const int cycles = testkit::killCycles();
     std::mt19937 rng(20240611);
     Values committed;
     int32_t next = 1;
     std::size_t totalWrites = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            writeUntilKilled(path, next, fds[1]);
-        }
-        close(fds[1]);
-        usleep(rng() % 40000);  // sometimes before the store is even open
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
-        int32_t v;
-        while (read(fds[0], &v, sizeof v) == sizeof v) {
+        std::vector<int32_t> written;
+        // Sometimes killed before the store is even open.
+        ASSERT_NO_FATAL_FAILURE(testkit::killWriterAfter<int32_t>(
+            [&](int fd) { writeUntilKilled(path, next, fd); }, rng() % 40000, written));
+        for (int32_t v : written) {
             committed[killKey(v)] = v;
             next = v + 1;
             ++totalWrites;
         }
-        close(fds[0]);
 
         Log log;
         auto store = platform::openSqliteSettingsStore(path, log);
         ASSERT_TRUE(store);
-        EXPECT_TRUE(errors(log).empty()) << errors(log)[0];
+        EXPECT_TRUE(errorLines(log).empty()) << errorLines(log)[0];
         // The write in flight at the kill may or may not have landed; nothing else may differ.
         Values got = store->all();
         if (got.count(killKey(next)) && got[killKey(next)] == next) {

@@ -2,20 +2,17 @@
 // (coins added and spent, items unlocked, events reported), killed with SIGKILL at random
 // moments: nothing reported as committed is lost and both stores open cleanly every time.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/analytics/local/SqliteAnalytics.h"
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/helpers/StoreFiles.h"
 
-namespace fs = std::filesystem;
 using namespace platform;
 using Values = std::map<std::string, int32_t>;
 
@@ -38,13 +35,6 @@ std::string unlockKey(int32_t op) {
 }
 std::string keyOf(int32_t op) {
     return kindOf(op) == Kind::Unlock ? unlockKey(op) : "Coins";
-}
-
-std::vector<std::string> errors(const Log& log) {
-    std::vector<std::string> out;
-    for (const auto& l : log.lines())
-        if (l.level == LogLevel::Error) out.push_back(l.text);
-    return out;
 }
 
 // Runs operations from `first` on, reporting each one through `fd` once it is committed.
@@ -80,11 +70,9 @@ std::vector<std::string> errors(const Log& log) {
 }
 
 TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
-    std::string tmpl = (fs::temp_directory_path() / "hospital-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const std::string dir = tmpl;
-    const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
-    const int cycles = env ? std::max(1, std::atoi(env)) : 30;
+    const testkit::TempDir tmp("hospital-kill");
+    const std::string& dir = tmp.path();
+    const int cycles = testkit::killCycles();
     std::mt19937 rng(20240612);
     Values committed;
     std::vector<int32_t> events;
@@ -92,22 +80,11 @@ TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
     std::size_t reported = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            writeUntilKilled(dir, next, fds[1]);
-        }
-        close(fds[1]);
-        usleep(rng() % 30000);  // sometimes before the stores are even open
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
-        Report r;
-        while (read(fds[0], &r, sizeof r) == sizeof r) {
+        std::vector<Report> reports;
+        // Sometimes killed before the stores are even open.
+        ASSERT_NO_FATAL_FAILURE(testkit::killWriterAfter<Report>(
+            [&](int fd) { writeUntilKilled(dir, next, fd); }, rng() % 30000, reports));
+        for (const Report& r : reports) {
             ASSERT_EQ(r.op, next);
             if (kindOf(r.op) == Kind::Event)
                 events.push_back(r.value);
@@ -116,14 +93,13 @@ TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
             ++next;
             ++reported;
         }
-        close(fds[0]);
 
         Log log;
         auto settings = openSqliteSettingsStore(dir + "/settings.db", log);
         auto queue = SqliteAnalytics::open(analyticsQueuePath(dir), log);
         ASSERT_TRUE(settings);
         ASSERT_TRUE(queue);
-        EXPECT_TRUE(errors(log).empty()) << errors(log)[0];
+        EXPECT_TRUE(testkit::errorLines(log).empty()) << testkit::errorLines(log)[0];
         std::vector<int32_t> got;
         for (const auto& e : queue->queued())
             got.push_back(std::stoi(e.params.at("UnlockItems").get<std::string>()));
@@ -152,7 +128,6 @@ TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
     }
     RecordProperty("committed_operations", int(reported));
     EXPECT_GT(reported, 0u);
-    fs::remove_all(dir);
 }
 
 }  // namespace

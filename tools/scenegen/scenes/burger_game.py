@@ -6,6 +6,7 @@ the tray runs at y -2.69, the progress bar stands on the right and the "Obj Dest
 lies below the view. One camera draws it all over the host; the UI is a world canvas drawn above
 the ingredients, and the confetti above the UI.
 """
+from frame_prefabs import fail_popup, popup_frame, win_panel
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, button, call, image, text, veil
 
@@ -14,7 +15,6 @@ SCENE = "BurgerGame"
 CX = 24.75          # centre of the game's view
 TRAY_Y = -2.69
 CAMERA = "Game Camera"
-FRAME_BORDER = [44, 44, 44, 44]
 UI_ORDER = 200      # the canvas draws over every ingredient (their order rises one per drop)
 FX_ORDER = 300
 
@@ -43,10 +43,7 @@ def ingredient(name):
 
 
 def panel(name, colour, size, *children, active=False):
-    return obj(name, veil(),
-               image("Frame", "ui/popup_frame_" + colour, (0, 0), size, *children,
-                     imageType="Sliced", border=FRAME_BORDER, raycast=True),
-               active=active)
+    return obj(name, veil(), popup_frame("Frame", colour, size, *children), active=active)
 
 
 def tray():
@@ -105,20 +102,8 @@ def ui():
         button("PlayBtn", "ui/btn_play", (0, -200), (160, 160),
                call("Generate", "StartGamePlay", "Generate")),
         active=True)
-    win = panel(
-        "WinPanel", "yellow", (760, 560),
-        image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
-        image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
-        text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-        button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op(ctl, "next12", "BurgerDrag")),
-        button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op(ctl, "Retry", "BurgerDrag")))
-    fail = panel(
-        "FailPanel", "coral", (700, 520),
-        image("Face", "ui/fail_face", (0, 60), (200, 200)),
-        button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140),
-               op(ctl, "LoadMain", "BurgerDrag")),
-        button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140),
-               op(ctl, "Retry", "BurgerDrag")))
+    win = win_panel(op(ctl, "next12", "BurgerDrag"), op(ctl, "Retry", "BurgerDrag"))
+    fail = fail_popup(op(ctl, "LoadMain", "BurgerDrag"), op(ctl, "Retry", "BurgerDrag"))
     counter_box = obj(
         "CounterBox",
         image("Back", "ui/btn_capsule_yellow", (0, 0), (250, 110)),

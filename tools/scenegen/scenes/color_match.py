@@ -2,9 +2,9 @@
 nozzle onto a conveyor that carries a row of four bowls of random colours; five balls in bowls
 of their own colour fill the bar and win. Intro and win panels, the home button, the tap
 shield over the host's UI."""
-from frame_prefabs import popup_frame as popup
+from frame_prefabs import canvas_confetti, popup_frame as popup, tap_shield, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
 
 SCENE = "ColorMatch"
 
@@ -144,38 +144,17 @@ def panels(controller):
               *sample,
               button("PlayBtn", "ui/btn_play", (0, -175), (200, 200),
                      call("Machine/Blue", "StartGamePlay", TAP))),
-        comps=[comp("Animation", playAutomatically=True, defaultClip="Breathe", clips=[{
-            "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
-                {"path": "Frame/PlayBtn", "property": "localScale",
-                 "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])])
-    win = obj(
-        "WinPanel", veil(),
-        popup("Frame", "yellow", (760, 560),
-              image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
-              image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
-              text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-              button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op("next12")),
-              button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op("Retry"))),
-        active=False)
-    return intro, win
-
-
-def confetti(i, dx, sprite):
-    return obj("Confetti%d" % i, pos=[dx, -300, 0], comps=[comp(
-        "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
-        lifetime=1.8, speed=5.0, speedJitter=0.5, direction=90, spread=60, size=0.6,
-        endSize=0.45, startColor="#FFFFFF", endColor=[1, 1, 1, 0], gravity=[0, -6],
-        duration=0.2)])
+        comps=[breathing()])
+    return intro, win_panel(op("next12"), op("Retry"))
 
 
 def build():
-    effects = [confetti(0, -450, "ui/confetti_1"), confetti(1, 450, "ui/confetti_3"),
-               confetti(2, 0, "ui/star_small")]
-    win_panel = "Canvas/WinPanel"
+    effects = canvas_confetti()
+    win_at = "Canvas/WinPanel"
     taps = dict(blue="Balls/BallBlue", orange="Balls/BallOrange", pink="Balls/BallPink",
-                green="Balls/BallGreen", popUp="Canvas/IntroPanel", nextBtn=win_panel,
+                green="Balls/BallGreen", popUp="Canvas/IntroPanel", nextBtn=win_at,
                 beltAnimator=["Conveyor", "BowlBelts"])
-    checks = dict(next=win_panel, levelWinParticles=["Canvas/" + e.name for e in effects])
+    checks = dict(next=win_at, levelWinParticles=["Canvas/" + e.name for e in effects])
     controller = "BowlBelts/Belt1/Blue"  # the panels' buttons reach the frame through it
     intro, win = panels(controller)
     # Home stays over the intro's veil, so a child can leave before playing. The confetti
@@ -185,13 +164,9 @@ def build():
                     call(controller, "LoadMain", BOWL)),
              win, *effects,
              comps=[comp("Canvas", camera="Game Camera")])
-    # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
-    # between the two keeps taps on the machine from reaching the room's buttons.
-    shield = obj("Shield", image("HitArea", "ui/veil", (0, 0), (1500, 1000), raycast=True,
-                                 color=[1, 1, 1, 0]),
-                 comps=[comp("Canvas", camera="Shield Camera")])
-    cams = [obj("Shield Camera", pos=[X, SHIELD_Y, -10],
-                comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")]),
+    # The host's UI lies under the game's world: the shield keeps taps on the machine from it.
+    shield, shield_cam = tap_shield(X, SHIELD_Y)
+    cams = [shield_cam,
             obj("Game Camera", pos=[X, CY, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#EDE3FA")])]
     backdrop = obj("Backdrop", pos=[X, CY, 0], comps=[

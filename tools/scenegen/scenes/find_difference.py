@@ -4,7 +4,7 @@ copy and turns on their buttons. Each item image has the found ring as child 0 a
 larger hit pad as child 1 so a small finger finds it. A short intro, the win panel, confetti."""
 from frame_prefabs import canvas_confetti, popup_frame as popup, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import button, call, clip_ref, image, read_json, veil
+from scenes.shell_ui import breathing, button, call, clip_ref, image, read_json, veil
 
 SCENE = "FindDiference"
 
@@ -110,10 +110,7 @@ def panels():
               image("Icon", "ui/game_difference", (0, 150), (240, 240)), *rings,
               button("PlayBtn", "ui/btn_play", (0, -190), (190, 190),
                      call("Canvas/IntroPanel", "SetActive", "SceneObject", False))),
-        comps=[comp("Animation", playAutomatically=True, defaultClip="Breathe", clips=[{
-            "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
-                {"path": "Frame/PlayBtn", "property": "localScale",
-                 "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])])
+        comps=[breathing()])
     win = win_panel(op("NextBtnClicked"), op("Retry"))
     return intro, win
 

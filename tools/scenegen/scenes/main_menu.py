@@ -1,8 +1,8 @@
 """1.MainMenu: the big play button, the settings fold with the music and effects toggles, the
 rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
 from scenegen import comp, obj
-from scenes.shell_ui import (OUTLINE, button, call, camera, canvas, fader, image, person, text,
-                             veil)
+from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image, person,
+                             text, veil)
 
 SCENE = "1.MainMenu"
 
@@ -37,11 +37,7 @@ def build():
     ]
     play = button("PlayBtn", "ui/btn_play", (0, 185), (260, 260),
                   call(MENU, "LoadingScreenActivate", "LoadScene", 2))
-    btn_canvas = obj("BtnCanvas", play, *fold, *corner,
-                     comps=[comp("Animation", defaultClip="Breathe", clips=[{
-                         "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
-                             {"path": "PlayBtn", "property": "localScale",
-                              "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])])
+    btn_canvas = obj("BtnCanvas", play, *fold, *corner, comps=[breathing("PlayBtn")])
 
     # The exit dialog: the veil on the panel, the box that scales as its first child.
     exit_panel = image(

@@ -3,9 +3,10 @@ pictures, the shrinking time bar, the intro, win and fail panels. Every card car
 with the same references; the intro's play button makes the first card the driver."""
 import random
 
-from frame_prefabs import effects_camera, popup_frame as popup
+from frame_prefabs import (effects_camera, falling_confetti, popup_frame as popup, tap_shield,
+                            win_panel)
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
 
 SCENE = "MatchCard"
 
@@ -63,19 +64,8 @@ def panels(driver):
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
               button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
-        comps=[comp("Animation", playAutomatically=True, defaultClip="Breathe", clips=[{
-            "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
-                {"path": "Frame/PlayBtn", "property": "localScale",
-                 "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])])
-    win = obj(
-        "WinPanel", veil(),
-        popup("Frame", "yellow", (760, 560),
-              image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
-              image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
-              text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-              button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), op("play12")),
-              button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), op("Retry"))),
-        active=False)
+        comps=[breathing()])
+    win = win_panel(op("play12"), op("Retry"))
     fail = obj(
         "FailPanel", veil(),
         popup("Frame", "coral", (700, 560),
@@ -87,20 +77,10 @@ def panels(driver):
     return intro, win, fail
 
 
-def confetti(i, dx, colour, sprite):
-    return obj("Confetti%d" % i, pos=[X + dx, FX_Y + 5.2, 0], comps=[comp(
-        "ParticleSystem", sprite=sprite, playOnAwake=False, loop=False, burst=40, rate=0,
-        lifetime=1.8, speed=4.0, speedJitter=0.5, direction=-90, spread=70, size=0.4,
-        endSize=0.25, startColor=colour, endColor=[1, 1, 1, 0], gravity=[0, -3],
-        duration=0.2, sortingOrder=50)])
-
-
 def build():
     names = card_names()
     driver = "Cards/" + names[0]
-    effects = [confetti(0, -4.5, "#FFFFFF", "ui/confetti_1"),
-               confetti(1, 4.5, "#FFFFFF", "ui/confetti_3"),
-               confetti(2, 0.0, "#FFD166", "ui/star_small")]
+    effects = falling_confetti(X, FX_Y + 5.2)
     refs = dict(fillBar="TimeBar/Fill", gameobjects=["Cards/" + n for n in names],
                 nextButton="Canvas/WinPanel", popUp="Canvas/IntroPanel",
                 failPopup="Canvas/FailPanel",
@@ -124,13 +104,9 @@ def build():
                     call(driver, "play12", CARD)),
              win, fail,
              comps=[comp("Canvas", camera="Game Camera")])
-    # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
-    # between the two keeps taps on the table from reaching the room's buttons.
-    shield = obj("Shield", image("HitArea", "ui/veil", (0, 0), (1500, 1000), raycast=True,
-                                 color=[1, 1, 1, 0]),
-                 comps=[comp("Canvas", camera="Shield Camera")])
-    cams = [obj("Shield Camera", pos=[X, SHIELD_Y, -10],
-                comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")]),
+    # The host's UI lies under the game's world: the shield keeps taps on the table from it.
+    shield, shield_cam = tap_shield(X, SHIELD_Y)
+    cams = [shield_cam,
             obj("Game Camera", pos=[X, 0, -10],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#BFEBD9")]),
             effects_camera(X, depth=2.0)]

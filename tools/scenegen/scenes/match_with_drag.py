@@ -5,9 +5,9 @@ more ticks win.
 Questions and answers are world sprites seen by the game's camera; the result images, the hint,
 the home button and the panels are the game's UI. Each question's line end marker is its child
 1 ("Marker"); it carries the pair's tag, as does the answer it belongs to."""
-from frame_prefabs import effects_camera, fail_popup, falling_confetti, win_popup
+from frame_prefabs import effects_camera, fail_popup, falling_confetti, tap_shield, win_popup
 from scenegen import comp, obj
-from scenes.shell_ui import button, call, image
+from scenes.shell_ui import button, call
 
 SCENE = "Match With Drag"
 
@@ -109,15 +109,11 @@ def build():
              button("HomeBtn", "ui/btn_home", (660, 410), (130, 130), home),
              win_popup(home, retry), fail_popup(home, retry),
              comps=[comp("Canvas", camera="Game Camera")])
-    # The host's UI lies under the game's world; a clear full-screen hit area on a canvas drawn
-    # between the two keeps presses on the board from reaching the room's buttons.
-    shield = obj("Shield", image("HitArea", "ui/veil", (0, 0), (1500, 1000), raycast=True,
-                                 color=[1, 1, 1, 0]),
-                 comps=[comp("Canvas", camera="Shield Camera")])
+    # The host's UI lies under the game's world: the shield keeps presses on the board from it.
+    shield, shield_cam = tap_shield(X, SHIELD_Y, CAMERA_Z)
     fx_cam = effects_camera(X, depth=2.0)
     fx_cam.pos = [X, FX_Y, CAMERA_Z]  # over the effects, away from the board
-    cams = [obj("Shield Camera", pos=[X, SHIELD_Y, CAMERA_Z],
-                comps=[comp("Camera", orthographicSize=5.0, depth=0.5, clear="Nothing")]),
+    cams = [shield_cam,
             obj("Game Camera", pos=[X, 0, CAMERA_Z],
                 comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#E4EBFF")]),
             fx_cam]

@@ -77,6 +77,15 @@ def person(name, who, outfit, pos, child=False):
     return obj(name, *parts, pos=[pos[0], pos[1], 0], size=list(size))
 
 
+def breathing(path="Frame/PlayBtn"):
+    """An Animation whose "Breathe" loop swells the object at `path` and lets it settle again:
+    the nudge on a play button."""
+    return comp("Animation", playAutomatically=True, defaultClip="Breathe", clips=[{
+        "name": "Breathe", "length": 1.6, "wrap": "Loop", "curves": [
+            {"path": path, "property": "localScale",
+             "keys": [[0, [1, 1]], [0.8, [1.08, 1.08]], [1.6, [1, 1]]]}]}])
+
+
 def settings_fold_clips():
     """The settings corner's two clips: the fold of toggles opening and closing in 0.3 s."""
     step = {"path": "Fold", "property": "localScale"}

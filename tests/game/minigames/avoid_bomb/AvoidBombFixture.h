@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "game/GameKinds.h"
 #include "game/minigames/avoid_bomb/BallJump.h"
 #include "game/minigames/avoid_bomb/BombTrigger.h"
 #include "game/minigames/avoid_bomb/Platforms.h"
@@ -16,16 +15,14 @@
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace bombtest {
 
@@ -47,12 +44,7 @@ class AvoidBombFixture : public ::testing::Test {
     void SetUp() override {
         MobAdsNetwork::resetShared();
         rt = std::make_unique<Runtime>(7);
-        registerRenderKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
         rt->addSubsystem(std::make_unique<Input>());
@@ -74,14 +66,7 @@ class AvoidBombFixture : public ::testing::Test {
     void seconds(float s) { rt->runSeconds(s); }
     // An object of the game's scene by its path from a root ("Canvas/FailPanel").
     SceneObject& object(const std::string& path) {
-        const auto slash = path.find('/');
-        SceneObject* o = nullptr;
-        if (Scene* s = rt->findScene("AvoidBomb"))
-            for (const auto& r : s->roots())
-                if (!o && r->name() == path.substr(0, slash))
-                    o = slash == std::string::npos ? r.get() : r->findChild(path.substr(slash + 1));
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        return testkit::objectIn(*rt, "AvoidBomb", path);
     }
     SceneObject* ball() { return rt->find("ball"); }
     std::vector<Platforms*> platforms() { return rt->findAll<Platforms>(true); }

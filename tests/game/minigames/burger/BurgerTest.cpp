@@ -6,26 +6,23 @@
 #include <cmath>
 #include <memory>
 
-#include "game/GameKinds.h"
 #include "game/minigames/burger/BurgerDrag.h"
 #include "game/minigames/burger/Generate.h"
 #include "game/monetization/CoinSystem.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace {
 
@@ -36,12 +33,7 @@ class BurgerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         rt = std::make_unique<Runtime>(7);
-        registerRenderKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         rt->addSubsystem(std::make_unique<Input>());
         rt->addSubsystem(std::make_unique<PhysicsWorld>());
         rt->addSubsystem(std::make_unique<Tweens>());
@@ -63,11 +55,7 @@ class BurgerTest : public ::testing::Test {
     }
     void step(int frames = 1) { rt->runFrames(frames); }
 
-    SceneObject& object(const char* path) {
-        SceneObject* o = rt->findScene("BurgerGame")->findPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    SceneObject& object(const char* path) { return testkit::objectIn(*rt, "BurgerGame", path); }
     bool shown(const char* path) { return object(path).activeInHierarchy(); }
     float barHeight() { return object("Bar/Fill").getComponent<SpriteRenderer>()->size.y; }
     SceneObject& topOfStack() { return *tray->child(tray->childCount() - 1); }

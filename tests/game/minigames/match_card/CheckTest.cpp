@@ -6,15 +6,12 @@
 #include <set>
 #include <string>
 
-#include "game/GameKinds.h"
 #include "game/minigames/match_card/Check.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsKinds.h"
-#include "platform/render/RenderKinds.h"
+#include "tests/helpers/TestRuntime.h"
 
 using namespace platform;
 using namespace game;
@@ -27,12 +24,7 @@ class MatchCardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         rt = std::make_unique<Runtime>();
-        registerRenderKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
         // Left over from an earlier game: the scene start must clear it.
         Check::numberOfMatches = 5;

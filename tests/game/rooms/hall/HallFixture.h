@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameKinds.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/rooms/MainScene.h"
 #include "game/sandbox/RoomHooks.h"
@@ -16,17 +15,16 @@
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"
-#include "platform/audio/AudioKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/recording/RecordingDevice.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rate/RatePopup.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/Screen.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tweens.h"
+#include "tests/helpers/RoomPointer.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace halltest {
 
@@ -36,15 +34,10 @@ using namespace game;
 class HallFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset();
+        testkit::resetGameStatics();
         screen().setWindow({1500, 1000});
         rt = std::make_unique<Runtime>(3);
-        registerRenderKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        testkit::useRealScenes(*rt);
         rt->addSubsystem(std::make_unique<RecordingDevice>());
         rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
         analytics = rt->addSubsystem(std::make_unique<RecordingAnalytics>());
@@ -70,61 +63,29 @@ class HallFixture : public ::testing::Test {
     }
     void TearDown() override {
         rt.reset();
-        reset();
-    }
-    static void reset() {
-        MobAdsNetwork::resetShared();
-        LoadingScreen::_sceneIndex = 0;
-        LoadScene::_sceneName.clear();
-        RoomHooks::clear();
+        testkit::resetGameStatics();
     }
 
     void step(int frames = 1) { rt->runFrames(frames); }
     void seconds(float s) { rt->runSeconds(s); }
 
-    SceneObject& at(const std::string& path) const {
-        SceneObject* found = nullptr;
-        rt->forEachObject(
-            [&](SceneObject& o) {
-                if (!found && o.path() == path) found = &o;
-            },
-            true);
-        if (!found) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
-    // Window pixels of a world point (the room camera shows 15 x 10 units at 100 px each).
-    static glm::vec2 px(glm::vec2 world) { return {750 + 100 * world.x, 500 - 100 * world.y}; }
+    SceneObject& at(const std::string& path) const { return testkit::objectAt(*rt, path); }
     glm::vec2 centre(const std::string& path) const { return glm::vec2(at(path).position()); }
 
-    void press(glm::vec2 world) {
-        Input::of(*rt).injectPress(px(world));
-        step();
-    }
-    void moveTo(glm::vec2 world) {
-        Input::of(*rt).injectMove(px(world));
-        step();
-    }
-    void release() {
-        Input::of(*rt).injectRelease();
-        step();
-    }
+    // The pointer, in world units of the room camera.
+    void press(glm::vec2 world) { testkit::pointerPress(*rt, world); }
+    void moveTo(glm::vec2 world) { testkit::pointerMove(*rt, world); }
+    void release() { testkit::pointerRelease(*rt); }
     void tap(const std::string& path) {
         press(centre(path));
         release();
     }
     void dragTo(const std::string& path, glm::vec2 to) {
-        const glm::vec2 from = centre(path);
-        press(from);
-        for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (float(i) / 4.0f));
-        release();
-        step(2);
+        testkit::pointerDrag(*rt, centre(path), to);
     }
 
     void silence() { AudioManager::instance->KillAllSounds(); }
-    bool playing(const char* sound) const {
-        auto* src = AudioManager::instance ? AudioManager::instance->sourceOf(sound) : nullptr;
-        return src && src->isPlaying();
-    }
+    bool playing(const char* sound) const { return testkit::managerPlaying(sound); }
     bool logged(const char* line) const { return rt->log().contains(line); }
     // The value of the last analytics event `name` with key `key`, "" when none.
     std::string lastEvent(const std::string& name, const std::string& key) const {

@@ -4,6 +4,7 @@
 
 #include "HallFixture.h"
 #include "game/sandbox/CharacterController.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/render/Text.h"
 
 namespace halltest {
@@ -40,10 +41,7 @@ int countedTo(const std::vector<std::string>& seen) {
 class WeighingRange : public ::testing::Test {
   protected:
     void SetUp() override {
-        registerRenderKinds(rt.registry());
-        registerAudioKinds(rt.registry());
-        registerAnimKinds(rt.registry());
-        registerPhysicsKinds(rt.registry());
+        registerEngineKinds(rt.registry());
         registerGameKinds(rt.registry());
         Json scene = {
             {"objects",

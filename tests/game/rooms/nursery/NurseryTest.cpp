@@ -23,6 +23,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderKinds.h"
 #include "platform/render/Text.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace {
 
@@ -118,22 +119,12 @@ class NurseryTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
     void seconds(float s) { rt.runSeconds(s); }
-    SceneObject& at(const std::string& path) {
-        SceneObject* found = nullptr;
-        rt.forEachObject([&](SceneObject& o) {
-            if (!found && o.path() == path) found = &o;
-        });
-        if (!found) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
+    SceneObject& at(const std::string& path) { return testkit::objectAt(rt, path); }
     template <typename T>
     T& comp(const std::string& path) {
-        return *at(path).getComponent<T>();
+        return testkit::componentAt<T>(rt, path);
     }
-    bool playing(const std::string& sound) const {
-        auto* src = AudioManager::instance->sourceOf(sound);
-        return src && src->isPlaying();
-    }
+    bool playing(const std::string& sound) const { return testkit::managerPlaying(sound); }
     float turned(const std::string& path) { return at(path).localEuler().z; }
     // A character sits on the scale: it becomes the seat's child and the room is told.
     void sitOnScale() {

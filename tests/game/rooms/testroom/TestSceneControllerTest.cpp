@@ -10,20 +10,14 @@
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AudioManager.h"
 #include "platform/anim/Animation.h"
-#include "platform/anim/Animations.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioKinds.h"
-#include "platform/audio/silent/SilentAudioBackend.h"
+#include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsKinds.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderKinds.h"
 #include "platform/render/Text.h"
-#include "platform/tween/Tweens.h"
+#include "tests/helpers/TestRuntime.h"
 
 namespace {
 
@@ -81,16 +75,9 @@ const char* kScene = R"({
 class TestRoomTest : public ::testing::Test {
   protected:
     TestRoomTest() {
-        rt.addSubsystem(std::make_unique<PhysicsWorld>());
-        rt.addSubsystem(std::make_unique<Tweens>());
-        rt.addSubsystem(std::make_unique<Animations>());
-        rt.addSubsystem(std::make_unique<Audio>(std::make_unique<SilentAudioBackend>()));
-        rt.assets().setRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
+        testkit::addSilentPlay(rt);
         auto& r = rt.registry();
-        registerRenderKinds(r);
-        registerPhysicsKinds(r);
-        registerAnimKinds(r);
-        registerAudioKinds(r);
+        registerEngineKinds(r);
         game::registerAudioManagerKinds(r);
         game::registerTestRoomKinds(r);
     }
@@ -113,10 +100,7 @@ class TestRoomTest : public ::testing::Test {
     T& comp(const char* name) {
         return *at(name).getComponent<T>();
     }
-    bool playing(const char* sound) const {
-        auto* src = game::AudioManager::instance->sourceOf(sound);
-        return src && src->isPlaying();
-    }
+    bool playing(const char* sound) const { return testkit::managerPlaying(sound); }
     void silence() { game::AudioManager::instance->KillAllSounds(); }
     float scaleX(const char* door) { return at(door).localScale().x; }
     bool seatActive() { return at("Seat").activeSelf(); }
