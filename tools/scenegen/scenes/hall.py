@@ -3,7 +3,8 @@ starts the mini-game it shows, the wander machine with its item buttons, the tea
 the entrance's sliding doors and the ward's swing door, the digital clock, the computer, the
 announcement microphone and the kilogram scale, around the sandbox: characters in the room and
 in the character panel, chairs, a shelf, a bin, floor items and the item strip. The coin display,
-the video offer, the rate bird, the settings corner and the home button sit on top."""
+the video offer, the rate bird, the settings corner and the home button sit on top. Coins buy a
+teddy on the counter and a drink and a hat in the strip."""
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields

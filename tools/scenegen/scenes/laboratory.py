@@ -1,7 +1,8 @@
 """The laboratory: a blackboard with five chalks and a duster, the fire bell, two machine
 slots taking the lab bottles, a shelf of bottles, a standing fan, two benches with the
 computer, the telephone, the gas burner and the gram scale, whose pan holds whatever is put on
-it; characters, a chair, a bin, loose items and the strip of extra items, and the room's UI."""
+it; characters, a chair, a bin, loose items and the strip of extra items, and the room's UI.
+Coins buy a third lab bottle on the floor and a cookie in the strip."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 from scenes.shell_ui import call, image, text

@@ -1,6 +1,7 @@
 """The nursery's sandbox: six characters waiting in the panel, chairs, a baby seat, a bath, a
 bed, the weighing scale, a shelf, the fridge, a bin, toys, food and drinks on the floor and a
-strip of extra items along the bottom. The nursery's own controller is added by its room."""
+strip of extra items along the bottom. Coins buy cough syrup from the fridge and soup from the
+strip. The nursery's own controller is added by its room."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 

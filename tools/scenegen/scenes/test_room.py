@@ -2,7 +2,8 @@
 screen; the printer whose reports become items; a desk with the table lamp, the computer and
 the telephone; two digital clocks; the red and green water buttons; a reclining patient chair;
 loose medical items, a strip of extras, two characters in the room and four more in the panel
-that the characters button shows; the coins, the video offer, the rate bird and the way home."""
+that the characters button shows; the coins, the video offer, the rate bird and the way home.
+Coins buy a toy car on the floor and a party hat and an ice cream in the strip."""
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.shell_ui import character_icon

@@ -1,6 +1,7 @@
 """The ward: three beds for lying characters, each with its bedside lamp and heart monitor,
 the main light on the ceiling with its wall switch, the television on the wall, visitors and
-patients, get-well items on the floor, a bin, the strip of extra items, and the room's UI."""
+patients, get-well items on the floor, a bin, the strip of extra items, and the room's UI. Coins
+buy crisps on the floor and a first-aid case and a toy train in the strip."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 from scenes.shell_ui import call
