@@ -18,8 +18,10 @@ of a room canvas (1500 x 1000, origin at the centre).
   (`RewardedVideoScript` on "RewardedOffer"), plus the star burst of an unlocked item. Place
   it after the room's items so its popups and its star burst draw over them, and the panel
   after it.
-- lockable_item(at, name, sprite, pos, size, price): a draggable item with its lock and price
-  (`UnlockingItems`). The stored key is `name`, so give each item a unique name.
+- lock(item, at, price): puts a sandbox item built by prefabs.item (or its kin) behind a lock
+  with its price (`UnlockingItems`); lock_in_strip(item, strip, price) does it for an item of
+  the item strip; lockable_item(at, name, sprite, pos, size, price, ...) builds the item and
+  locks it. The stored key is the item's name: unique in the whole game.
 - rate_bird(at): the flying rate bird (`MoveLeft`), named "RateBird".
 - win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
   for a game canvas (the confetti go last in it); fail_popup(home, retry) the fail panel;
@@ -27,6 +29,7 @@ of a room canvas (1500 x 1000, origin at the centre).
 - tap_shield(x): the hit area and its camera keeping a game's taps from the host's UI.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
+import prefabs
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, button, call, image, text, veil
 
@@ -162,22 +165,58 @@ def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-
                     starParticlesUnlocking=here + "/StarBurst")])
 
 
-def lockable_item(at, name, sprite, pos, size, price, tag=None):
-    here = at + "/" + name
-    # The lock sits on the item's upper corner so the item itself stays in view.
-    w, h = size
-    lock = button("Lock", "ui/lock", (w * 0.45, h * 0.35), (64, 74),
-                  call(here, "PurchaseItem", "UnlockingItems"),
-                  children=[image("PriceTag", "ui/btn_capsule_orange", (-w * 0.45, -h * 0.35 - 75),
-                                  (130, 60),
-                                  text("Price", str(price), (0, 0), (120, 50), font_size=36))])
-    return obj(name, lock, tag=tag, pos=[pos[0], pos[1], 0], size=list(size),
-               comps=[comp("Image", sprite=sprite),
-                      comp("BoxCollider", size=list(size)),
-                      comp("Rigidbody", bodyType="Kinematic", gravityScale=1.0),
-                      comp("UnlockingItems", priceForUnlock=price,
+LOCK_SIZE = (42, 48)       # the padlock (ui/lock is 140 x 160)
+PRICE_TAG = (62, 30)       # the capsule under it with the price
+PRICE_FONT = 24
+LOCK_INSET = 4             # how far the padlock's centre sits inside the item's corner
+# In the item strip the padlock stays this far above the strip's centre line: the floor items
+# just above the strip reach 5 units into it, and a press on a padlock over one of them would
+# pick that item up.
+STRIP_LOCK_TOP = 45
+
+
+def lock(item, at, price, side=None, max_y=None):
+    """Puts a sandbox item (prefabs.item and its kin) behind a lock (`UnlockingItems`) and returns
+    it. `at` is the path of the object the item is placed under; the item's name is the stored
+    key, so it must be unique in the whole game.
+
+    The padlock sits on the item's upper corner on `side` (+1 right, -1 left; by default the side
+    facing the room's centre) with the price tag under it: the item stays in view, and the pick-up
+    ray, which runs outwards from the press, crosses the locked item itself rather than a
+    neighbour. `max_y` caps the padlock's top (item units, from the item's centre) where
+    something lies close above the item. The lock is the last child so that it draws over the
+    item's picture; the item's shadow stays its first child."""
+    here = at + "/" + item.name
+    w, h = item.size
+    if side is None:
+        side = -1 if item.pos and item.pos[0] > 0 else 1
+    lock_x = side * (w / 2 - LOCK_INSET)
+    lock_y = h / 2 - LOCK_INSET
+    if max_y is not None:
+        lock_y = min(lock_y, max_y - LOCK_SIZE[1] / 2)
+    # The tag hangs from the padlock's foot; it belongs to the button, so a press on the price
+    # opens the purchase too.
+    price_tag = image("PriceTag", "ui/btn_capsule_orange", (0, 8 - (LOCK_SIZE[1] + PRICE_TAG[1]) / 2),
+                      PRICE_TAG, text("Price", str(price), (0, 0), (PRICE_TAG[0] - 8, PRICE_TAG[1] - 4),
+                                      font_size=PRICE_FONT),
+                      raycast=True)
+    item.add(button("Lock", "ui/lock", (lock_x, lock_y), LOCK_SIZE,
+                    call(here, "PurchaseItem", "UnlockingItems"), children=[price_tag]))
+    item.comps.append(comp("UnlockingItems", priceForUnlock=price,
                            priceText=here + "/Lock/PriceTag/Price", myColliders=[here],
-                           lockImage=here + "/Lock", isItemUnlocked=False)])
+                           lockImage=here + "/Lock", isItemUnlocked=False))
+    return item
+
+
+def lock_in_strip(item, strip, price, side=None):
+    """lock() for an item of the item strip at path `strip` (prefabs.item_strip)."""
+    return lock(item, strip + "/Content", price, side=side, max_y=STRIP_LOCK_TOP)
+
+
+def lockable_item(at, name, sprite, pos, size, price, tag=None, side=None, **item_fields):
+    """A sandbox item (prefabs.item: picture, shadow, GroundDetect) behind a lock; see lock()."""
+    return lock(prefabs.item(name, sprite, size[0], size[1], pos, tag=tag, **item_fields), at,
+                price, side=side)
 
 
 def rate_bird(at, y=330, start_x=-900, end_x=900, speed=300.0, delay=10.0):

@@ -188,7 +188,8 @@ def corner_ui(at):
     for c in corner.children:
         if c.name == "SettingBtn":
             c.size = [120, 120]
-    return [coin_display(at, (196, 444)), home, obj("Home", comps=[comp("LoadScene")]), corner,
+    # The coins sit below the banner advert, which covers the top 90 units.
+    return [coin_display(at, (215, 355)), home, obj("Home", comps=[comp("LoadScene")]), corner,
             rate_bird(at), offer(at, button_pos=(-560, 40)), selection_panel(at)]
 
 

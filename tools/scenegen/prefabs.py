@@ -125,9 +125,10 @@ def _clips():
     ]
 
 
-def character(name, person, kind, outfit, path, pos):
+def character(name, person, kind, outfit, path, pos, in_panel=True):
     """A character from the people layers: Body (legs, upper, outfit, closed eyes last), then
-    its holders and the dream bubble. `path` is the character's own path in the scene."""
+    its holders and the dream bubble. `path` is the character's own path in the scene. One that
+    starts standing in the room (not `in_panel`) reacts, and its holders take things, at once."""
     adult = kind != "child"
     w, h = ADULT if adult else CHILD
     worn = "outfits/%s_worn_%s" % (outfit, "adult" if adult else "child")
@@ -166,6 +167,7 @@ def character(name, person, kind, outfit, path, pos):
                       comp("Rigidbody", bodyType="Dynamic", gravityScale=0.0),
                       comp("GroundDetect", characterCheck=True),
                       comp("CharacterController", character=kind, eye=path + "/Body/Eyes",
+                           isPanel=None if in_panel else False,
                            idleAnimName="Idle", idleToSitAnimName="Sit", sleepingAnimName="Sleep",
                            clothInfo={"folding": "outfits/%s_folded" % outfit, "wearDress": path + "/Body/Outfit"}),
                       comp("Animation", clips=_clips(), defaultClip="Idle", playAutomatically=True)])

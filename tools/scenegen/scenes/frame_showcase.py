@@ -32,7 +32,8 @@ def build():
                 call("Canvas/RewardedOffer", "OpenMiniGameSelection", "RewardedVideoScript"))
     ui = canvas(
         image("Backdrop", "rooms/hall", (0, 0), (1500, 1000)),
-        obj("Floor", pos=[0, -360, 0], size=[1500, 20],
+        # Tagged so that the drag controller never picks the floor itself up.
+        obj("Floor", tag="Ground", pos=[0, -360, 0], size=[1500, 20],
             comps=[comp("BoxCollider", size=[1500, 20])]),
         tv, strip, items,
         coin_display("Canvas", (560, 420)),

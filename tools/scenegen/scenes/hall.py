@@ -3,8 +3,9 @@ starts the mini-game it shows, the wander machine with its item buttons, the tea
 the entrance's sliding doors and the ward's swing door, the digital clock, the computer, the
 announcement microphone and the kilogram scale, around the sandbox: characters in the room and
 in the character panel, chairs, a shelf, a bin, floor items and the item strip. The coin display,
-the video offer, the rate bird, the settings corner and the home button sit on top."""
-from frame_prefabs import coin_display, offer, rate_bird, selection_panel
+the video offer, the rate bird, the settings corner and the home button sit on top. Coins buy a
+teddy on the counter and a drink and a hat in the strip."""
+from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
 from scenes.shell_ui import OUTLINE, button, call, fader, image, settings_fold_clips, text
@@ -247,6 +248,11 @@ def shelf_items():
             I("Thermometer", "items/thermometer", 40, 100, (90, 2))]
 
 
+def counter_items():
+    """Bought things for the waiting room: a teddy sits on the reception counter's top."""
+    return [lock(p.item("TeddyBear", "items/teddy", 80, 96, (170, 76), item_type="hand"), ITEMS, 50)]
+
+
 def strip_items():
     I = p.item  # noqa: E741
     eat = "EatAbleItem"
@@ -255,8 +261,11 @@ def strip_items():
             I("Banana", "items/banana", 90, 60, (0, 0), tag=eat),
             I("IceCream", "items/ice_cream", 64, 100, (0, 0), tag=eat),
             I("MilkCup", "items/MilkCup", 64, 76, (0, 0), tag=eat),
+            lock_in_strip(I("FizzyDrink", "items/SodaDrink", 60, 100, (0, 0), tag=eat), STRIP, 100, side=1),
             I("HatParty", "items/hat_party", 48, 64, (0, 0), item_type="hat"),
             I("HeadMirror", "items/hat_head_mirror", 70, 40, (0, 0), item_type="hat"),
+            lock_in_strip(I("WoollyHat", "items/hat_knitted", 68, 54, (0, 0), item_type="hat"), STRIP, 150,
+                 side=-1),
             I("MaskOxygen", "items/mask_oxygen", 56, 64, (0, 0), item_type="mask"),
             I("ToyCar", "items/toy_car", 100, 64, (0, 0)),
             I("ToyDrum", "items/ToyDrum", 90, 84, (0, 0)),
@@ -349,7 +358,7 @@ def build():
         digital_clock((-330, 432)),
         television((-330, 250)),
         room_board((290, 262)),
-        calendar((525, 250)),
+        calendar((525, 200)),
         entrance_door((-640, 30)),
         swing_door((678, 20)),
         p.picture("Plant", "props/wall_plant", 110, 150, (-150, 420)),
@@ -369,9 +378,9 @@ def build():
         wait_machine((-150, -300)),
     ]
 
-    in_room = [p.character(n, person, kind, outfit, "%s/%s" % (ITEMS, n), pos)
+    in_room = [p.character(n, person, kind, outfit, "%s/%s" % (ITEMS, n), pos, in_panel=False)
                for n, person, kind, outfit, pos in IN_ROOM]
-    items = obj("Items", *floor_items(), *in_room, size=[1500, 1000])
+    items = obj("Items", *floor_items(), *in_room, *counter_items(), size=[1500, 1000])
     p.link_dress_image(items.children[len(floor_items()) - 1], ITEMS + "/DressNurse")
     strip = p.link_strip(p.item_strip("ItemStrip", strip_items()), STRIP)
 
@@ -379,7 +388,8 @@ def build():
         button("HomeBtn", "ui/btn_home", (-690, 440), (100, 100),
                call(HALL, "LoadingScreenActivate", "LoadScene", 1)),
         character_icon(CANVAS, (-580, 440)),
-        coin_display(CANVAS, (600, 440)),
+        # Below the banner advert, which covers the top 90 units.
+        coin_display(CANVAS, (585, 355)),
         rate_bird(CANVAS),
         offer(CANVAS),
         selection_panel(CANVAS),

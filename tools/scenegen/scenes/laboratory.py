@@ -1,7 +1,9 @@
 """The laboratory: a blackboard with five chalks and a duster, the fire bell, two machine
 slots taking the lab bottles, a shelf of bottles, a standing fan, two benches with the
 computer, the telephone, the gas burner and the gram scale, whose pan holds whatever is put on
-it; characters, a chair, a bin, loose items and the strip of extra items, and the room's UI."""
+it; characters, a chair, a bin, loose items and the strip of extra items, and the room's UI.
+Coins buy a third lab bottle on the floor and a cookie in the strip."""
+from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 from scenes.shell_ui import call, image, text
 
@@ -98,6 +100,7 @@ def floor_items():
         I("MaskSurgical", "items/mask_surgical", 70, 44, (-700, -360), item_type="mask"),
         I("HatHeadMirror", "items/hat_head_mirror", 70, 40, (540, -365), item_type="hat"),
         I("Book", "items/book", 90, 70, (650, -350), item_type="hand"),
+        lock(pp.machine_bottle("MachineBottleBlue2", "blue", (-450, -345)), ITEMS, 50),
         p.dress("DressCoat", "doctor_coat", (-580, -360)),
     ]
 
@@ -112,6 +115,7 @@ def strip_items():
             I("FirstAidKit", "items/FirstAidKit", 100, 80, (0, 0), tag="Kit", item_type="hand"),
             I("Banana", "items/banana", 90, 60, (0, 0), tag=eat),
             I("Sandwich", "items/sandwich", 96, 70, (0, 0), tag=eat),
+            lock_in_strip(I("ChocoCookie", "items/cookie", 70, 70, (0, 0), tag=eat), STRIP, 100, side=-1),
             I("WaterBottle", "items/WaterBottle", 44, 100, (0, 0), tag=eat),
             I("Teddy", "items/teddy", 80, 96, (0, 0), item_type="hand"),
             I("ToyCar", "items/toy_car", 100, 64, (0, 0)),
@@ -153,7 +157,7 @@ def build():
 
     people = []
     for name, person, kind, outfit, pos in CHARACTERS:
-        people.append(p.character(name, person, kind, outfit, ITEMS + "/" + name, pos))
+        people.append(p.character(name, person, kind, outfit, ITEMS + "/" + name, pos, in_panel=False))
 
     items = obj("Items", *chalks, duster, *floor_items(), *people, size=[1500, 1000])
     strip = p.link_strip(p.item_strip("ItemStrip", strip_items()), STRIP)

@@ -1,6 +1,8 @@
 """The nursery's sandbox: six characters waiting in the panel, chairs, a baby seat, a bath, a
 bed, the weighing scale, a shelf, the fridge, a bin, toys, food and drinks on the floor and a
-strip of extra items along the bottom. The nursery's own controller is added by its room."""
+strip of extra items along the bottom. Coins buy cough syrup from the fridge and soup from the
+strip. The nursery's own controller is added by its room."""
+from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 
 import nursery_room as room
@@ -65,7 +67,10 @@ def fridge_items():
                scale=[s, s, 1]),
              I("SodaDrink", "items/SodaDrink", 60, 100, (30, 100 * s / 2), tag="EatAbleItem", fridge=True,
                scale=[s, s, 1])],
-            []]
+            # Medicine kept cool, bought and put back here like the fridge's food.
+            [lock(I("CoughSyrup", "items/medicine_bottle", 56, 86, (0, 86 * s / 2), fridge=True,
+                    scale=[s, s, 1]),
+                  CANVAS + "/FridgeSlot3", 100, max_y=42)]]  # the padlock clear of the shelf above
 
 
 def strip_items():
@@ -76,6 +81,7 @@ def strip_items():
             I("Sandwich", "items/sandwich", 96, 70, (0, 0), tag=eat),
             I("Carrot", "items/carrot", 90, 60, (0, 0), tag=eat),
             I("ChipsBagBig", "items/ChipsBag", 72, 96, (0, 0), tag=eat),
+            lock_in_strip(I("WarmSoup", "items/soup_bowl", 96, 66, (0, 0), tag=eat), STRIP, 50, side=1),
             I("HatNurseCap", "items/hat_nurse_cap", 60, 36, (0, 0), item_type="hat"),
             I("HeadMirror", "items/hat_head_mirror", 70, 40, (0, 0), item_type="hat"),
             I("ToyTrain", "items/toy_train_small", 110, 70, (0, 0)),

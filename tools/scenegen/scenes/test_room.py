@@ -2,8 +2,9 @@
 screen; the printer whose reports become items; a desk with the table lamp, the computer and
 the telephone; two digital clocks; the red and green water buttons; a reclining patient chair;
 loose medical items, a strip of extras, two characters in the room and four more in the panel
-that the characters button shows; the coins, the video offer, the rate bird and the way home."""
-from frame_prefabs import coin_display, offer, rate_bird, selection_panel
+that the characters button shows; the coins, the video offer, the rate bird and the way home.
+Coins buy a toy car on the floor and a party hat and an ice cream in the strip."""
+from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.shell_ui import character_icon
 from scenes.shell_ui import button, call, image, text
@@ -182,6 +183,7 @@ def floor_items():
         I("Apple", "items/apple", 70, 74, (540, -345), tag="EatAbleItem"),
         I("MaskSurgical", "items/mask_surgical", 70, 44, (640, -352), item_type="mask"),
         I("HeadMirror", "items/hat_head_mirror", 70, 40, (230, -360), item_type="hat"),
+        lock(I("RaceCar", "items/toy_car", 100, 64, (-185, -355)), ITEMS, 50),
     ]
 
 
@@ -192,10 +194,14 @@ def strip_items():
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("MaskOxygen", "items/mask_oxygen", 56, 64, (0, 0), item_type="mask"),
             I("HatNurseCap", "items/hat_nurse_cap", 60, 36, (0, 0), item_type="hat"),
+            lock_in_strip(I("BirthdayHat", "items/hat_party", 48, 64, (0, 0), item_type="hat"), STRIP, 150,
+                 side=1),
             I("Book", "items/book", 90, 70, (0, 0), item_type="hand"),
             I("Balloon", "items/balloon", 60, 110, (0, 0), item_type="hand"),
             I("WaterBottle", "items/WaterBottle", 44, 100, (0, 0), tag=eat),
             I("Banana", "items/banana", 90, 60, (0, 0), tag=eat),
+            lock_in_strip(I("IceCreamCone", "items/ice_cream", 64, 100, (0, 0), tag=eat), STRIP, 100,
+                 side=-1),
             I("Cookie", "items/cookie", 70, 70, (0, 0), tag="NotRegenerate"),
             I("ToyDuck", "items/ToyDuck", 90, 76, (0, 0)),
             I("Ball", "items/ball", 70, 70, (0, 0)),
@@ -290,7 +296,8 @@ def build():
                                                        raycastTarget=False)]),
         items,
         strip,
-        coin_display(CANVAS, (560, 420)),
+        # Below the banner advert, which covers the top 90 units.
+        coin_display(CANVAS, (425, 352)),
         button("HomeBtn", "ui/btn_home", (-660, 430), (110, 110),
                call(CANVAS + "/Home", "LoadingScreenActivate", "LoadScene", 2)),
         obj("Home", comps=[comp("LoadScene")]),

@@ -1,6 +1,8 @@
 """The ward: three beds for lying characters, each with its bedside lamp and heart monitor,
 the main light on the ceiling with its wall switch, the television on the wall, visitors and
-patients, get-well items on the floor, a bin, the strip of extra items, and the room's UI."""
+patients, get-well items on the floor, a bin, the strip of extra items, and the room's UI. Coins
+buy crisps on the floor and a first-aid case and a toy train in the strip."""
+from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
 from scenes.shell_ui import call
 
@@ -94,8 +96,9 @@ def floor_items():
         I("PillBox", "items/pill_box", 90, 60, (520, -365)),
         I("Thermometer", "items/thermometer", 40, 100, (600, -345)),
         I("MaskOxygen", "items/mask_oxygen", 56, 64, (680, -360), item_type="mask"),
-        I("SoupBowl", "items/soup_bowl", 96, 66, (-360, -365), tag=eat),
-        p.dress("DressGown", "patient_gown", (-560, -360)),
+        I("SoupBowl", "items/soup_bowl", 96, 66, (-350, -365), tag=eat),
+        lock(I("ChipsTreat", "items/ChipsBag", 72, 96, (-470, -345), tag=eat), ITEMS, 50),
+        p.dress("DressGown", "patient_gown", (-590, -360)),
     ]
 
 
@@ -106,9 +109,12 @@ def strip_items():
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("Stethoscope", "items/stethoscope", 90, 90, (0, 0)),
+            lock_in_strip(I("FirstAidCase", "items/FirstAidKit", 100, 80, (0, 0), tag="Kit",
+                            item_type="hand"), STRIP, 150, side=1),
             I("HatKnitted", "items/hat_knitted", 68, 54, (0, 0), item_type="hat"),
             I("MaskSurgical", "items/mask_surgical", 70, 44, (0, 0), item_type="mask"),
             I("Cake", "items/cake", 90, 86, (0, 0), tag=eat),
+            lock_in_strip(I("TinyTrain", "items/toy_train_small", 110, 70, (0, 0)), STRIP, 100, side=-1),
             I("Cookie", "items/cookie", 70, 70, (0, 0), tag=eat),
             I("JuiceCan", "items/JuiceCan", 56, 90, (0, 0), tag=eat),
             I("MilkCup", "items/MilkCup", 64, 76, (0, 0), tag=eat),
@@ -145,7 +151,7 @@ def build():
     p.link_dress_image(strip_list[-1], STRIP + "/Content/DressPyjamas")
     floor = floor_items()
     p.link_dress_image(floor[-1], ITEMS + "/DressGown")
-    people = [p.character(n, who, kind, outfit, ITEMS + "/" + n, pos)
+    people = [p.character(n, who, kind, outfit, ITEMS + "/" + n, pos, in_panel=False)
               for n, who, kind, outfit, pos in CHARACTERS]
 
     items = obj("Items", *floor, *people, size=[1500, 1000])
