@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Robustness runs: random play over every scene under AddressSanitizer and UBSan, the fuzz
-# targets for a bounded time, and kill cycles of the settings store with the analytics queue.
-# Builds what it needs (the asan preset's game and tests, the fuzz preset's targets).
+# Robustness runs, all in one clang build with AddressSanitizer, UBSan and coverage (the fuzz
+# preset): the whole test suite, random play over every scene, the fuzz targets for a bounded
+# time, and kill cycles of the settings store with the analytics queue. Builds what it needs.
 #
 #   tools/robustness.sh          the CI sizes (they fit CI's time on 2 cores)
 #   tools/robustness.sh --long   the developers' long run (hours)
@@ -19,15 +19,20 @@ fi
 : "${MONKEY_EVENTS:=4000}" "${FUZZ_SCRIPT_SECONDS:=60}" "${FUZZ_SCENE_SECONDS:=180}"
 : "${HOSPITAL_KILL_CYCLES:=1000}" "${ROBUSTNESS_JOBS:=$(nproc 2>/dev/null || echo 2)}"
 : "${ROBUSTNESS_SEED:=1}"
-export HOSPITAL_KILL_CYCLES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
 tools/install-deps.sh --fuzz
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$ROBUSTNESS_JOBS" --target hospital hospital_tests
+started=$(date +%s)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$ROBUSTNESS_JOBS" --target fuzz_scene fuzz_script
+cmake --build --preset fuzz -j "$ROBUSTNESS_JOBS"
+built=$(date +%s)
+# The suite's own kill tests stay short here; the long kill run is a job below.
+env -u HOSPITAL_KILL_CYCLES ctest --preset fuzz -j "$ROBUSTNESS_JOBS" --timeout 600
+tested=$(date +%s)
+export HOSPITAL_KILL_CYCLES
+bin=$root/build/fuzz
 
 out=$root/build/robustness
 rm -rf "$out"
@@ -52,24 +57,24 @@ run_job() {
         --monkey "$MONKEY_EVENTS" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
       ;;
     fuzz-script)
-      build/fuzz/tests/fuzz/fuzz_script -max_total_time="$FUZZ_SCRIPT_SECONDS" -timeout=10 \
+      "$bin/tests/fuzz/fuzz_script" -max_total_time="$FUZZ_SCRIPT_SECONDS" -timeout=10 \
         -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus/script" >"$log" 2>&1
       ;;
     fuzz-scene)
-      build/fuzz/tests/fuzz/fuzz_scene -max_total_time="$FUZZ_SCENE_SECONDS" -timeout=30 \
+      "$bin/tests/fuzz/fuzz_scene" -max_total_time="$FUZZ_SCENE_SECONDS" -timeout=30 \
         -rss_limit_mb=3072 -artifact_prefix="$out/" "$out/corpus/scene" >"$log" 2>&1
       ;;
     kill)
-      build/asan/tests/hospital_tests \
+      "$bin/tests/hospital_tests" \
         --gtest_filter='StoresKill.*:SettingsStoreFile.KilledWriter*' >"$log" 2>&1
       ;;
   esac
 }
 
-jobs=("kill -" "fuzz-script -" "fuzz-scene -")
+# The longest first, so that the lanes end together.
+jobs=("fuzz-scene -" "fuzz-script -" "kill -")
 for s in "${scenes[@]}"; do jobs+=("monkey $s"); done
 
-started=$(date +%s)
 failed=0
 n=0
 for job in "${jobs[@]}"; do
@@ -103,6 +108,6 @@ for n in $(seq 1 "${#jobs[@]}"); do
   fi
 done
 grep -h '^Done' "$out"/*.log | sed 's/^/fuzz: /' || true
-echo "random events in all: $events; kill cycles: $HOSPITAL_KILL_CYCLES; seed $ROBUSTNESS_SEED;" \
-  "$(($(date +%s) - started)) s"
+echo "random events in all: $events; kill cycles: $HOSPITAL_KILL_CYCLES; seed $ROBUSTNESS_SEED"
+echo "times: build $((built - started)) s, tests $((tested - built)) s, runs $(($(date +%s) - tested)) s"
 exit $failed

@@ -443,7 +443,9 @@ SceneObject& Runtime::instantiate(const SceneObject& original, SceneObject* pare
             ctx.objects[&src] = dst.get();
             for (const auto& c : src.components_) {
                 if (c->removed_) continue;
-                const ComponentKind* k = c->kind_ ? c->kind_ : registry_.findByType(typeid(*c));
+                const Component& original = *c;
+                const ComponentKind* k =
+                    c->kind_ ? c->kind_ : registry_.findByType(typeid(original));
                 if (!k) {
                     log_.error("Cannot copy an unregistered component on '" + src.path() + "'");
                     continue;

@@ -19,7 +19,7 @@ struct Pending {
 
 class LoaderContext final : public ReadContext {
   public:
-    LoaderContext(Runtime& rt, Scene& scene) : rt_(rt), scene_(scene) {}
+    explicit LoaderContext(Runtime& rt) : rt_(rt) {}
     Assets& assets() override { return rt_.assets(); }
     void resolveObject(const std::string& path, std::function<void(SceneObject&)> assign) override {
         pending.push_back(Pending{path, where, std::move(assign)});
@@ -29,7 +29,6 @@ class LoaderContext final : public ReadContext {
 
   private:
     Runtime& rt_;
-    Scene& scene_;
 };
 
 bool plainName(std::string_view name) {
@@ -75,7 +74,7 @@ std::unique_ptr<Scene> SceneLoader::loadFile(std::string_view name, const std::s
 std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& data,
                                              const std::string& fileLabel) {
     auto scene = std::make_unique<Scene>(std::string(name));
-    LoaderContext ctx(rt_, *scene);
+    LoaderContext ctx(rt_);
     std::vector<std::pair<Component*, std::string>> loaded;  // for the validate hooks
     std::string objectPath;
 
