@@ -129,7 +129,7 @@ Json fixtureScene() {
             {"lowerLeft", "Floor/LowerLeft"},
             {"notInGround", {"Floor/NoStand"}}}}}},
         fixed("Bin", {5, 3}, {1, 1}, true, {{{"kind", "BinColliderHandler"}}}, "Untagged",
-              {marker("JumpPoint", {0, 0.3f})}),
+              Json::array({marker("JumpPoint", {0, 0.3f})})),
         fixed("Shelf", {-5, 2}, {2, 0.2f}, false, {{{"kind", "ShelfColliderController"}}}),
         fixed("FridgeSlot", {2, 1}, {1.5f, 0.2f}, false, {{{"kind", "FridgeColliderController"}}}),
         seat("Seat", {0, 3}),
@@ -153,7 +153,8 @@ void SandboxTest::SetUp() {
 }
 
 void SandboxTest::load(const std::string& sceneName, Json scene) {
-    ASSERT_TRUE(rt.loadSceneFromJson(sceneName, scene, LoadMode::Single, "fixture"));
+    ASSERT_TRUE(rt.loadSceneFromJson(sceneName, scene, LoadMode::Single, "fixture"))
+        << (rt.log().lines().empty() ? "" : rt.log().lines().back().text);
     frames(2);
     drag = DragAndDropZubrik::Instance();
     ASSERT_NE(drag, nullptr);

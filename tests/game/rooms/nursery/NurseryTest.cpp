@@ -30,6 +30,8 @@ namespace {
 using namespace platform;
 using namespace game;
 
+// Children go in as Json::array({...}): a one-element braced list given to a Json is a copy of
+// that element under clang and a list under gcc.
 Json thing(const std::string& name, Json comps = Json::array(), Json children = Json::array()) {
     if (comps.is_null()) comps = Json::array();
     return {{"name", name}, {"components", comps}, {"children", children}};
@@ -71,25 +73,25 @@ Json nurseryScene() {
                          {"Right_X_Pos", 4.0},
                          {"tempScale", 1.0},
                          {"MovingSpeed", 2.0}}},
-                       {particles("Smoke")});
+                       Json::array({particles("Smoke")}));
     Json objects = Json::array({
         thing("Audio", {{{"kind", "AudioManager"}, {"sounds", sounds}}}),
-        thing("Fan", {}, {thing("Blades")}),
-        thing("Clock", {}, {thing("Hand")}),
+        thing("Fan", {}, Json::array({thing("Blades")})),
+        thing("Clock", {}, Json::array({thing("Hand")})),
         thing("AcOn"),
         thing("AcOff"),
         thing("Heart"),
         particles("BathWater"),
         thing("Handle", {{{"kind", "Image"}}}),
         train,
-        thing("WaitMachine", {}, {thing("Seat")}),
+        thing("WaitMachine", {}, Json::array({thing("Seat")})),
         thing("Display", {{{"kind", "Text"}, {"text", "0 Pound"}}}),
         thing("Tv", {{{"kind", "Image"}}}),
         particles("RedWater"),
         particles("GreenWater"),
         button("RedBtn"),
         button("GreenBtn"),
-        thing("Room", {nursery}),
+        thing("Room", Json::array({nursery})),
     });
     return {{"objects", objects}};
 }
