@@ -29,7 +29,7 @@ def _pos(pos):
 
 # ---- blackboard -------------------------------------------------------------------------------
 
-def blackboard(name, path, pos, mode="Dots", max_dots=500, chalk_sound="cardflip", duster_sound="AC"):
+def blackboard(name, path, pos, mode="Dots", max_dots=500, chalk_sound="extra/chalk", duster_sound="extra/duster"):
     """The board (a fixture on the ignore layer) with its drawing layer and the duster hint on
     its tray. Returns (board, templates): add the templates to the scene's templates."""
     hint = obj("DusterHint", pos=[292, 196, 0], size=[72, 45], comps=[
@@ -74,9 +74,10 @@ def _tap(target, *ops):
     return comp("Button", onClick=[{"target": target, "kind": "MoveLeftRight", "op": op} for op in ops])
 
 
-def car(name, path, pos, left, right, speed=220, horn="Warning"):
+def car(name, path, pos, left, right, speed=220, horn="extra/carhorn"):
     """The toy car: body picture, two turning wheels, exhaust smoke behind it, a horn. A tap
-    starts or stops it and sounds the horn (5 s at most)."""
+    starts or stops it and sounds the horn (5 s at most): the horn clip loops a "beep-beep" and a
+    rest, so those 5 s are three honks, not one long tone."""
     wheels = [obj("Wheel%d" % (i + 1), pos=[x, -55, 0], size=[80, 80],
                   comps=[comp("Image", sprite="props/car/wheel", raycastTarget=False)])
               for i, x in enumerate((-74, 76))]
@@ -92,7 +93,7 @@ def car(name, path, pos, left, right, speed=220, horn="Warning"):
         _tap(path, "StartCar", "PlayCarHorn")])
 
 
-def crab(name, path, pos, left, right, speed=90, sound="ToyShake", scale=0.6, moving=True):
+def crab(name, path, pos, left, right, speed=90, sound="extra/crabwalk", scale=0.6, moving=True):
     """The crab shuffling along the floor; a tap switches its noise on or off."""
     return obj(name, pos=_pos(pos), size=[260, 190], scale=[scale, scale, 1], comps=[
         comp("Image", sprite="props/crab"),

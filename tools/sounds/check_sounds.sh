@@ -114,6 +114,8 @@ while read -r slot file; do
         [[ -f $DIR/$file ]] || bad "slot $slot: $file missing"
     fi
 done < <(jq -r '.audioSounds[] | "\(.slot) \(.file)"' "$DIR/manifest.json")
+echo "prop clips:"
+while read -r file loop; do check "$file" "$loop"; done < <(jq -r '(.propClips // [])[] | "\(.file) \(.loop)"' "$DIR/manifest.json")
 
 # Names must be unique, in the manifest and as files.
 dups=$(jq -r '.sounds[].name' "$DIR/manifest.json" | sort | uniq -d)

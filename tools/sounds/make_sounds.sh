@@ -594,6 +594,71 @@ make_object_changes() {
 }
 
 # --------------------------------------------------------------------------------------------------
+# Props' own clips, named on their audio sources in the scene data (not in the sound table).
+
+make_chalk() {
+    # Chalk meeting the board: a soft papery "tk" and a short grainy scratch, kept out of the
+    # squeaky top of the band. The board restarts it for every dot drawn, so it stays short.
+    sx -r "$R" -c 1 -n "$T/a.wav" synth 0.03 sine 900/500 $(perc 0.03) vol 0.45
+    sx -r "$R" -c 1 -n "$T/b.wav" synth 0.012 pinknoise vol 0.5 bandpass 1600 1q $(perc 0.012)
+    sx -r "$R" -c 1 -n "$T/c.wav" synth 0.13 whitenoise vol 0.5 bandpass 2000 1.2q lowpass 3500 tremolo 55 70 \
+        fade h 0.015 0.13 0.09 vol 0.5
+    mix "$T/chalk.wav" 0.16 "$T/a.wav" 0 "$T/b.wav" 0 "$T/c.wav" 0.015
+    finish "$T/chalk.wav" extra/chalk.ogg
+}
+
+make_duster() {
+    # Felt rubbing the board: a soft "shff" one way and a lower one back, in the time of the
+    # duster hint's wipe. The board plays it again each time it ends while the duster is on it.
+    sx -r "$R" -c 1 -n "$T/a.wav" synth 0.3 pinknoise vol 0.5 bandpass 1100 0.7q lowpass 3000 fade h 0.1 0.3 0.16
+    sx -r "$R" -c 1 -n "$T/b.wav" synth 0.3 pinknoise vol 0.5 bandpass 850 0.7q lowpass 2600 fade h 0.1 0.3 0.16 vol 0.85
+    mix "$T/dus.wav" 0.6 "$T/a.wav" 0 "$T/b.wav" 0.29
+    finish "$T/dus.wav" extra/duster.ogg
+}
+
+make_car_horn() {
+    # Toy car horn: "beep-beep" on a soft two-tone reed, then a rest; 2 s loop. A tap leaves the
+    # horn on for 5 s, so it honks three times and stops in a rest.
+    local f1 f2
+    f1=$(hz A4) f2=$(hz C#5)
+    honk() { # honk OUT DUR RELEASE
+        sx -r "$R" -c 2 -n "$1" synth "$2" square "$f1" square "$f2" remix 1v0.35,2v0.35 lowpass 1600 lowpass 2400 \
+            fade h 0.008 "$2" "$3"
+    }
+    honk "$T/hn1.wav" 0.12 0.03
+    honk "$T/hn2.wav" 0.2 0.07
+    mix "$T/horn.wav" 2 "$T/hn1.wav" 0 "$T/hn2.wav" 0.17
+    finish_loop "$T/horn.wav" extra/carhorn.ogg
+}
+
+make_crab_walk() {
+    # Crab scuttle: little shell clicks in quick three-leg runs, four runs a second, the left and
+    # right legs a tone apart, over a faint sandy shuffle; 2 s loop.
+    sx -r "$R" -c 1 -n "$T/ka.wav" synth 0.014 sine 2300/1500 $(perc 0.014)
+    sx -r "$R" -c 1 -n "$T/kb.wav" synth 0.014 sine 1900/1250 $(perc 0.014)
+    sx -r "$R" -c 1 -n "$T/kn.wav" synth 0.008 whitenoise vol 0.5 bandpass 3000 1.5q lowpass 5000 $(perc 0.008) vol 0.5
+    local jit amps parts=() s k i t leg
+    mapfile -t jit < <(rnd 61 24 0 0.012)
+    mapfile -t amps < <(rnd 62 24 0.55 1)
+    for s in $(seq 0 7); do
+        for k in 0 1 2; do
+            i=$((s * 3 + k))
+            t=$(calc "$s * 0.25 + $k * 0.045 + ${jit[$i]}")
+            leg=$T/ka.wav
+            ((s % 2 == 0)) || leg=$T/kb.wav
+            sx "$leg" "$T/cw_$i.wav" vol "${amps[$i]}"
+            parts+=("$T/cw_$i.wav" "$t" "$T/kn.wav" "$t")
+        done
+    done
+    mix "$T/cw_clicks.wav" 2.1 "${parts[@]}"
+    wrap_loop "$T/cw_clicks.wav" 2 "$T/cw_cl.wav"
+    sx -r "$R" -c 1 -n "$T/cw_bed.wav" synth 2.6 pinknoise vol 0.5 bandpass 1200 0.8q lowpass 2500 tremolo 4 60 vol 0.1
+    xfade_loop "$T/cw_bed.wav" 2 0.5 "$T/cw_bl.wav"
+    sx -m -v 1 "$T/cw_cl.wav" -v 1 "$T/cw_bl.wav" "$T/crab.wav"
+    finish_loop "$T/crab.wav" extra/crabwalk.ogg
+}
+
+# --------------------------------------------------------------------------------------------------
 # Cheers: a bright voice over a small sparkle, or a short fanfare.
 
 make_cheer() { # make_cheer N TEXT VOICE SPARKLE_NOTES...
@@ -808,6 +873,14 @@ objectchange3 extra/objectchange3.ogg
 wrongInput wrongInput.ogg
 "
 
+# file loop: the clips that props' own audio sources name in the scene data
+PROP_TABLE="
+extra/chalk.ogg false
+extra/duster.ogg false
+extra/carhorn.ogg true
+extra/crabwalk.ogg true
+"
+
 make_manifest() {
     {
         echo '{'
@@ -826,6 +899,10 @@ make_manifest() {
         echo '],'
         echo '  "audioSounds": ['
         echo "$SLOT_TABLE" | awk 'NF == 2 { rows[n++] = sprintf("    {\"slot\": \"%s\", \"file\": \"%s\"}", $1, $2) }
+            END { for (i = 0; i < n; i++) print rows[i] (i < n - 1 ? "," : "") }'
+        echo '  ],'
+        echo '  "propClips": ['
+        echo "$PROP_TABLE" | awk 'NF == 2 { rows[n++] = sprintf("    {\"file\": \"%s\", \"loop\": %s}", $1, $2) }
             END { for (i = 0; i < n; i++) print rows[i] (i < n - 1 ? "," : "") }'
         echo '  ]'
         echo '}'
@@ -876,6 +953,10 @@ run wrong
 run fountain
 run itemdrop
 run object_changes
+run chalk
+run duster
+run car_horn
+run crab_walk
 run cheers
 run music
 run manifest
