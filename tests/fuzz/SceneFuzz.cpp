@@ -1,5 +1,5 @@
 // Fuzz target: scene data as the game reads it. Each input is a scene file; one that loads runs
-// 60 frames (a physics tick each) with every component kind the game registers.
+// 60 frames of 0.02 s (a physics tick each) with every component kind the game registers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SceneLoader loader(rt);
         if (auto json = loader.parse(text, "fuzz.json"))
             if (rt.loadSceneFromJson("Fuzz", *json, LoadMode::Single, "fuzz.json"))
-                rt.runFrames(60);
+                rt.runFrames(60, 0.02f);  // one physics tick a frame: 60 ticks
     }
     // Shared state of the game's single instances, as a new run starts it.
     game::MobAdsNetwork::resetShared();
