@@ -53,7 +53,7 @@ run_job() {
     monkey)
       local start=(--scene "$arg")
       [[ $arg == open:* ]] && start=(--script "${arg#open:}")
-      build/asan/hospital --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
+      "$bin/hospital" --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
         --monkey "$MONKEY_EVENTS" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
       ;;
     fuzz-script)
