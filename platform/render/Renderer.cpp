@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -423,11 +425,39 @@ bool Renderer::screenshot(const std::string& path) {
 
 namespace {
 
-// The UI order of every element of a canvas, walked once per key asked for: walking the canvas
-// for each object of a subtree made a key cost the subtree times the canvas (a blackboard full
-// of chalk dots under a pick-up ray took a second a frame).
-using CanvasOrders =
-    std::unordered_map<const Canvas*, std::unordered_map<const SceneObject*, uint64_t>>;
+// The UI order of the elements under the objects whose keys are asked for: one counting walk
+// per canvas, ending after the last of them and computing no placements. A ray cast asks for
+// the keys of all its equally near hits at once, and a blackboard holds hundreds of dots.
+class CanvasOrders {
+  public:
+    using Entry = std::pair<const SceneObject*, uint64_t>;
+
+    // `scopes`: sorted by address, no repeats.
+    explicit CanvasOrders(std::span<const SceneObject* const> scopes) : scopes_(scopes) {}
+
+    std::optional<uint64_t> indexOf(Canvas& cv, const SceneObject& obj) {
+        auto it = std::find_if(canvases_.begin(), canvases_.end(),
+                               [&cv](const auto& e) { return e.first == &cv; });
+        if (it == canvases_.end()) {
+            canvases_.emplace_back(&cv, std::vector<Entry>{});
+            it = std::prev(canvases_.end());
+            canvasOrderWithin(cv, scopes_, it->second);
+            std::sort(it->second.begin(), it->second.end(), byObject);
+        }
+        const auto& index = it->second;
+        const auto at = std::lower_bound(index.begin(), index.end(), Entry{&obj, 0}, byObject);
+        if (at == index.end() || at->first != &obj) return std::nullopt;
+        return at->second;
+    }
+
+  private:
+    static bool byObject(const Entry& a, const Entry& b) {
+        return std::less<const SceneObject*>{}(a.first, b.first);
+    }
+
+    std::span<const SceneObject* const> scopes_;
+    std::vector<std::pair<const Canvas*, std::vector<Entry>>> canvases_;
+};
 
 std::optional<DrawOrderKey> ownKey(const SceneObject& obj, CanvasOrders& orders) {
     for (const auto& c : obj.components()) {
@@ -445,15 +475,10 @@ std::optional<DrawOrderKey> ownKey(const SceneObject& obj, CanvasOrders& orders)
     if (!isUi) return std::nullopt;
     Canvas* cv = Canvas::rootOf(obj);
     if (!cv) return std::nullopt;
-    auto [order, fresh] = orders.try_emplace(cv);
-    auto& index = order->second;
-    if (fresh)
-        walkCanvas(*cv, cv->view(),
-                   [&index](const UiVisit& v) { index.emplace(&v.element->object(), v.index); });
-    const auto at = index.find(&obj);
-    if (at == index.end()) return std::nullopt;
+    const auto index = orders.indexOf(*cv, obj);
+    if (!index) return std::nullopt;
     return DrawOrderKey{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder,
-                        at->second};
+                        *index};
 }
 
 std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, CanvasOrders& orders) {
@@ -465,12 +490,28 @@ std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, CanvasOrders& o
     return best;
 }
 
+DrawOrderKey keyOrFallback(const SceneObject& obj, CanvasOrders& orders) {
+    if (auto k = topmostBelow(obj, orders)) return *k;
+    return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
+}
+
 }  // namespace
 
 DrawOrderKey drawOrderKey(const SceneObject& obj) {
-    CanvasOrders orders;
-    if (auto k = topmostBelow(obj, orders)) return *k;
-    return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
+    const SceneObject* scope[] = {&obj};
+    CanvasOrders orders(scope);
+    return keyOrFallback(obj, orders);
+}
+
+void drawOrderKeys(std::span<const SceneObject* const> objs, std::span<DrawOrderKey> keys) {
+    std::vector<const SceneObject*> scopes;
+    for (const SceneObject* o : objs)
+        if (o) scopes.push_back(o);
+    std::sort(scopes.begin(), scopes.end(), std::less<const SceneObject*>{});
+    scopes.erase(std::unique(scopes.begin(), scopes.end()), scopes.end());
+    CanvasOrders orders(scopes);
+    for (std::size_t i = 0; i < objs.size() && i < keys.size(); ++i)
+        keys[i] = objs[i] ? keyOrFallback(*objs[i], orders) : DrawOrderKey{};
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/UiTree.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Runtime.h"
 #include "platform/render/Canvas.h"
@@ -28,15 +29,10 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
     for (const auto& c : o.components()) {
         if (c->isRemoved() || !c->enabled()) continue;
         Component* comp = c.get();
-        if (auto* sv = dynamic_cast<ScrollView*>(comp)) {
-            fn(UiVisit{comp, m, clip, index++});
-            if (sv->clip)
-                clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
-        } else if (dynamic_cast<Image*>(comp) || dynamic_cast<Text*>(comp)) {
-            fn(UiVisit{comp, m, clip, index++});
-        } else if (withEffects && (dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp))) {
-            fn(UiVisit{comp, m, clip, index++});
-        }
+        if (!isUiElement(*comp, withEffects)) continue;
+        fn(UiVisit{comp, m, clip, index++});
+        if (auto* sv = dynamic_cast<ScrollView*>(comp); sv && sv->clip)
+            clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
     }
     // Children may be reordered by a callback; walk a snapshot of references.
     std::vector<ObjectRef> kids;
@@ -46,7 +42,67 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
         if (SceneObject* ch = k.get()) walk(*ch, view, clip, index, fn, withEffects);
 }
 
+// Mirrors walk(): the same objects in the same order, counting elements only.
+struct OrderCount {
+    std::span<const SceneObject* const> scopes;  // sorted by address
+    std::size_t ahead = 0;                       // scopes the walk has still to get into
+    uint64_t index = 0;
+    std::vector<std::pair<const SceneObject*, uint64_t>>* out = nullptr;
+
+    // false: past the last scope, nothing more is wanted.
+    bool visit(const SceneObject& o, bool inScope) {
+        if (!o.activeInHierarchy() || o.isDestroyed()) return true;
+        const bool scope =
+            std::binary_search(scopes.begin(), scopes.end(), &o, std::less<const SceneObject*>{});
+        if (scope) --ahead;
+        const bool here = inScope || scope;
+        bool first = true;
+        for (const auto& c : o.components()) {
+            if (c->isRemoved() || !c->enabled() || !isUiElement(*c)) continue;
+            if (here && first) out->emplace_back(&o, index);
+            first = false;
+            ++index;
+        }
+        for (const auto& ch : o.children())
+            if (!visit(*ch, here)) return false;
+        return inScope || !here || ahead > 0;
+    }
+};
+
+// Whether walk() from `root` gets to `o` (every object on the way active and not being
+// destroyed); false when `o` is not under `root`.
+bool walkReaches(const SceneObject& root, const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent()) {
+        if (!p->activeInHierarchy() || p->isDestroyed()) return false;
+        if (p == &root) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool isUiElement(const Component& c, bool withEffects) {
+    if (dynamic_cast<const Image*>(&c) || dynamic_cast<const Text*>(&c) ||
+        dynamic_cast<const ScrollView*>(&c))
+        return true;
+    return withEffects &&
+           (dynamic_cast<const LineRenderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c));
+}
+
+void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
+                       std::vector<std::pair<const SceneObject*, uint64_t>>& out) {
+    const SceneObject& root = canvas.object();
+    OrderCount count{scopes, 0, 0, &out};
+    bool all = false;  // a scope holds the whole canvas
+    for (const SceneObject* s : scopes) {
+        if (s == &root || s->isAncestorOf(&root))
+            all = true;
+        else if (walkReaches(root, *s))
+            ++count.ahead;
+    }
+    if (!all && count.ahead == 0) return;
+    count.visit(root, all);
+}
 
 void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
                 bool withEffects) {
