@@ -20,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
+#include "platform/render/TypeMemo.h"
 #include "platform/render/UiTree.h"
 
 namespace platform {
@@ -425,15 +426,40 @@ bool Renderer::screenshot(const std::string& path) {
 
 namespace {
 
-// The UI order of the elements under the objects whose keys are asked for: one counting walk
-// per canvas, ending after the last of them and computing no placements. A ray cast asks for
-// the keys of all its equally near hits at once, and a blackboard holds hundreds of dots.
-class CanvasOrders {
+// What the keys of a batch share: the UI order of the elements under the objects asked for
+// (one counting walk per canvas, ending after the last of them, computing no placements), the
+// kinds of component types and the last parent's root canvas. A ray cast asks for the keys of
+// all its equally near hits at once, and a blackboard holds hundreds of dots.
+class KeyContext {
   public:
     using Entry = std::pair<const SceneObject*, uint64_t>;
+    enum Kind : uint8_t { kWorldRenderer = 1, kUiGraphic = 2, kCanvas = 4 };
 
     // `scopes`: sorted by address, no repeats.
-    explicit CanvasOrders(std::span<const SceneObject* const> scopes) : scopes_(scopes) {}
+    explicit KeyContext(std::span<const SceneObject* const> scopes) : scopes_(scopes) {}
+
+    uint8_t kind(const Component& c) {
+        return kinds_.get(c, [](const Component& k) {
+            uint8_t bits = 0;
+            if (dynamic_cast<const SpriteRenderer*>(&k) || dynamic_cast<const LineRenderer*>(&k) ||
+                dynamic_cast<const ParticleSystem*>(&k))
+                bits |= kWorldRenderer;
+            if (dynamic_cast<const Image*>(&k) || dynamic_cast<const Text*>(&k)) bits |= kUiGraphic;
+            if (dynamic_cast<const Canvas*>(&k)) bits |= kCanvas;
+            return bits;
+        });
+    }
+
+    // Canvas::rootOf, with the parent's answer kept for its next child.
+    Canvas* rootOf(const SceneObject& obj) {
+        const SceneObject* parent = obj.parent();
+        if (!parent) return ownCanvas(obj);
+        if (parent != lastParent_) {
+            lastParent_ = parent;
+            lastParentRoot_ = Canvas::rootOf(*parent);
+        }
+        return lastParentRoot_ ? lastParentRoot_ : ownCanvas(obj);
+    }
 
     std::optional<uint64_t> indexOf(Canvas& cv, const SceneObject& obj) {
         auto it = std::find_if(canvases_.begin(), canvases_.end(),
@@ -455,43 +481,48 @@ class CanvasOrders {
         return std::less<const SceneObject*>{}(a.first, b.first);
     }
 
+    Canvas* ownCanvas(const SceneObject& obj) {
+        for (const auto& c : obj.components())
+            if (!c->isRemoved() && (kind(*c) & kCanvas)) return static_cast<Canvas*>(c.get());
+        return nullptr;
+    }
+
     std::span<const SceneObject* const> scopes_;
     std::vector<std::pair<const Canvas*, std::vector<Entry>>> canvases_;
+    TypeMemo<uint8_t> kinds_;
+    const SceneObject* lastParent_ = nullptr;
+    Canvas* lastParentRoot_ = nullptr;
 };
 
-std::optional<DrawOrderKey> ownKey(const SceneObject& obj, CanvasOrders& orders) {
-    for (const auto& c : obj.components()) {
-        if (c->isRemoved() || !c->enabled()) continue;
-        const Component* comp = c.get();
-        if (dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const LineRenderer*>(comp) ||
-            dynamic_cast<const ParticleSystem*>(comp))
-            return DrawOrderKey{0, sortingOrderOf(comp), obj.serial()};
-    }
+std::optional<DrawOrderKey> ownKey(const SceneObject& obj, KeyContext& ctx) {
     bool isUi = false;
-    for (const auto& c : obj.components())
-        if (!c->isRemoved() &&
-            (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get())))
-            isUi = true;
+    for (const auto& c : obj.components()) {
+        if (c->isRemoved()) continue;
+        const uint8_t kind = ctx.kind(*c);
+        if ((kind & KeyContext::kWorldRenderer) && c->enabled())
+            return DrawOrderKey{0, sortingOrderOf(c.get()), obj.serial()};
+        isUi = isUi || (kind & KeyContext::kUiGraphic);
+    }
     if (!isUi) return std::nullopt;
-    Canvas* cv = Canvas::rootOf(obj);
+    Canvas* cv = ctx.rootOf(obj);
     if (!cv) return std::nullopt;
-    const auto index = orders.indexOf(*cv, obj);
+    const auto index = ctx.indexOf(*cv, obj);
     if (!index) return std::nullopt;
     return DrawOrderKey{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder,
                         *index};
 }
 
-std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, CanvasOrders& orders) {
-    std::optional<DrawOrderKey> best = ownKey(obj, orders);
+std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, KeyContext& ctx) {
+    std::optional<DrawOrderKey> best = ownKey(obj, ctx);
     for (const auto& ch : obj.children()) {
         if (!ch->activeInHierarchy()) continue;
-        if (auto k = topmostBelow(*ch, orders); k && (!best || *k > *best)) best = k;
+        if (auto k = topmostBelow(*ch, ctx); k && (!best || *k > *best)) best = k;
     }
     return best;
 }
 
-DrawOrderKey keyOrFallback(const SceneObject& obj, CanvasOrders& orders) {
-    if (auto k = topmostBelow(obj, orders)) return *k;
+DrawOrderKey keyOrFallback(const SceneObject& obj, KeyContext& ctx) {
+    if (auto k = topmostBelow(obj, ctx)) return *k;
     return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
 }
 
@@ -499,8 +530,8 @@ DrawOrderKey keyOrFallback(const SceneObject& obj, CanvasOrders& orders) {
 
 DrawOrderKey drawOrderKey(const SceneObject& obj) {
     const SceneObject* scope[] = {&obj};
-    CanvasOrders orders(scope);
-    return keyOrFallback(obj, orders);
+    KeyContext ctx(scope);
+    return keyOrFallback(obj, ctx);
 }
 
 void drawOrderKeys(std::span<const SceneObject* const> objs, std::span<DrawOrderKey> keys) {
@@ -509,9 +540,9 @@ void drawOrderKeys(std::span<const SceneObject* const> objs, std::span<DrawOrder
         if (o) scopes.push_back(o);
     std::sort(scopes.begin(), scopes.end(), std::less<const SceneObject*>{});
     scopes.erase(std::unique(scopes.begin(), scopes.end()), scopes.end());
-    CanvasOrders orders(scopes);
+    KeyContext ctx(scopes);
     for (std::size_t i = 0; i < objs.size() && i < keys.size(); ++i)
-        keys[i] = objs[i] ? keyOrFallback(*objs[i], orders) : DrawOrderKey{};
+        keys[i] = objs[i] ? keyOrFallback(*objs[i], ctx) : DrawOrderKey{};
 }
 
 }  // namespace platform

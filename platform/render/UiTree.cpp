@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScrollView.h"
 #include "platform/render/Text.h"
+#include "platform/render/TypeMemo.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ struct OrderCount {
     std::size_t ahead = 0;                       // scopes the walk has still to get into
     uint64_t index = 0;
     std::vector<std::pair<const SceneObject*, uint64_t>>* out = nullptr;
+    TypeMemo<bool> elements;
 
     // false: past the last scope, nothing more is wanted.
     bool visit(const SceneObject& o, bool inScope) {
@@ -58,7 +60,8 @@ struct OrderCount {
         const bool here = inScope || scope;
         bool first = true;
         for (const auto& c : o.components()) {
-            if (c->isRemoved() || !c->enabled() || !isUiElement(*c)) continue;
+            if (c->isRemoved() || !c->enabled()) continue;
+            if (!elements.get(*c, [](const Component& k) { return isUiElement(k); })) continue;
             if (here && first) out->emplace_back(&o, index);
             first = false;
             ++index;
@@ -92,7 +95,7 @@ bool isUiElement(const Component& c, bool withEffects) {
 void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
                        std::vector<std::pair<const SceneObject*, uint64_t>>& out) {
     const SceneObject& root = canvas.object();
-    OrderCount count{scopes, 0, 0, &out};
+    OrderCount count{scopes, 0, 0, &out, {}};
     bool all = false;  // a scope holds the whole canvas
     for (const SceneObject* s : scopes) {
         if (s == &root || s->isAncestorOf(&root))
