@@ -304,7 +304,8 @@ void Renderer::advance(Runtime& rt, float dt, float) {
     particles_.clear();
     rt.forEachObject(
         [&](SceneObject& o) {
-            for (auto* ps : o.getComponents<ParticleSystem>()) particles_.push_back(ps);
+            for (const auto& c : o.components())
+                if (!c->isRemoved() && isA<ParticleSystem>(*c)) particles_.push_back(c.get());
         },
         false);
     for (Component* c : particles_)

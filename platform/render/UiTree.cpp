@@ -32,7 +32,7 @@ void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint6
         Component* comp = c.get();
         if (!isUiElement(*comp, withEffects)) continue;
         fn(UiVisit{comp, m, clip, index++});
-        if (auto* sv = dynamic_cast<ScrollView*>(comp); sv && sv->clip)
+        if (isA<ScrollView>(*comp) && static_cast<ScrollView*>(comp)->clip)
             clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
     }
     // Children may be reordered by a callback; walk a snapshot of references.
@@ -49,7 +49,6 @@ struct OrderCount {
     std::size_t ahead = 0;                       // scopes the walk has still to get into
     uint64_t index = 0;
     std::vector<std::pair<const SceneObject*, uint64_t>>* out = nullptr;
-    TypeMemo<bool> elements;
 
     // false: past the last scope, nothing more is wanted.
     bool visit(const SceneObject& o, bool inScope) {
@@ -60,8 +59,7 @@ struct OrderCount {
         const bool here = inScope || scope;
         bool first = true;
         for (const auto& c : o.components()) {
-            if (c->isRemoved() || !c->enabled()) continue;
-            if (!elements.get(*c, [](const Component& k) { return isUiElement(k); })) continue;
+            if (c->isRemoved() || !c->enabled() || !isUiElement(*c)) continue;
             if (here && first) out->emplace_back(&o, index);
             first = false;
             ++index;
@@ -85,17 +83,14 @@ bool walkReaches(const SceneObject& root, const SceneObject& o) {
 }  // namespace
 
 bool isUiElement(const Component& c, bool withEffects) {
-    if (dynamic_cast<const Image*>(&c) || dynamic_cast<const Text*>(&c) ||
-        dynamic_cast<const ScrollView*>(&c))
-        return true;
-    return withEffects &&
-           (dynamic_cast<const LineRenderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c));
+    if (isA<Image>(c) || isA<Text>(c) || isA<ScrollView>(c)) return true;
+    return withEffects && (isA<LineRenderer>(c) || isA<ParticleSystem>(c));
 }
 
 void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
                        std::vector<std::pair<const SceneObject*, uint64_t>>& out) {
     const SceneObject& root = canvas.object();
-    OrderCount count{scopes, 0, 0, &out, {}};
+    OrderCount count{scopes, 0, 0, &out};
     bool all = false;  // a scope holds the whole canvas
     for (const SceneObject* s : scopes) {
         if (s == &root || s->isAncestorOf(&root))
@@ -115,7 +110,7 @@ void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const
 
 std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {
     std::vector<Camera*> cams;
-    for (Camera* c : rt.findAll<Camera>())
+    for (Camera* c : findAllOf<Camera>(rt))
         if (c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
@@ -126,7 +121,7 @@ std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {
 
 std::vector<CanvasEntry> canvasesInDrawOrder(Runtime& rt, const std::vector<Camera*>& cameras) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : rt.findAll<Canvas>())
+    for (Canvas* c : findAllOf<Canvas>(rt))
         if (c->isActiveAndEnabled() && Canvas::rootOf(c->object()) == c) roots.push_back(c);
     auto bySorting = [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
