@@ -3,7 +3,6 @@
 // types then do their dynamic_casts once per type instead of once per component.
 #include <typeinfo>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -18,26 +17,21 @@ class TypeMemo {
     template <typename Fn>
     Value get(const Component& c, Fn&& compute) {
         const std::type_info* type = &typeid(c);
-        for (const auto& [t, v] : entries_)
-            if (t == type) return v;
-        const Value v = compute(c);
-        entries_.emplace_back(type, v);
-        return v;
+        auto it = entries_.find(type);
+        if (it == entries_.end()) it = entries_.emplace(type, compute(c)).first;
+        return it->second;
     }
 
   private:
-    std::vector<std::pair<const std::type_info*, Value>> entries_;
+    std::unordered_map<const std::type_info*, Value> entries_;
 };
 
 // Whether `c` is a T (or derives from one), for walks over every object each frame: a
 // dynamic_cast once per component type, a hash lookup after that.
 template <typename T>
 bool isA(const Component& c) {
-    thread_local std::unordered_map<const std::type_info*, bool> memo;
-    const std::type_info* type = &typeid(c);
-    auto it = memo.find(type);
-    if (it == memo.end()) it = memo.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
-    return it->second;
+    thread_local TypeMemo<bool> memo;
+    return memo.get(c, [](const Component& k) { return dynamic_cast<const T*>(&k) != nullptr; });
 }
 
 // Runtime::findAll<T>(): the same components in the same order, without the allocation per

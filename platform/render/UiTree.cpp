@@ -83,8 +83,15 @@ bool walkReaches(const SceneObject& root, const SceneObject& o) {
 }  // namespace
 
 bool isUiElement(const Component& c, bool withEffects) {
-    if (isA<Image>(c) || isA<Text>(c) || isA<ScrollView>(c)) return true;
-    return withEffects && (isA<LineRenderer>(c) || isA<ParticleSystem>(c));
+    thread_local TypeMemo<uint8_t> kinds;
+    const uint8_t kind = kinds.get(c, [](const Component& k) -> uint8_t {
+        if (dynamic_cast<const Image*>(&k) || dynamic_cast<const Text*>(&k) ||
+            dynamic_cast<const ScrollView*>(&k))
+            return 1;
+        return dynamic_cast<const LineRenderer*>(&k) || dynamic_cast<const ParticleSystem*>(&k) ? 2
+                                                                                                : 0;
+    });
+    return kind == 1 || (withEffects && kind == 2);
 }
 
 void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
