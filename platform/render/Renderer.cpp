@@ -302,10 +302,14 @@ Renderer::~Renderer() = default;
 void Renderer::advance(Runtime& rt, float dt, float) {
     if (dt <= 0.0f) return;
     particles_.clear();
+    TypeMemo<bool> isParticles;
+    auto cast = [](const Component& c) {
+        return dynamic_cast<const ParticleSystem*>(&c) != nullptr;
+    };
     rt.forEachObject(
         [&](SceneObject& o) {
             for (const auto& c : o.components())
-                if (!c->isRemoved() && isA<ParticleSystem>(*c)) particles_.push_back(c.get());
+                if (!c->isRemoved() && isParticles.get(*c, cast)) particles_.push_back(c.get());
         },
         false);
     for (Component* c : particles_)

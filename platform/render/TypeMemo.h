@@ -1,8 +1,11 @@
 #pragma once
-// Remembers an answer about a component's dynamic type: walks over many components of a few
-// types then do their dynamic_casts once per type instead of once per component.
+// Remembers an answer about a component's dynamic type for the length of one walk, so that a
+// walk over every object does a dynamic_cast once per component type rather than once per
+// component. A small direct-mapped table keyed by the type: a clash only means asking again.
+// No allocation and no shared state: under AddressSanitizer a lookup must stay cheaper than the
+// cast it saves.
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,32 +20,30 @@ class TypeMemo {
     template <typename Fn>
     Value get(const Component& c, Fn&& compute) {
         const std::type_info* type = &typeid(c);
-        auto it = entries_.find(type);
-        if (it == entries_.end()) it = entries_.emplace(type, compute(c)).first;
-        return it->second;
+        Slot& s = slots_[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
+        if (s.type != type) s = Slot{type, compute(c)};
+        return s.value;
     }
 
   private:
-    std::unordered_map<const std::type_info*, Value> entries_;
+    struct Slot {
+        const std::type_info* type;
+        Value value;
+    };
+    Slot slots_[64] = {};
 };
-
-// Whether `c` is a T (or derives from one), for walks over every object each frame: a
-// dynamic_cast once per component type, a hash lookup after that.
-template <typename T>
-bool isA(const Component& c) {
-    thread_local TypeMemo<bool> memo;
-    return memo.get(c, [](const Component& k) { return dynamic_cast<const T*>(&k) != nullptr; });
-}
 
 // Runtime::findAll<T>(): the same components in the same order, without the allocation per
 // object and the cast per component.
 template <typename T>
 std::vector<T*> findAllOf(const Runtime& rt, bool includeInactive = false) {
     std::vector<T*> out;
+    TypeMemo<bool> isT;
+    auto cast = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     rt.forEachObject(
-        [&out](SceneObject& o) {
+        [&](SceneObject& o) {
             for (const auto& c : o.components())
-                if (!c->isRemoved() && isA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
+                if (!c->isRemoved() && isT.get(*c, cast)) out.push_back(static_cast<T*>(c.get()));
         },
         includeInactive);
     return out;

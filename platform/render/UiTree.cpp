@@ -23,25 +23,46 @@ std::optional<glm::vec4> intersect(const std::optional<glm::vec4>& a, const glm:
     return glm::vec4(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-void walk(SceneObject& o, const View& view, std::optional<glm::vec4> clip, uint64_t& index,
-          const std::function<void(const UiVisit&)>& fn, bool withEffects) {
-    if (!o.activeInHierarchy() || o.isDestroyed()) return;
-    const Affine2 m = objectToPx(o, view);
-    for (const auto& c : o.components()) {
-        if (c->isRemoved() || !c->enabled()) continue;
-        Component* comp = c.get();
-        if (!isUiElement(*comp, withEffects)) continue;
-        fn(UiVisit{comp, m, clip, index++});
-        if (isA<ScrollView>(*comp) && static_cast<ScrollView*>(comp)->clip)
-            clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
-    }
-    // Children may be reordered by a callback; walk a snapshot of references.
-    std::vector<ObjectRef> kids;
-    kids.reserve(o.childCount());
-    for (const auto& ch : o.children()) kids.emplace_back(ch.get());
-    for (const auto& k : kids)
-        if (SceneObject* ch = k.get()) walk(*ch, view, clip, index, fn, withEffects);
+enum ElementKind : uint8_t { kUiElement = 1, kEffect = 2, kScrollView = 4 };
+
+uint8_t elementKind(const Component& c) {
+    uint8_t k = 0;
+    if (dynamic_cast<const Image*>(&c) || dynamic_cast<const Text*>(&c)) k |= kUiElement;
+    if (dynamic_cast<const ScrollView*>(&c)) k |= kUiElement | kScrollView;
+    if (dynamic_cast<const LineRenderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c))
+        k |= kEffect;
+    return k;
 }
+
+struct Walker {
+    const View& view;
+    const std::function<void(const UiVisit&)>& fn;
+    bool withEffects;
+    uint64_t index = 0;
+    TypeMemo<uint8_t> kinds;
+    std::vector<std::vector<ObjectRef>> kidsAt;  // the children snapshot of each depth, reused
+
+    void walk(SceneObject& o, std::optional<glm::vec4> clip, std::size_t depth) {
+        if (!o.activeInHierarchy() || o.isDestroyed()) return;
+        const Affine2 m = objectToPx(o, view);
+        for (const auto& c : o.components()) {
+            if (c->isRemoved() || !c->enabled()) continue;
+            Component* comp = c.get();
+            const uint8_t kind = kinds.get(*comp, elementKind);
+            if (!(kind & kUiElement) && !(withEffects && (kind & kEffect))) continue;
+            fn(UiVisit{comp, m, clip, index++});
+            if ((kind & kScrollView) && static_cast<ScrollView*>(comp)->clip)
+                clip = intersect(clip, quadBounds(mapRect(m, glm::vec2(0), o.rectSize())));
+        }
+        // Children may be reordered by a callback; walk a snapshot of references.
+        if (kidsAt.size() <= depth) kidsAt.resize(depth + 1);
+        kidsAt[depth].clear();
+        for (const auto& ch : o.children()) kidsAt[depth].emplace_back(ch.get());
+        // Deeper levels may grow kidsAt: index it afresh each time.
+        for (std::size_t i = 0; i < kidsAt[depth].size(); ++i)
+            if (SceneObject* ch = kidsAt[depth][i].get()) walk(*ch, clip, depth + 1);
+    }
+};
 
 // Mirrors walk(): the same objects in the same order, counting elements only.
 struct OrderCount {
@@ -49,6 +70,7 @@ struct OrderCount {
     std::size_t ahead = 0;                       // scopes the walk has still to get into
     uint64_t index = 0;
     std::vector<std::pair<const SceneObject*, uint64_t>>* out = nullptr;
+    TypeMemo<uint8_t> kinds;
 
     // false: past the last scope, nothing more is wanted.
     bool visit(const SceneObject& o, bool inScope) {
@@ -59,7 +81,8 @@ struct OrderCount {
         const bool here = inScope || scope;
         bool first = true;
         for (const auto& c : o.components()) {
-            if (c->isRemoved() || !c->enabled() || !isUiElement(*c)) continue;
+            if (c->isRemoved() || !c->enabled() || !(kinds.get(*c, elementKind) & kUiElement))
+                continue;
             if (here && first) out->emplace_back(&o, index);
             first = false;
             ++index;
@@ -83,21 +106,14 @@ bool walkReaches(const SceneObject& root, const SceneObject& o) {
 }  // namespace
 
 bool isUiElement(const Component& c, bool withEffects) {
-    thread_local TypeMemo<uint8_t> kinds;
-    const uint8_t kind = kinds.get(c, [](const Component& k) -> uint8_t {
-        if (dynamic_cast<const Image*>(&k) || dynamic_cast<const Text*>(&k) ||
-            dynamic_cast<const ScrollView*>(&k))
-            return 1;
-        return dynamic_cast<const LineRenderer*>(&k) || dynamic_cast<const ParticleSystem*>(&k) ? 2
-                                                                                                : 0;
-    });
-    return kind == 1 || (withEffects && kind == 2);
+    const uint8_t kind = elementKind(c);
+    return (kind & kUiElement) || (withEffects && (kind & kEffect));
 }
 
 void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
                        std::vector<std::pair<const SceneObject*, uint64_t>>& out) {
     const SceneObject& root = canvas.object();
-    OrderCount count{scopes, 0, 0, &out};
+    OrderCount count{scopes, 0, 0, &out, {}};
     bool all = false;  // a scope holds the whole canvas
     for (const SceneObject* s : scopes) {
         if (s == &root || s->isAncestorOf(&root))
@@ -111,8 +127,8 @@ void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scope
 
 void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
                 bool withEffects) {
-    uint64_t index = 0;
-    walk(canvas.object(), view, std::nullopt, index, fn, withEffects);
+    Walker w{view, fn, withEffects, 0, {}, {}};
+    w.walk(canvas.object(), std::nullopt, 0);
 }
 
 std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {
