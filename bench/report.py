@@ -103,6 +103,12 @@ def physics_boxes(build):
             "stages": {k: b[k] for k in ("sync_ms", "step_ms", "overlaps_ms", "events_ms")}}
 
 
+def chalk_cast(build):
+    rows = gbench(build, "blackboard_bench")
+    return [{k: r[k] for k in ("name", "hits", "ours_us", "geometry_us", "per_hit_us", "ratio", "per_hit_ratio")}
+            for r in rows]
+
+
 def renderer_vs_plain(build):
     rows = gbench(build, "render_bench")
     ours = [r["ms_per_frame"] for r in rows if r["name"].startswith("BM_OurRenderer")]
@@ -293,6 +299,17 @@ def make_report(res, args):
       f"Box2D {pb['raw_ms']:.1f} ms, ratio **{pb['ratio']:.2f}x** (stages: sync {pb['stages']['sync_ms']:.1f}, "
       f"step {pb['stages']['step_ms']:.1f}, overlaps {pb['stages']['overlaps_ms']:.1f}, events "
       f"{pb['stages']['events_ms']:.1f} ms).")
+    w("")
+    w("The chalk's ray cast over a blackboard (`blackboard_bench`), per cast: ours (draw-order keys for the "
+      "tied hits, in one batch) against the same cast without draw-order keys (baseline), and a key per tied "
+      "hit each walking the canvas (the former way):")
+    w("")
+    w("| case | hits | ours | baseline | ratio | a walk per hit | its ratio |")
+    w("|---|---|---|---|---|---|---|")
+    for r in res["chalk_cast"]:
+        case = r["name"].replace("BM_ChalkCast/", "").split("/min_time")[0]
+        w(f"| {case} | {r['hits']:.0f} | {fmt_us(r['ours_us'])} | {fmt_us(r['geometry_us'])} | {r['ratio']:.2f}x | "
+          f"{fmt_us(r['per_hit_us'])} | {r['per_hit_ratio']:.0f}x |")
     w("")
 
     w("## One frame of each scene with drawing")
@@ -498,6 +515,8 @@ def main():
         res["scenes"].append(r)
     progress("physics: 200 falling + 100 resting boxes against raw Box2D")
     res["physics_boxes"] = physics_boxes(args.build)
+    progress("the chalk's ray cast over a blackboard of dots")
+    res["chalk_cast"] = chalk_cast(args.build)
     progress("renderer against a plain SDL2 loop")
     res["renderer"] = renderer_vs_plain(args.build)
     progress(f"start to first frame, {args.start_runs} runs each")

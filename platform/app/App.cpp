@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
+#include <vector>
 
 #include "platform/ads/local/LocalAdsSdk.h"
 #include "platform/analytics/local/SqliteAnalytics.h"
@@ -113,11 +115,15 @@ struct AppInstance::Impl {
         input = rt.addSubsystem(std::make_unique<Input>());
         physics = rt.addSubsystem(std::make_unique<PhysicsWorld>());
         // The ray cast breaks ties between equally near colliders by what is drawn on top.
-        physics->setDrawOrderKey([](const SceneObject& o) {
-            const DrawOrderKey k = drawOrderKey(o);
-            return (int64_t(k.band) << 56) + (int64_t(k.order) << 32) +
-                   int64_t(k.tie & 0xffffffffu);
-        });
+        physics->setDrawOrderKeys(
+            [keys = std::vector<DrawOrderKey>()](std::span<const SceneObject* const> objs,
+                                                 std::span<int64_t> out) mutable {
+                keys.resize(objs.size());
+                drawOrderKeys(objs, keys);
+                for (std::size_t i = 0; i < objs.size(); ++i)
+                    out[i] = (int64_t(keys[i].band) << 56) + (int64_t(keys[i].order) << 32) +
+                             int64_t(keys[i].tie & 0xffffffffu);
+            });
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
         UiEvents* uiRaw = rt.addSubsystem(std::move(ui));

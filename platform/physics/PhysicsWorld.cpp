@@ -631,8 +631,15 @@ void PhysicsWorld::objectDestroyed(Runtime&, SceneObject& obj) {
 
 // ---- queries ----------------------------------------------------------------------------------
 
-int64_t PhysicsWorld::drawKey(const SceneObject& o) const {
-    return drawKey_ ? drawKey_(o) : 0;
+void PhysicsWorld::setDrawOrderKey(std::function<int64_t(const SceneObject&)> key) {
+    if (!key) {
+        drawKeys_ = nullptr;
+        return;
+    }
+    drawKeys_ = [key = std::move(key)](std::span<const SceneObject* const> objects,
+                                       std::span<int64_t> keys) {
+        for (std::size_t i = 0; i < objects.size(); ++i) keys[i] = key(*objects[i]);
+    };
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec2 origin, glm::vec2 direction,
@@ -656,25 +663,56 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec2 origin, glm::vec2 dir
         if (auto t = segmentEntry(c->box_, origin, dir, reach))
             hits.push_back(RaycastHit{c, &c->hitObject(), *t, origin + dir * *t});
     }
+    // Distances within 1e-5 count as equal, so the draw order decides, then the later-created
+    // object. A draw key can cost a walk of a canvas: only hits that tie ask for one, all in
+    // one call.
     struct Keyed {
-        int64_t dist, draw;
-        uint64_t serial;
+        int64_t dist, draw = 0;
+        uint64_t serial = 0;
+        std::size_t hit;
     };
-    std::vector<std::pair<Keyed, std::size_t>> order;
+    std::vector<Keyed> order;
     order.reserve(hits.size());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        // Distances within 1e-5 count as equal, so the draw order decides.
-        const SceneObject& o = hits[i].collider->object();
-        order.push_back({Keyed{std::llround(hits[i].distance * 1e5), drawKey(o), o.serial()}, i});
-    }
-    std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
-        if (x.first.dist != y.first.dist) return x.first.dist < y.first.dist;
-        if (x.first.draw != y.first.draw) return x.first.draw > y.first.draw;
-        return x.first.serial > y.first.serial;
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        order.push_back(Keyed{std::llround(hits[i].distance * 1e5), 0, 0, i});
+    std::sort(order.begin(), order.end(), [](const Keyed& x, const Keyed& y) {
+        return x.dist != y.dist ? x.dist < y.dist : x.hit < y.hit;
     });
+    auto runEnd = [&order](std::vector<Keyed>::iterator run) {
+        return std::find_if(run, order.end(),
+                            [d = run->dist](const Keyed& k) { return k.dist != d; });
+    };
+    tiedObjects_.clear();
+    for (auto run = order.begin(); run != order.end();) {
+        const auto end = runEnd(run);
+        if (end - run > 1)
+            for (auto k = run; k != end; ++k) {
+                const SceneObject& o = hits[k->hit].collider->object();
+                k->serial = o.serial();
+                tiedObjects_.push_back(&o);
+            }
+        run = end;
+    }
+    if (!tiedObjects_.empty()) {
+        tiedKeys_.assign(tiedObjects_.size(), 0);
+        if (drawKeys_) drawKeys_(tiedObjects_, tiedKeys_);
+        std::size_t next = 0;
+        for (auto run = order.begin(); run != order.end();) {
+            const auto end = runEnd(run);
+            if (end - run > 1) {
+                for (auto k = run; k != end; ++k) k->draw = tiedKeys_[next++];
+                std::sort(run, end, [](const Keyed& x, const Keyed& y) {
+                    if (x.draw != y.draw) return x.draw > y.draw;
+                    if (x.serial != y.serial) return x.serial > y.serial;
+                    return x.hit < y.hit;
+                });
+            }
+            run = end;
+        }
+    }
     std::vector<RaycastHit> sorted;
     sorted.reserve(hits.size());
-    for (const auto& [k, i] : order) sorted.push_back(hits[i]);
+    for (const Keyed& k : order) sorted.push_back(hits[k.hit]);
     return sorted;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,12 @@ class PhysicsWorld : public Subsystem {
     // Colliders containing the point, the one drawn on top first.
     std::vector<Collider*> overlapPoint(glm::vec2 p);
     // Draw order for ties: higher is drawn on top. Unset, later-created objects win.
-    void setDrawOrderKey(std::function<int64_t(const SceneObject&)> key) {
-        drawKey_ = std::move(key);
-    }
+    void setDrawOrderKey(std::function<int64_t(const SceneObject&)> key);
+    // The same, asked once per cast for all the objects whose hits tie (keys[i] for
+    // objects[i]): for a key that costs less asked for many objects together.
+    using DrawOrderKeys =
+        std::function<void(std::span<const SceneObject* const> objects, std::span<int64_t> keys)>;
+    void setDrawOrderKeys(DrawOrderKeys keys) { drawKeys_ = std::move(keys); }
 
     // Outlines of every active collider: triggers green, solids orange.
     std::vector<DebugSegment> debugOutlines() const;
@@ -133,7 +137,6 @@ class PhysicsWorld : public Subsystem {
     void refreshBoxes();
     void syncTriggerProxy(Collider& c, bool boxChanged);
     bool eligible(const Collider& a, const Collider& b) const;
-    int64_t drawKey(const SceneObject& o) const;
     void compute3D();
     void deliver(std::size_t i);  // live_[i]
     void deliver3D(std::size_t i);
@@ -153,7 +156,9 @@ class PhysicsWorld : public Subsystem {
     std::vector<Event> live_;  // being delivered
     std::vector<Event3D> live3D_;
     std::vector<void*> scratch_;
-    std::function<int64_t(const SceneObject&)> drawKey_;
+    DrawOrderKeys drawKeys_;
+    std::vector<const SceneObject*> tiedObjects_;
+    std::vector<int64_t> tiedKeys_;
     uint64_t nextId_ = 0;
     uint32_t tick_ = 0;
     bool attachDirty_ = false;  // a body appeared or went: colliders re-find theirs

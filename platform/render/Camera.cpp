@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TypeMemo.h"
 
 namespace platform {
 
@@ -56,7 +57,8 @@ Camera* Camera::main() {
     if (!rt) return nullptr;
     Camera* tagged = nullptr;
     Camera* lowest = nullptr;
-    for (Camera* c : rt->findAll<Camera>()) {
+    // Asked several times a frame: no cast per component of the walk.
+    for (Camera* c : findAllOf<Camera>(*rt)) {
         if (!c->isActiveAndEnabled()) continue;
         if (!tagged && c->object().compareTag("MainCamera")) tagged = c;
         if (!lowest || c->depth < lowest->depth) lowest = c;

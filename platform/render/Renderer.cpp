@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
+#include "platform/render/TypeMemo.h"
 #include "platform/render/UiTree.h"
 
 namespace platform {
@@ -299,9 +302,14 @@ Renderer::~Renderer() = default;
 void Renderer::advance(Runtime& rt, float dt, float) {
     if (dt <= 0.0f) return;
     particles_.clear();
+    TypeMemo<bool> isParticles;
+    auto cast = [](const Component& c) {
+        return dynamic_cast<const ParticleSystem*>(&c) != nullptr;
+    };
     rt.forEachObject(
         [&](SceneObject& o) {
-            for (auto* ps : o.getComponents<ParticleSystem>()) particles_.push_back(ps);
+            for (const auto& c : o.components())
+                if (!c->isRemoved() && isParticles.get(*c, cast)) particles_.push_back(c.get());
         },
         false);
     for (Component* c : particles_)
@@ -423,54 +431,123 @@ bool Renderer::screenshot(const std::string& path) {
 
 namespace {
 
-// The UI order of every element of a canvas, walked once per key asked for: walking the canvas
-// for each object of a subtree made a key cost the subtree times the canvas (a blackboard full
-// of chalk dots under a pick-up ray took a second a frame).
-using CanvasOrders =
-    std::unordered_map<const Canvas*, std::unordered_map<const SceneObject*, uint64_t>>;
+// What the keys of a batch share: the UI order of the elements under the objects asked for
+// (one counting walk per canvas, ending after the last of them, computing no placements), the
+// kinds of component types and the last parent's root canvas. A ray cast asks for the keys of
+// all its equally near hits at once, and a blackboard holds hundreds of dots.
+class KeyContext {
+  public:
+    using Entry = std::pair<const SceneObject*, uint64_t>;
+    enum Kind : uint8_t { kWorldRenderer = 1, kUiGraphic = 2, kCanvas = 4 };
 
-std::optional<DrawOrderKey> ownKey(const SceneObject& obj, CanvasOrders& orders) {
-    for (const auto& c : obj.components()) {
-        if (c->isRemoved() || !c->enabled()) continue;
-        const Component* comp = c.get();
-        if (dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const LineRenderer*>(comp) ||
-            dynamic_cast<const ParticleSystem*>(comp))
-            return DrawOrderKey{0, sortingOrderOf(comp), obj.serial()};
+    // `scopes`: sorted by address, no repeats.
+    explicit KeyContext(std::span<const SceneObject* const> scopes) : scopes_(scopes) {}
+
+    uint8_t kind(const Component& c) {
+        return kinds_.get(c, [](const Component& k) {
+            uint8_t bits = 0;
+            if (dynamic_cast<const SpriteRenderer*>(&k) || dynamic_cast<const LineRenderer*>(&k) ||
+                dynamic_cast<const ParticleSystem*>(&k))
+                bits |= kWorldRenderer;
+            if (dynamic_cast<const Image*>(&k) || dynamic_cast<const Text*>(&k)) bits |= kUiGraphic;
+            if (dynamic_cast<const Canvas*>(&k)) bits |= kCanvas;
+            return bits;
+        });
     }
+
+    // Canvas::rootOf, with the parent's answer kept for its next child.
+    Canvas* rootOf(const SceneObject& obj) {
+        const SceneObject* parent = obj.parent();
+        if (!parent) return ownCanvas(obj);
+        if (parent != lastParent_) {
+            lastParent_ = parent;
+            lastParentRoot_ = Canvas::rootOf(*parent);
+        }
+        return lastParentRoot_ ? lastParentRoot_ : ownCanvas(obj);
+    }
+
+    std::optional<uint64_t> indexOf(Canvas& cv, const SceneObject& obj) {
+        auto it = std::find_if(canvases_.begin(), canvases_.end(),
+                               [&cv](const auto& e) { return e.first == &cv; });
+        if (it == canvases_.end()) {
+            canvases_.emplace_back(&cv, std::vector<Entry>{});
+            it = std::prev(canvases_.end());
+            canvasOrderWithin(cv, scopes_, it->second);
+            std::sort(it->second.begin(), it->second.end(), byObject);
+        }
+        const auto& index = it->second;
+        const auto at = std::lower_bound(index.begin(), index.end(), Entry{&obj, 0}, byObject);
+        if (at == index.end() || at->first != &obj) return std::nullopt;
+        return at->second;
+    }
+
+  private:
+    static bool byObject(const Entry& a, const Entry& b) {
+        return std::less<const SceneObject*>{}(a.first, b.first);
+    }
+
+    Canvas* ownCanvas(const SceneObject& obj) {
+        for (const auto& c : obj.components())
+            if (!c->isRemoved() && (kind(*c) & kCanvas)) return static_cast<Canvas*>(c.get());
+        return nullptr;
+    }
+
+    std::span<const SceneObject* const> scopes_;
+    std::vector<std::pair<const Canvas*, std::vector<Entry>>> canvases_;
+    TypeMemo<uint8_t> kinds_;
+    const SceneObject* lastParent_ = nullptr;
+    Canvas* lastParentRoot_ = nullptr;
+};
+
+std::optional<DrawOrderKey> ownKey(const SceneObject& obj, KeyContext& ctx) {
     bool isUi = false;
-    for (const auto& c : obj.components())
-        if (!c->isRemoved() &&
-            (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const Text*>(c.get())))
-            isUi = true;
+    for (const auto& c : obj.components()) {
+        if (c->isRemoved()) continue;
+        const uint8_t kind = ctx.kind(*c);
+        if ((kind & KeyContext::kWorldRenderer) && c->enabled())
+            return DrawOrderKey{0, sortingOrderOf(c.get()), obj.serial()};
+        isUi = isUi || (kind & KeyContext::kUiGraphic);
+    }
     if (!isUi) return std::nullopt;
-    Canvas* cv = Canvas::rootOf(obj);
+    Canvas* cv = ctx.rootOf(obj);
     if (!cv) return std::nullopt;
-    auto [order, fresh] = orders.try_emplace(cv);
-    auto& index = order->second;
-    if (fresh)
-        walkCanvas(*cv, cv->view(),
-                   [&index](const UiVisit& v) { index.emplace(&v.element->object(), v.index); });
-    const auto at = index.find(&obj);
-    if (at == index.end()) return std::nullopt;
+    const auto index = ctx.indexOf(*cv, obj);
+    if (!index) return std::nullopt;
     return DrawOrderKey{cv->renderMode == CanvasRenderMode::World ? 1 : 2, cv->sortingOrder,
-                        at->second};
+                        *index};
 }
 
-std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, CanvasOrders& orders) {
-    std::optional<DrawOrderKey> best = ownKey(obj, orders);
+std::optional<DrawOrderKey> topmostBelow(const SceneObject& obj, KeyContext& ctx) {
+    std::optional<DrawOrderKey> best = ownKey(obj, ctx);
     for (const auto& ch : obj.children()) {
         if (!ch->activeInHierarchy()) continue;
-        if (auto k = topmostBelow(*ch, orders); k && (!best || *k > *best)) best = k;
+        if (auto k = topmostBelow(*ch, ctx); k && (!best || *k > *best)) best = k;
     }
     return best;
+}
+
+DrawOrderKey keyOrFallback(const SceneObject& obj, KeyContext& ctx) {
+    if (auto k = topmostBelow(obj, ctx)) return *k;
+    return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
 }
 
 }  // namespace
 
 DrawOrderKey drawOrderKey(const SceneObject& obj) {
-    CanvasOrders orders;
-    if (auto k = topmostBelow(obj, orders)) return *k;
-    return DrawOrderKey{0, std::numeric_limits<int>::min(), obj.serial()};
+    const SceneObject* scope[] = {&obj};
+    KeyContext ctx(scope);
+    return keyOrFallback(obj, ctx);
+}
+
+void drawOrderKeys(std::span<const SceneObject* const> objs, std::span<DrawOrderKey> keys) {
+    std::vector<const SceneObject*> scopes;
+    for (const SceneObject* o : objs)
+        if (o) scopes.push_back(o);
+    std::sort(scopes.begin(), scopes.end(), std::less<const SceneObject*>{});
+    scopes.erase(std::unique(scopes.begin(), scopes.end()), scopes.end());
+    KeyContext ctx(scopes);
+    for (std::size_t i = 0; i < objs.size() && i < keys.size(); ++i)
+        keys[i] = objs[i] ? keyOrFallback(*objs[i], ctx) : DrawOrderKey{};
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct DrawOrderKey {
 // The key of what `obj` draws: its own renderer or UI graphic, else the topmost among its
 // descendants, else a world key from its creation order.
 DrawOrderKey drawOrderKey(const SceneObject& obj);
+// The keys of many objects at once (keys[i] for objs[i]; a null object gets a zero key), with
+// one walk of each canvas involved instead of one per object.
+void drawOrderKeys(std::span<const SceneObject* const> objs, std::span<DrawOrderKey> keys);
 
 class Renderer : public Subsystem {
   public:

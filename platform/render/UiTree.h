@@ -3,6 +3,8 @@
 // what is hit is exactly what is seen on top.
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Geometry.h"
@@ -13,6 +15,7 @@ class Runtime;
 class Canvas;
 class Component;
 class Camera;
+class SceneObject;
 
 struct UiVisit {
     Component* element;             // an Image, a Text or a ScrollView
@@ -26,6 +29,16 @@ struct UiVisit {
 // draw in hierarchy order with the UI; they never take pointer hits).
 void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
                 bool withEffects = false);
+
+// Whether walkCanvas visits this component (when enabled, on an active object).
+bool isUiElement(const Component& c, bool withEffects = false);
+
+// For every object that walkCanvas visits inside one of the `scopes` subtrees (the scopes
+// themselves included; `scopes` sorted by address), the index its first element gets, appended
+// to `out` in walk order. It only counts, and stops after the last scope it gets into: the cost
+// is the part of the canvas up to there, however many scopes are asked for.
+void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
+                       std::vector<std::pair<const SceneObject*, uint64_t>>& out);
 
 // Root canvases in the order they draw, each with the camera it draws with (null: over every
 // camera). World canvases without a camera are listed once, with the main camera.

@@ -1,7 +1,10 @@
 // Overlap and contact events, body sync, ray casts and 3D trigger boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -278,6 +281,41 @@ TEST_F(PhysicsTest, RaycastAllOrderTiesAndExclusions) {
     // Moving an object moves its collider for the next cast, without a physics tick.
     rt.find("Far")->setPosition({0, 5, 0});
     EXPECT_EQ(names({0, 0}, {1, 0}, 3), (V{"Floor@0", "Bear@10", "Toy@10"}));
+}
+
+// A draw key may cost a walk of a canvas: a cast asks for the keys of its tied hits only, all
+// in one call, and orders them exactly as if every hit had one.
+TEST_F(PhysicsTest, RaycastAsksDrawKeysOnceForTiedHitsOnly) {
+    box("Floor", {0, 0}, B::None, false, {1, 1});  // contains the start: alone at 0
+    box("Near", {1.5f, 0}, B::None, false, {1, 1});
+    for (const char* name : {"A", "B", "C", "D"}) box(name, {3, 0}, B::None, true, {1, 1});
+    box("Far", {5, 0}, B::None, false, {1, 1});
+    std::map<std::string, int64_t> key = {{"A", 1}, {"B", 3}, {"C", 1}, {"D", 2}};
+    std::vector<std::vector<std::string>> asked;
+    world->setDrawOrderKeys([&](std::span<const SceneObject* const> objs, std::span<int64_t> out) {
+        asked.emplace_back();
+        for (std::size_t i = 0; i < objs.size(); ++i) {
+            asked.back().push_back(objs[i]->name());
+            out[i] = key[objs[i]->name()];
+        }
+    });
+    auto names = [&](float dist) {
+        std::string out;
+        for (const RaycastHit& h : world->raycastAll({0, 0}, {1, 0}, dist)) out += h.object->name();
+        return out;
+    };
+    EXPECT_EQ(names(2.0f), "FloorNear");
+    EXPECT_TRUE(asked.empty());
+    // B on top, then D, then A and C by creation (the later first).
+    EXPECT_EQ(names(10.0f), "FloorNearBDCAFar");
+    ASSERT_EQ(asked.size(), 1u);
+    std::sort(asked[0].begin(), asked[0].end());
+    EXPECT_EQ(asked[0], (std::vector<std::string>{"A", "B", "C", "D"}));
+    // The one-object form still orders the same.
+    world->setDrawOrderKey([&](const SceneObject& o) { return key[o.name()]; });
+    EXPECT_EQ(names(10.0f), "FloorNearBDCAFar");
+    world->setDrawOrderKey(nullptr);  // unset: later-created first
+    EXPECT_EQ(names(10.0f), "FloorNearDCBAFar");
 }
 
 TEST_F(PhysicsTest, TriggerBoxes3D) {

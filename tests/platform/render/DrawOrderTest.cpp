@@ -1,12 +1,18 @@
 // What ends up on top: sorting order, creation order, sibling order, canvases, cameras.
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/core/Assets.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScrollView.h"
 #include "platform/render/Text.h"
+#include "platform/render/UiTree.h"
 
 using namespace rendertest;
 
@@ -137,6 +143,82 @@ TEST_F(DrawOrderTest, DrawOrderKeyFollowsWhatDrawsOnTop) {
     EXPECT_LT(drawOrderKey(ui1), drawOrderKey(ui2));
     ui2.setSiblingIndex(0);
     EXPECT_LT(drawOrderKey(ui2), drawOrderKey(ui1));
+}
+
+struct InFrame : Component {
+    std::function<void()> fn;
+    void onFrame() override {
+        if (fn) std::exchange(fn, nullptr)();
+    }
+};
+
+// Keys come from a counting walk that stops early, and many at once from one walk: both must
+// give each element the position the drawing walk gives it, whatever is hidden or switched off.
+TEST_F(DrawOrderTest, DrawOrderKeysMatchTheDrawingWalk) {
+    Camera& cam = camera();
+    sprite("world", {0, 0}, kRed, 2);
+    Canvas& cv = canvas(&cam);
+    SceneObject& root = cv.object();
+    image("bg", root, {0, 0}, {1500, 1000}, kWhite);
+    SceneObject& panel = rt.createObject("panel", &root);  // draws nothing itself
+    image("a", panel, {0, 0}, {10, 10}, kRed);
+    SceneObject& hidden = image("hidden", panel, {0, 0}, {10, 10}, kRed).object();
+    image("underHidden", hidden, {0, 0}, {10, 10}, kRed);
+    hidden.setActive(false);
+    image("off", panel, {0, 0}, {10, 10}, kRed).setEnabled(false);
+    SceneObject& list = rt.createObject("list", &panel);
+    list.addComponent<ScrollView>();
+    list.addComponent<Image>();  // the object's key is its first element's
+    image("row", list, {0, 0}, {10, 10}, kRed);
+    rt.createObject("label", &panel).addComponent<Text>();
+    SceneObject& inner = rt.createObject("inner", &panel);
+    inner.addComponent<Canvas>();  // nested: still the root canvas's order
+    image("innerImage", inner, {0, 0}, {10, 10}, kRed);
+    SceneObject& holder = rt.createObject("holder", &root);
+    for (int i = 0; i < 40; ++i) image("dot", holder, {0, 0}, {10, 10}, kRed);
+    SceneObject& going = image("going", root, {0, 0}, {10, 10}, kRed).object();
+    image("last", root, {0, 0}, {10, 10}, kRed);
+    Canvas& other = canvas(&cam, 1);
+    image("otherImage", other.object(), {0, 0}, {10, 10}, kRed);
+
+    // Inside a frame, so that a destroyed object stays until the frame ends, no longer drawn.
+    bool checked = false;
+    rt.createObject("check").addComponent<InFrame>()->fn = [&] {
+        rt.destroy(going);
+        std::map<const SceneObject*, uint64_t> drawn;
+        walkCanvas(cv, cv.view(),
+                   [&](const UiVisit& v) { drawn.try_emplace(&v.element->object(), v.index); });
+        ASSERT_EQ(drawn.size(), 47u);
+        for (const auto& [o, index] : drawn)
+            if (o->childCount() == 0) {
+                const DrawOrderKey k = drawOrderKey(*o);
+                EXPECT_EQ(k.band, 2) << o->name();
+                EXPECT_EQ(k.tie, index) << o->name();
+            }
+        // A subtree's key is its topmost element's: the holder's is its last dot's.
+        EXPECT_EQ(drawOrderKey(holder), drawOrderKey(*holder.children().back()));
+        EXPECT_EQ(drawOrderKey(panel), drawOrderKey(*inner.child(0)));
+
+        std::vector<const SceneObject*> all;
+        rt.forEachObject([&](SceneObject& o) { all.push_back(&o); });
+        all.push_back(&holder);  // asked twice
+        all.push_back(nullptr);
+        std::vector<DrawOrderKey> keys(all.size());
+        drawOrderKeys(all, keys);
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            EXPECT_EQ(keys[i], drawOrderKey(*all[i])) << all[i]->name();
+        EXPECT_EQ(keys.back(), DrawOrderKey{});
+        // A few scopes inside the canvas, not the whole of it: one walk must reach them all.
+        const SceneObject* some[] = {holder.child(20), rt.find("last"), inner.child(0),
+                                     holder.child(3), &hidden};
+        std::vector<DrawOrderKey> someKeys(std::size(some));
+        drawOrderKeys(some, someKeys);
+        for (std::size_t i = 0; i < std::size(some); ++i)
+            EXPECT_EQ(someKeys[i], drawOrderKey(*some[i])) << some[i]->name();
+        checked = true;
+    };
+    draw();
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(DrawOrderTest, MissingSpriteShowsPlaceholderWithOneErrorLine) {
