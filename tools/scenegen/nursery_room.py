@@ -188,8 +188,9 @@ def corner_ui(at):
     for c in corner.children:
         if c.name == "SettingBtn":
             c.size = [120, 120]
-    # The coins sit below the banner advert, which covers the top 90 units.
-    return [coin_display(at, (215, 355)), home, obj("Home", comps=[comp("LoadScene")]), corner,
+    # The coins sit on the top strip between the clock and the air conditioner, clear of the
+    # wall pictures (rooms show no banner: the loading screen hides it on the way in).
+    return [coin_display(at, (215, 440)), home, obj("Home", comps=[comp("LoadScene")]), corner,
             rate_bird(at), offer(at, button_pos=(-560, 40)), selection_panel(at)]
 
 
