@@ -17,6 +17,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ServicesOverlay.h"
 #include "platform/app/sdl/EventPump.h"
+#include "platform/app/web/BrowserLoop.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/local/LocalDevice.h"
@@ -66,6 +67,8 @@ struct AppInstance::Impl {
     SqliteAnalytics* analytics = nullptr;
     Audio* audio = nullptr;
     bool quit = false;
+    bool background = false;  // minimised or hidden: time stands still
+    double lastClock = 0;
 
     bool firstFrameReported = false;
 
@@ -320,7 +323,7 @@ struct AppInstance::Impl {
         return 0;
     }
 
-    int runWindow() {
+    PumpHandlers windowHandlers() {
         PumpHandlers h;
         h.quit = [this] { quit = true; };
         h.resized = [](glm::vec2 size) { screen().setWindow(size); };
@@ -328,15 +331,43 @@ struct AppInstance::Impl {
         h.toggleFullscreen = [this] {
             if (sdl) sdl->toggleFullscreen();
         };
-        double last = realClockSeconds();
-        while (!quit) {
-            if (!pumpEvents(*input, h)) break;
-            const double now = realClockSeconds();
-            const float dt = float(now - last);
-            last = now;
-            frame(dt);
-        }
+        h.background = [this](bool on) { setBackground(on); };
+        return h;
+    }
+
+    // In the background the game's time stops, its sound holds and the stores are written out
+    // (a phone may end a background app without a word); back in front it goes on where it was.
+    void setBackground(bool on) {
+        if (on == background) return;
+        background = on;
+        if (audio) audio->backend().setDevicePaused(on);
+        if (on) persistBrowserStore(true);
+        lastClock = realClockSeconds();  // the time away is not played
+        rt.log().debug(on ? "App in the background" : "App in the foreground");
+    }
+
+    // One pass of the windowed loop: events, then a frame of the time since the last one.
+    void windowStep(const PumpHandlers& h) {
+        if (!pumpEvents(*input, h)) return;
+        const double now = realClockSeconds();
+        const float dt = float(now - lastClock);
+        lastClock = now;
+        if (!background) frame(dt);
+        persistBrowserStore();
+    }
+
+    int runWindow() {
+        const PumpHandlers h = windowHandlers();
+        lastClock = realClockSeconds();
+        while (!quit) windowStep(h);
         return 0;
+    }
+
+    // The browser's animation frames call the same step; this returns at once.
+    void runBrowser() {
+        setBrowserSceneSource([this] { return rt.activeSceneName(); });
+        lastClock = realClockSeconds();
+        runBrowserLoop([this, h = windowHandlers()] { windowStep(h); });
     }
 };
 
@@ -380,6 +411,15 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     }
     try {
+#ifdef __EMSCRIPTEN__
+        if (opt.monkeyEvents < 0 && opt.script.empty() && opt.demoDir.empty() && !opt.headless) {
+            // The page's frames outlive main(), so the app and its setup do too.
+            auto* app = new AppInstance::Impl(opt, *new GameSetup(setup));
+            if (!app->start()) return 1;
+            app->runBrowser();
+            return 0;
+        }
+#endif
         AppInstance::Impl app(opt, setup);
         if (!app.start()) return 1;
         if (opt.monkeyEvents >= 0) return app.runMonkey();

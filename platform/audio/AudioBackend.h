@@ -26,6 +26,8 @@ class AudioBackend {
     // Stopping an unknown or finished voice does nothing.
     virtual void stop(VoiceId voice) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
+    // Holds every voice where it is while the app is in the background, and lets them go on.
+    virtual void setDevicePaused(bool) {}
 };
 
 // The backend for this run, chosen once at start-up: the mixer on the default device unless

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "platform/input/sdl/SdlInput.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
 bool pumpEvents(Input& input, const PumpHandlers& h) {
+    // Fingers whose press a service's panel took: the rest of their touch is theirs too.
+    static std::set<SDL_FingerID> servicesFingers;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -18,6 +23,19 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.resized)
                     h.resized(glm::vec2(float(e.window.data1), float(e.window.data2)));
+                // A browser tab reports hidden and shown; a desktop window minimised and restored.
+                if (h.background && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                     e.window.event == SDL_WINDOWEVENT_HIDDEN))
+                    h.background(true);
+                if (h.background && (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                     e.window.event == SDL_WINDOWEVENT_SHOWN))
+                    h.background(false);
+                continue;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (h.background) h.background(true);
+                continue;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (h.background) h.background(false);
                 continue;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && h.toggleFullscreen) {
@@ -27,8 +45,22 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                    h.servicesTakePress && h.servicesTakePress(glm::vec2(float(e.button.x), float(e.button.y))))
+                    h.servicesTakePress && h.servicesTakePress(sdlWindowToPixels(e.button.windowID, e.button.x, e.button.y)))
                     continue;
+                break;
+            case SDL_FINGERDOWN:
+                if (h.servicesTakePress &&
+                    h.servicesTakePress(glm::vec2(e.tfinger.x, e.tfinger.y) * screen().window)) {
+                    servicesFingers.insert(e.tfinger.fingerId);
+                    continue;
+                }
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (servicesFingers.count(e.tfinger.fingerId)) {
+                    if (e.type == SDL_FINGERUP) servicesFingers.erase(e.tfinger.fingerId);
+                    continue;
+                }
                 break;
             default: break;
         }

@@ -15,6 +15,9 @@ struct PumpHandlers {
     // A press the device's own panels (house adverts, the rate popup) may take first.
     std::function<bool(glm::vec2 px)> servicesTakePress;
     std::function<void()> toggleFullscreen;  // F11
+    // The app went to the background (a minimised window, a hidden browser tab, a phone's other
+    // app in front: true) or came back (false).
+    std::function<void(bool background)> background;
 };
 
 // Handles every pending event; returns false once the window was closed.

@@ -101,4 +101,15 @@ void SdlMixerBackend::setVolume(VoiceId voice, float volume) {
     if (ch >= 0) Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+void SdlMixerBackend::setDevicePaused(bool paused) {
+    // The game never pauses a channel itself, so resuming all of them restores what it had.
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 }  // namespace platform

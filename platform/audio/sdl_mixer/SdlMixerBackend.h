@@ -22,6 +22,7 @@ class SdlMixerBackend final : public AudioBackend {
     bool start(VoiceId voice, const AudioClip& clip, float volume, bool loop) override;
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
+    void setDevicePaused(bool paused) override;
 
   private:
     SdlMixerBackend() = default;

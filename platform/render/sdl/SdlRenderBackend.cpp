@@ -312,8 +312,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
             impl->ownsVideo = true;
         }
+#ifdef __EMSCRIPTEN__
+        // In a page: every pixel of a high-density screen; the canvas follows the page's size.
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+        const Uint32 flags = SDL_WINDOW_RESIZABLE;
+#endif
         impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!impl->window) return fail("cannot open the window");
         SDL_SetWindowMinimumSize(impl->window, 300, 200);
         impl->r = SDL_CreateRenderer(impl->window, -1,

@@ -1,0 +1,149 @@
+#include "platform/app/web/BrowserLoop.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "platform/render/Screen.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::function<void()>& loopStep() {
+    static std::function<void()> step;
+    return step;
+}
+
+int gTicks = 0;
+std::function<std::string()> gScene;
+
+void tick() {
+    if (auto& s = loopStep()) s();
+    ++gTicks;
+}
+
+// The stores' files at the folder's top (not the raster cache below it, which goes along with
+// the next write): the newest modification time and how many there are.
+std::pair<double, int> storeFingerprint(const std::string& dir) {
+    double newest = 0;
+    int count = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        struct stat st {};
+        if (stat(it->path().c_str(), &st) != 0) continue;
+        ++count;
+        const double t = double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) * 1e-9;
+        if (t > newest) newest = t;
+    }
+    return {newest, count};
+}
+
+}  // namespace
+
+void runBrowserLoop(std::function<void()> step) {
+    loopStep() = std::move(step);
+    // 0 frames per second: the browser's animation frames. Returns at once, so main() ends and
+    // the page stays alive (the runtime is kept).
+    emscripten_set_main_loop(tick, 0, 0);
+}
+
+void setBrowserSceneSource(std::function<std::string()> activeScene) {
+    gScene = std::move(activeScene);
+}
+
+std::string browserDataDir() {
+    return "/data";
+}
+
+void persistBrowserStore(bool force) {
+    static std::pair<double, int> written{-1, -1};
+    // A removed file (a committed journal) changes the count without a newer time.
+    const auto now = storeFingerprint(browserDataDir());
+    if (!force && now == written) return;
+    written = now;
+    EM_ASM({
+        if (Module.hospitalPersist) Module.hospitalPersist();
+    });
+}
+
+std::string browserQuery(const std::string& name) {
+    char* value = reinterpret_cast<char*>(EM_ASM_INT(
+        {
+            const params = new URLSearchParams(location.search);
+            const v = params.get(UTF8ToString($0));
+            return v === null ? 0 : allocateUTF8(v);
+        },
+        name.c_str()));
+    if (!value) return {};
+    std::string out(value);
+    free(value);
+    return out;
+}
+
+}  // namespace platform
+
+// Called by the page.
+extern "C" {
+
+// Animation frames the game has run (the page's loading cover waits for the first).
+EMSCRIPTEN_KEEPALIVE int hospital_frames() {
+    return platform::gTicks;
+}
+
+// The active scene's name ("" before the first).
+EMSCRIPTEN_KEEPALIVE const char* hospital_scene() {
+    static std::string name;
+    name = platform::gScene ? platform::gScene() : std::string();
+    return name.c_str();
+}
+
+// A point of the game's 1500 x 1000 reference view in the page's CSS pixels (axis 0: x, 1: y),
+// so that tests tap where a script would.
+EMSCRIPTEN_KEEPALIVE double hospital_reference_to_page(double x, double y, int axis) {
+    const glm::vec2 px = platform::screen().fromReference(glm::vec2(float(x), float(y)));
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return (axis == 0 ? px.x : px.y) / (ratio > 0 ? ratio : 1.0);
+}
+
+// The browser's back gesture: the same key a phone's back button sends, through the input layer.
+EMSCRIPTEN_KEEPALIVE void hospital_back() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&e);
+    }
+}
+
+}
+
+#else
+
+namespace platform {
+
+void runBrowserLoop(std::function<void()>) {}
+void setBrowserSceneSource(std::function<std::string()>) {}
+std::string browserDataDir() {
+    return {};
+}
+void persistBrowserStore(bool) {}
+std::string browserQuery(const std::string&) {
+    return {};
+}
+
+}  // namespace platform
+
+#endif

@@ -1,0 +1,25 @@
+#pragma once
+// The app in a browser page: the page's animation frames drive the game (nothing may block the
+// page), the page's persistent folder is written back to the browser's store after every
+// commit. Only the emscripten build has these.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Calls `step` once per animation frame from now on, and returns at once: main() then ends
+// while the page goes on, so everything `step` uses must live on the heap.
+void runBrowserLoop(std::function<void()> step);
+
+// What the page may ask about the game (tests and tools): the active scene's name.
+void setBrowserSceneSource(std::function<std::string()> activeScene);
+
+// Folder kept in the browser's store (IndexedDB); "" outside a browser.
+std::string browserDataDir();
+// Writes the persistent folder back to the browser's store when a file in it changed since the
+// last write (cheap when nothing did: one look at each file's time).
+void persistBrowserStore(bool force = false);
+// The page's query parameter `name` ("" when absent or outside a browser).
+std::string browserQuery(const std::string& name);
+
+}  // namespace platform

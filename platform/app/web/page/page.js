@@ -1,0 +1,180 @@
+// The page around the game: the emscripten module's set-up, the browser's persistent store,
+// the page's lifecycle (hidden, shown, leaving) and the test harness's hooks.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+  const DATA = '/data';
+
+  // What tests and tools read: the state of the run and the store.
+  const hospital = window.hospital = {
+    status: 'loading',     // loading, running, exited
+    exitCode: null,
+    firstFrame: null,      // performance.now() of the first drawn frame
+    lines: [],             // everything the game printed
+    pendingWrites: 0,      // store writes not yet in the browser's store
+    saved: Promise.resolve(),
+  };
+
+  // --- the persistent store: the data folder in IndexedDB ---------------------------------
+  let syncing = false;
+  let again = false;
+  let settle = [];
+  function persist() {
+    if (syncing) { again = true; return hospital.saved; }
+    syncing = true;
+    hospital.pendingWrites++;
+    hospital.saved = new Promise((resolve) => settle.push(resolve));
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      hospital.pendingWrites--;
+      if (err) console.error('error: the browser store could not be written: ' + err);
+      if (again) { again = false; persist(); return; }
+      const done = settle; settle = [];
+      done.forEach((f) => f());
+    });
+    return hospital.saved;
+  }
+
+  function mountStore() {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    ENV.HOSPITAL_DATA_DIR = DATA;
+    ENV.HOSPITAL_SCRIPT_OUT = '/out';
+    FS.mkdir('/out');
+    Module.addRunDependency('store');
+    FS.syncfs(true, (err) => {
+      if (err) {
+        // A damaged or missing store starts fresh; the game's own stores say what they found.
+        console.error('error: the browser store could not be read (' + err + '): starting fresh');
+      }
+      Module.removeRunDependency('store');
+    });
+  }
+
+  // --- the test harness: a script by URL (?script=...), fresh data (?fresh) ----------------
+  const args = [];
+  function fetchScript() {
+    const url = params.get('script');
+    if (!url) return;
+    Module.addRunDependency('script');
+    fetch(url, { cache: 'no-store' }).then((r) => {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r.text();
+    }).then((text) => {
+      FS.writeFile('/script.txt', text);
+      Module.removeRunDependency('script');
+    }).catch((e) => {
+      console.error('error: cannot fetch the script ' + url + ': ' + e);
+      FS.writeFile('/script.txt', '');
+      Module.removeRunDependency('script');
+    });
+  }
+  if (params.has('script')) args.push('--headless', '--script', '/script.txt');
+  if (params.has('fresh')) args.push('--fresh-data');
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+  if (params.has('scene')) args.push('--scene', params.get('scene'));
+
+  function show(line, isError) {
+    hospital.lines.push(line);
+    (isError ? console.error : console.log)(line);
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    preRun: [mountStore, fetchScript],
+    print: (line) => show(line, false),
+    printErr: (line) => show(line, true),
+    setStatus: (text) => {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) document.getElementById('fill').style.width = (100 * m[1] / m[2]) + '%';
+    },
+    onRuntimeInitialized: () => { hospital.status = 'running'; },
+    onExit: (code) => { hospital.status = 'exited'; hospital.exitCode = code; },
+    postRun: [() => {
+      // A script has run to its end inside main(); what it wrote goes to the store.
+      if (params.has('script')) {
+        persist().then(() => {
+          hospital.status = 'exited';
+          hospital.exitCode = hospital.exitCode === null ? 0 : hospital.exitCode;
+        });
+      }
+      watchFirstFrame();
+    }],
+    hospitalPersist: persist,
+  };
+
+  // The loading cover goes once the game has drawn.
+  function watchFirstFrame() {
+    const cover = document.getElementById('loading');
+    const check = () => {
+      if (params.has('script') || Module._hospital_frames && Module._hospital_frames() > 0) {
+        if (hospital.firstFrame === null) hospital.firstFrame = performance.now();
+        cover.style.opacity = '0';
+        setTimeout(() => { cover.style.display = 'none'; }, 300);
+        return;
+      }
+      requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  }
+
+  // --- lifecycle ---------------------------------------------------------------------------
+  // A hidden tab gets no animation frames, so the game's own pause is applied when it is shown
+  // again; sound and the store are handled here at once.
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
+  document.addEventListener('visibilitychange', () => {
+    const ctx = audioContext();
+    if (document.hidden) {
+      if (ctx && ctx.state === 'running') ctx.suspend();
+      if (hospital.status === 'running') persist();
+    } else if (ctx && ctx.state === 'suspended' && gestured) {
+      ctx.resume();
+    }
+  });
+  window.addEventListener('pagehide', () => { if (hospital.status === 'running') persist(); });
+
+  // --- gestures: sound, fullscreen, no scrolling or menus ----------------------------------
+  let gestured = false;
+  function firstGesture() {
+    gestured = true;
+    const ctx = audioContext();
+    if (ctx && ctx.state !== 'running') ctx.resume();
+    const el = document.documentElement;
+    if (!document.fullscreenElement && el.requestFullscreen && !params.has('nofullscreen')) {
+      el.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+        if (screen.orientation && screen.orientation.lock)
+          return screen.orientation.lock('landscape');
+      }).catch(() => {});
+    }
+  }
+  for (const type of ['pointerup', 'touchend', 'keydown']) {
+    window.addEventListener(type, () => { if (!gestured || !audioContextRunning()) firstGesture(); },
+                            { capture: true, passive: true });
+  }
+  function audioContextRunning() { const c = audioContext(); return !c || c.state === 'running'; }
+  for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
+    document.addEventListener(type, (e) => e.preventDefault());
+  }
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+  document.addEventListener('wheel', (e) => { if (e.ctrlKey) e.preventDefault(); },
+                            { passive: false });
+
+  // The browser's back gesture reaches the game as its back key: a history entry is kept to
+  // be popped, and each pop becomes an Escape press.
+  if (!params.has('script')) {
+    history.pushState({ hospital: true }, '');
+    window.addEventListener('popstate', () => {
+      history.pushState({ hospital: true }, '');
+      if (Module._hospital_back) Module._hospital_back();
+    });
+  }
+
+  // --- installable and offline ------------------------------------------------------------
+  if ('serviceWorker' in navigator && !params.has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.log('no offline copy: ' + e);
+    });
+  }
+})();

@@ -1,0 +1,246 @@
+// The browser build's tests in the system's chromium (headless, no browser is downloaded):
+// the scripted plays through the page's harness, the stores across reloads, the screen shapes
+// with touch, and offline play from the service worker's cache.
+//
+//   node tests/web/run.mjs [--out DIR] [--only NAME]
+// Needs build/web (tools/build-web.sh). Prints one line per test and "N passed, N failed".
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const argv = process.argv.slice(2);
+const opt = (name, def) => { const i = argv.indexOf(name); return i >= 0 ? argv[i + 1] : def; };
+const outDir = path.resolve(opt('--out', path.join(root, 'build/web-test')));
+const only = opt('--only', '');
+const port = Number(process.env.HOSPITAL_WEB_TEST_PORT || 8128);
+const base = `http://127.0.0.1:${port}/`;
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+fs.mkdirSync(outDir, { recursive: true });
+
+// --- the server (tools/web/serve.py, as tools/serve-web.sh runs it) -----------------------
+let server = null;
+async function startServer() {
+  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), path.join(root, 'build/web'),
+                             String(port), '--mount', `/tests=${path.join(root, 'tests')}`, '-q'],
+                 { stdio: 'inherit' });
+  for (let i = 0; i < 100; i++) {
+    try { if ((await fetch(base + 'index.html')).ok) return; } catch { /* not up yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the server did not start');
+}
+async function stopServer() {
+  if (!server) return;
+  const s = server; server = null;
+  s.kill('SIGTERM');
+  await new Promise((r) => s.once('exit', r));
+}
+
+// --- the browser ------------------------------------------------------------------------
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hospital-chromium-'));
+  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required',
+                '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                           userDataDir: profile, protocolTimeout: 600000 });
+  browser.profile = profile;
+  return browser;
+}
+
+async function newPage(browser, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
+  return page;
+}
+
+const until = async (page, fn, what, seconds = 120, ...args) => {
+  try {
+    await page.waitForFunction(fn, { timeout: seconds * 1000, polling: 100 }, ...args);
+  } catch (e) {
+    throw new Error(`no ${what} (${e.message}); page said:\n  ` +
+                    page.lines.slice(-15).join('\n  '));
+  }
+};
+
+// Runs a script through the page's harness; returns its result line.
+async function runScript(page, script, query = '') {
+  page.lines = [];
+  await page.goto(`${base}?script=/tests/${script}${query}`, { waitUntil: 'load' });
+  await until(page, () => window.hospital && hospital.lines.some((l) => /^script: \d+ passed/.test(l)),
+              `the result of ${script}`, 600);
+  return page.evaluate(() => hospital.lines.find((l) => /^script: \d+ passed/.test(l)));
+}
+
+const expectPassed = (line, what) => {
+  if (!/^script: \d+ passed, 0 failed$/.test(line || '')) throw new Error(`${what}: ${line}`);
+};
+
+const scene = (page) => page.evaluate(() => UTF8ToString(Module._hospital_scene()));
+const toPage = (page, x, y) => page.evaluate((x, y) =>
+  [Module._hospital_reference_to_page(x, y, 0), Module._hospital_reference_to_page(x, y, 1)], x, y);
+
+// Waits for a scene, closing the advert that the loading screen may show by its button (where
+// the scripted plays press it).
+async function playUntil(page, target) {
+  const start = Date.now();
+  let loadingSince = null;
+  while (Date.now() - start < 60000) {
+    const name = await scene(page);
+    if (name === target) return;
+    if (name === '0.LoadingScene') {
+      loadingSince = loadingSince || Date.now();
+      if (Date.now() - loadingSince > 5000) await tapReference(page, 1420, 80);
+    } else {
+      loadingSince = null;
+    }
+    await new Promise((r) => setTimeout(r, 500));
+  }
+  throw new Error(`no ${target} after a minute; scene ${await scene(page)}`);
+}
+
+// From the page's start to the main menu, by touch.
+async function bootToMenu(page, query = '?fresh') {
+  page.lines = [];
+  await page.goto(base + query, { waitUntil: 'load' });
+  await until(page, () => window.hospital && hospital.status === 'running' &&
+                          Module._hospital_frames() > 2, 'the first frames');
+  await playUntil(page, '1.MainMenu');
+}
+
+// A screenshot that is not one colour: its PNG is far bigger than a flat picture's.
+async function shot(page, name, minBytes = 30000) {
+  const file = path.join(outDir, name);
+  await new Promise((r) => setTimeout(r, 400));
+  await page.screenshot({ path: file });
+  const size = fs.statSync(file).size;
+  if (size < minBytes) throw new Error(`${name} looks blank (${size} bytes)`);
+  return file;
+}
+
+// A finger's tap as a child makes it: down for a tenth of a second, then up.
+async function tapReference(page, x, y) {
+  const [px, py] = await toPage(page, x, y);
+  await page.touchscreen.touchStart(px, py);
+  await new Promise((r) => setTimeout(r, 100));
+  await page.touchscreen.touchEnd();
+}
+
+// --- the tests --------------------------------------------------------------------------
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test('boot', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await bootToMenu(page);
+  await shot(page, 'tablet-1024x768-menu.png');
+  const errors = page.lines.filter((l) => /^error: |pageerror/.test(l));
+  if (errors.length) throw new Error('errors on the way:\n  ' + errors.join('\n  '));
+  // The script harness reaches the same menu through the loading screen.
+  expectPassed(await runScript(page, 'scripts/shell_flow.txt', '&fresh'), 'shell_flow');
+});
+
+test('nursery_play', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  expectPassed(await runScript(page, 'scripts/nursery_play.txt', '&fresh'), 'nursery_play');
+});
+
+test('purchase_then_reload', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  expectPassed(await runScript(page, 'scripts/locked_items.txt', '&fresh'), 'locked_items');
+  expectPassed(await runScript(page, 'scripts/restart/locked_items_after_restart.txt'),
+               'after the reload');
+});
+
+test('win_then_reload', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  // The reload follows the result line at once: nothing waits for the store.
+  expectPassed(await runScript(page, 'scripts/burger_win.txt', '&fresh'), 'burger_win');
+  expectPassed(await runScript(page, 'web/scripts/coins_after_win.txt'), 'after the reload');
+});
+
+test('phone_shapes', async (browser) => {
+  const page = await newPage(browser, { width: 844, height: 390, deviceScaleFactor: 2,
+                                        isMobile: true, hasTouch: true, isLandscape: true });
+  await bootToMenu(page);
+  await shot(page, 'phone-844x390-menu.png');
+  // Into the hall by touch, through the menu's play button.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
+                           hasTouch: true, isLandscape: false });
+  await shot(page, 'phone-390x844-portrait.png', 5000);
+  const covered = await page.evaluate(() =>
+    getComputedStyle(document.getElementById('turn')).display !== 'none');
+  if (!covered) throw new Error('no turn picture in portrait');
+  const before = await page.evaluate(() => Module._hospital_frames());
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
+                           hasTouch: true, isLandscape: true });
+  await until(page, (n) => Module._hospital_frames() > n + 10, 'frames after turning', 30, before);
+  const gone = await page.evaluate(() =>
+    getComputedStyle(document.getElementById('turn')).display === 'none');
+  if (!gone) throw new Error('the turn picture stays in landscape');
+  await shot(page, 'phone-844x390-turned.png');
+  // It plays by touch: the consent's tick, then the menu's big play button into the hall.
+  await tapReference(page, 889, 689);
+  await new Promise((r) => setTimeout(r, 800));
+  await tapReference(page, 750, 315);
+  await playUntil(page, '2.MainScene');
+  await new Promise((r) => setTimeout(r, 2500));
+  await shot(page, 'phone-844x390-hall.png');
+});
+
+test('offline_reload', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await page.goto(base, { waitUntil: 'load' });
+  await until(page, async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    if (!reg || !reg.active) return false;
+    const names = await caches.keys();
+    for (const n of names) if (await (await caches.open(n)).match('hospital.data')) return true;
+    return false;
+  }, 'the offline copy', 120);
+  await stopServer();
+  try {
+    await page.reload({ waitUntil: 'load' });
+    await until(page, () => window.hospital && hospital.status === 'running' &&
+                            Module._hospital_frames() > 10, 'frames offline', 120);
+    await shot(page, 'offline-1024x768.png');
+  } finally {
+    await startServer();
+  }
+});
+
+// --- run --------------------------------------------------------------------------------
+let passed = 0, failed = 0;
+await startServer();
+try {
+  for (const t of tests) {
+    if (only && t.name !== only) continue;
+    const browser = await launch();
+    const started = Date.now();
+    try {
+      await t.fn(browser);
+      passed++;
+      console.log(`web test ${t.name}: passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      failed++;
+      console.log(`web test ${t.name}: FAILED: ${e.message}`);
+    } finally {
+      await browser.close();
+      fs.rmSync(browser.profile, { recursive: true, force: true });
+    }
+  }
+} finally {
+  await stopServer();
+}
+console.log(`web tests: ${passed} passed, ${failed} failed (screenshots in ${outDir})`);
+process.exit(failed ? 1 : 0);
