@@ -128,10 +128,12 @@ void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadCont
         return;
     }
     if (!v.is_string()) throw DataError("expected a sprite name or null, got " + describeJson(v));
-    out = ctx.assets().sprite(v.get<std::string>());
-    if (!out)
-        throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sprites");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().sprite(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingSprite(ref, line)))
+        throw DataError("no sprite '" + ref + "' under " + ctx.assets().root() + "/sprites");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, ReadContext& ctx) {
@@ -140,10 +142,12 @@ void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, Re
         return;
     }
     if (!v.is_string()) throw DataError("expected a sound name or null, got " + describeJson(v));
-    out = ctx.assets().clip(v.get<std::string>());
-    if (!out)
-        throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sounds");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().clip(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingClip(ref, line)))
+        throw DataError("no sound '" + ref + "' under " + ctx.assets().root() + "/sounds");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const Font*>::read(const Json& v, const Font*& out, ReadContext& ctx) {

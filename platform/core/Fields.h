@@ -47,6 +47,9 @@ class ReadContext {
     // `assign` with the object (never null: an unknown path is a DataError).
     virtual void resolveObject(const std::string& path,
                                std::function<void(SceneObject&)> assign) = 0;
+    // A sprite or sound file is missing: the value becomes a placeholder (or silence) and
+    // `line` is the one error line about it (empty when it was said before).
+    virtual void missingAsset(const std::string& line) { (void)line; }
 };
 
 // Maps originals to their copies while duplicating a subtree.

@@ -25,7 +25,11 @@ class LoaderContext final : public ReadContext {
     void resolveObject(const std::string& path, std::function<void(SceneObject&)> assign) override {
         pending.push_back(Pending{path, where, std::move(assign)});
     }
+    void missingAsset(const std::string& line) override {
+        if (!line.empty()) missing.push_back(where.empty() ? line : where + ": " + line);
+    }
     std::vector<Pending> pending;
+    std::vector<std::string> missing;  // logged once the scene has loaded
     std::string where;
 
   private:
@@ -251,6 +255,8 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
         error_ = fileLabel + ": " + (objectPath.empty() ? "" : objectPath + ": ") + e.what();
         return nullptr;
     }
+
+    for (const auto& line : ctx.missing) rt_.log().error(fileLabel + ": " + line);
 
     // Registration and validate hooks once everything is resolved.
     std::function<void(SceneObject&)> reg = [&](SceneObject& o) {
