@@ -23,6 +23,8 @@ struct ScriptHost {
     std::function<void()> frame;  // one frame of 1/60 s
     std::function<bool(const std::string& path)> screenshot;
     std::function<void(bool offline)> setOffline;
+    // A new window size in pixels (as a resize or a turn to fullscreen gives); false if refused.
+    std::function<bool(int width, int height)> resize;
     // Sounds playing now: name -> true.
     std::function<bool(const std::string& name)> soundPlaying;
     // Analytics events sent: each a name and parameters.
