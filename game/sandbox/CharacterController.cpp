@@ -167,13 +167,12 @@ bool CharacterController::sitOn(platform::Collider& seat, bool justDropped) {
         }
         if (k.name() == "XrayMachine") {
             platform::ObjectRef me(self);
-            platform::tween::rotateLocal(self, {50.0f, 0.0f, 0.0f}, 0.5f)
-                .onComplete([me, seatPos] {
-                    if (!me) return;
-                    platform::tween::moveLocalY(*me, 0.0f, 2.0f).onComplete([me, seatPos] {
-                        if (me) platform::tween::moveLocal(*me, seatPos, 2.0f).delay(5.0f);
-                    });
+            platform::tween::rotateLocal(self, {50.0f, 0.0f, 0.0f}, 0.5f).onComplete([me, seatPos] {
+                if (!me) return;
+                platform::tween::moveLocalY(*me, 0.0f, 2.0f).onComplete([me, seatPos] {
+                    if (me) platform::tween::moveLocal(*me, seatPos, 2.0f).delay(5.0f);
                 });
+            });
         }
         if (k.name() == "StandPosition")
             callHook(_script_3, RoomHooks::testRoom, &RoomHook::eximeActivate);
