@@ -71,6 +71,9 @@ class ScriptRunner {
     // The window pixel at the centre of an object as drawn (UI through its canvas, world
     // objects through the camera that shows them).
     glm::vec2 screenPoint(const SceneObject& obj) const;
+    // The window rectangle (x, y, w, h) an object is drawn in: a UI element's rectangle, a
+    // world sprite's drawn size, else just its point.
+    glm::vec4 drawnRect(const SceneObject& obj) const;
 
     Runtime& runtime() const { return rt_; }
     const ScriptHost& host() const { return host_; }
