@@ -26,6 +26,8 @@ class Canvas : public Component {
     int sortingOrder = 0;
 
     void onEnable() override { follow(); }
+    // Every frame, drawn or not: the game reads the anchored layout after a resize too.
+    void onFrame() override { follow(); }
     // Places a screen-space canvas at its camera and lays out its anchored elements when its
     // size or the safe area changed (cheap when nothing moved).
     void follow();
