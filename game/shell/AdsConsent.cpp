@@ -56,22 +56,4 @@ void AdsConsent::ShowBanner() {
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
 }
 
-void PrivacyPolicy::OnEnablePolicy() {
-    playSound("Click");
-    // The privacy choices are for the grown-ups.
-    CompRef<PrivacyPolicy> self(this);
-    ParentalGate::ask([self] {
-        if (!self) return;
-        self->object().setActive(true);
-        MainMenu::isPanelActive = true;
-    });
-}
-
-void PrivacyPolicy::OnDisablePolicy() {
-    object().setActive(false);
-    MainMenu::isPanelActive = false;
-    playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
-}
-
 }  // namespace game
