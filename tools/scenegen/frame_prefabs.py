@@ -267,16 +267,27 @@ def tap_shield(x, y=-30.0, z=-10):
     return shield, cam
 
 
-def win_panel(home, retry):
-    """The inactive win panel ("WinPanel"): ribbon, coins, +50, home and retry calls."""
+# Every game's win and fail panels put home on the left and retry on the right, in one size, so
+# a child's hand learns one place for "again".
+HOME_POS_X, RETRY_POS_X, PANEL_BTN = -120, 120, (140, 140)
+
+
+def panel_buttons(y, home, retry, home_name="HomeBtn"):
+    """Home (left) and retry (right) of a win or fail panel, at height y."""
+    return [button(home_name, "ui/btn_home", (HOME_POS_X, y), PANEL_BTN, home),
+            button("RetryBtn", "ui/btn_retry", (RETRY_POS_X, y), PANEL_BTN, retry)]
+
+
+def win_panel(home, retry, frame="Frame", home_name="HomeBtn"):
+    """The inactive win panel ("WinPanel"): ribbon, coins, +50, home and retry calls. `frame`
+    and `home_name` keep the object names a game's scripts already know."""
     return obj(
         "WinPanel", veil(),
-        popup_frame("Frame", "yellow", (760, 560),
+        popup_frame(frame, "yellow", (760, 560),
                     image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
                     image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
                     text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-                    button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), home),
-                    button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), retry)),
+                    *panel_buttons(-190, home, retry, home_name)),
         active=False)
 
 
@@ -296,15 +307,21 @@ def canvas_confetti():
             burst(2, 0, "ui/star_small")]
 
 
-def fail_popup(home, retry):
-    """The closed fail panel "FailPanel": the sad face, home and retry (their calls)."""
-    return obj(
-        "FailPanel", veil(),
-        popup_frame("Frame", "coral", (700, 520),
-                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
-                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), home),
-                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), retry)),
-        active=False)
+def fail_popup(home, retry, frame="Frame", note=None):
+    """The closed fail panel "FailPanel": the sad face, an optional short note, home and retry
+    (their calls)."""
+    if note is None:
+        return obj("FailPanel", veil(),
+                   popup_frame(frame, "coral", (700, 520),
+                               image("Face", "ui/fail_face", (0, 60), (200, 200)),
+                               *panel_buttons(-160, home, retry)),
+                   active=False)
+    return obj("FailPanel", veil(),
+               popup_frame(frame, "coral", (700, 560),
+                           image("Face", "ui/fail_face", (0, 90), (200, 200)),
+                           text("Note", note, (0, -40), (560, 80), font_size=52, color=OUTLINE),
+                           *panel_buttons(-180, home, retry)),
+               active=False)
 
 
 def falling_confetti(x, y):
