@@ -26,12 +26,13 @@ of a room canvas (1500 x 1000, origin at the centre).
 - win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
   for a game canvas (the confetti go last in it); fail_popup(home, retry) the fail panel;
   falling_confetti(x, y) the win effects seen by an effects camera over the panels.
+- cheer_player(): the cheers of a game that plays them through `SoundManager`.
 - tap_shield(x): the hit area and its camera keeping a game's taps from the host's UI.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
 import prefabs
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, clip_ref, image, read_json, text, veil
 
 # Game number, scene name, carousel icon.
 GAMES = [
@@ -245,6 +246,16 @@ STAND_IN = {
     "MatchCard": (90.0, "#FFF3D6"),
 }
 
+
+
+def cheer_player():
+    """The game's own cheer player ("SoundManager", `SoundManager.instance` while the game is
+    loaded): the loading scene's one is unloaded long before a player reaches a game."""
+    manifest = read_json("assets/sounds/manifest.json")
+    return obj("SoundManager",
+               obj("Effects", comps=[comp("AudioSource", volume=0.9)]),
+               comps=[comp("SoundManager", effectSource="SoundManager/Effects",
+                           arrayOfCheerUps=[clip_ref(c) for c in manifest["cheers"]])])
 
 
 def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
