@@ -1,6 +1,7 @@
 #include "game/shell/AdsConsent.h"
 
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
@@ -48,24 +49,11 @@ void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
 }
 
 void AdsConsent::VisitPolicy() {
-    device().openUrl(privacyPolicyUrl(links()));
+    ParentalGate::ask([url = privacyPolicyUrl(links())] { device().openUrl(url); });
 }
 
 void AdsConsent::ShowBanner() {
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
-}
-
-void PrivacyPolicy::OnEnablePolicy() {
-    object().setActive(true);
-    MainMenu::isPanelActive = true;
-    playSound("Click");
-}
-
-void PrivacyPolicy::OnDisablePolicy() {
-    object().setActive(false);
-    MainMenu::isPanelActive = false;
-    playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/AudioToggles.h"
+#include "game/shell/LoadingScreen.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 
@@ -11,7 +12,6 @@ namespace game {
 using namespace platform;
 
 std::string LoadScene::_sceneName;
-int32_t LoadingScreen::_sceneIndex = 0;
 
 std::string sceneNameForIndex(int32_t index) {
     switch (index) {
@@ -30,76 +30,34 @@ std::string sceneNameForIndex(int32_t index) {
     }
 }
 
+namespace {
+
+// A scene that does not load (its file lost or damaged: the loader logged why) leaves the
+// player on the main menu rather than on a dead screen.
+void loadOrMenu(Runtime& rt, const std::string& name) {
+    if (rt.loadScene(name, LoadMode::Single) || name == kMainMenuSceneName) return;
+    rt.log().debug("Scene '" + name + "' did not load: back to the main menu");
+    rt.loadScene(kMainMenuSceneName, LoadMode::Single);
+}
+
+}  // namespace
+
 void LoadScene::LoadNewScene(std::string name) {
     if (name.empty()) return;
-    runtime().loadScene(name, LoadMode::Single);
+    loadOrMenu(runtime(), name);
 }
 
 void LoadScene::LoadingScreenActivate(int32_t ind) {
     LoadingScreen::_sceneIndex = ind;
-    runtime().loadScene(kLoadingSceneName, LoadMode::Single);
+    // Without its loading scene the destination still opens, only without the bar.
+    if (!runtime().loadScene(kLoadingSceneName, LoadMode::Single))
+        loadOrMenu(runtime(), sceneNameForIndex(ind));
     playSound("Click");
 }
 
 void LoadScene::LoadRequireScene() {
-    if (Runtime* rt = Runtime::current()) rt->loadScene(_sceneName, LoadMode::Single);
+    if (Runtime* rt = Runtime::current()) loadOrMenu(*rt, _sceneName);
     playSound("Click");
-}
-
-float LoadingScreen::fill() const {
-    return fillBar ? fillBar->fillAmount : fillWithoutBar_;
-}
-
-void LoadingScreen::setFill(float v) {
-    if (fillBar)
-        fillBar->fillAmount = v;
-    else
-        fillWithoutBar_ = v;
-}
-
-void LoadingScreen::onEnable() {
-    if (loadingText) {
-        const bool online = device().reachability() != NetworkReachability::NotReachable;
-        loadingText->text = online ? "Loading Ad" : "Loading...  ";
-    }
-    FillLoadingBar();
-    if (AudioManager::instance) AudioManager::instance->KillAllSounds();
-    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
-}
-
-void LoadingScreen::FillLoadingBar() {
-    // A second activation restarts the timeline rather than running two of them.
-    fillTween_.kill();
-    CompRef<LoadingScreen> self(this);
-    auto get = [self] { return self ? self->fill() : 0.0f; };
-    auto set = [self](float v) {
-        if (self) self->setFill(v);
-    };
-    fillTween_ =
-        tween::fill(object(), get, set, 0.5f, 4.0f).ease(Ease::Linear).onComplete([self, get, set] {
-            if (!self) return;
-            if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialInGame();
-            self->fillTween_ = tween::fill(self->object(), get, set, 1.0f, 3.0f)
-                                   .ease(Ease::Linear)
-                                   .onComplete([self] {
-                                       if (self) self->loadRequireScene();
-                                   });
-        });
-}
-
-void LoadingScreen::loadRequireScene() {
-    LoadScene::_sceneName = sceneNameForIndex(_sceneIndex);
-    if (LoadScene::_sceneName != kMainMenuSceneName && MobAdsNetwork::instance)
-        MobAdsNetwork::instance->HideBanner();
-    LoadScene::LoadRequireScene();
-}
-
-void LoadingScreen::ActivateNextBtn() {
-    if (nextBtn) nextBtn->setActive(true);
-    if (loadingText) loadingText->object().setActive(false);
-    if (fillBar && fillBar->object().parent()) fillBar->object().parent()->setActive(false);
-    log().error("Interstitial : ");
-    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialInGame();
 }
 
 }  // namespace game

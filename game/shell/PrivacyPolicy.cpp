@@ -1,0 +1,32 @@
+#include "game/shell/PrivacyPolicy.h"
+
+#include "game/monetization/ParentalGate.h"
+#include "game/shell/AdsConsent.h"
+#include "game/shell/AudioToggles.h"
+#include "game/shell/MainMenu.h"
+#include "platform/core/Runtime.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+using namespace platform;
+
+void PrivacyPolicy::OnEnablePolicy() {
+    playSound("Click");
+    // The privacy choices are for the grown-ups.
+    CompRef<PrivacyPolicy> self(this);
+    ParentalGate::ask([self] {
+        if (!self) return;
+        self->object().setActive(true);
+        MainMenu::isPanelActive = true;
+    });
+}
+
+void PrivacyPolicy::OnDisablePolicy() {
+    object().setActive(false);
+    MainMenu::isPanelActive = false;
+    playSound("Click");
+    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+}
+
+}  // namespace game
