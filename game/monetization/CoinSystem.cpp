@@ -31,7 +31,7 @@ void CoinSystem::onStart() {
 }
 
 void CoinSystem::AddCoins(int32_t coinsAmount) {
-    auto& settings = runtime().settings();
+    auto& settings = platform::settings(runtime());
     runtime().log().debug("Coins Added");
     const int64_t sum = int64_t(settings.getInt(kCoinsKey)) + coinsAmount;
     const bool stored = settings.setInt(kCoinsKey, clampToInt32(sum));
@@ -40,7 +40,7 @@ void CoinSystem::AddCoins(int32_t coinsAmount) {
 }
 
 bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
-    auto& settings = runtime().settings();
+    auto& settings = platform::settings(runtime());
     const int32_t balance = settings.getInt(kCoinsKey);
     if (balance < itemPrice) return false;
     if (!settings.setInt(kCoinsKey, clampToInt32(int64_t(balance) - itemPrice))) return false;
@@ -50,7 +50,7 @@ bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
 }
 
 void CoinSystem::Update_UI() {
-    if (coinsText) coinsText->text = std::to_string(runtime().settings().getInt(kCoinsKey));
+    if (coinsText) coinsText->text = std::to_string(platform::settings(runtime()).getInt(kCoinsKey));
 }
 
 void CoinSystem::TestingPurchase() {

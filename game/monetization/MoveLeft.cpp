@@ -9,7 +9,7 @@
 namespace game {
 
 void MoveLeft::onEnable() {
-    if (runtime().settings().getInt(kGiveRateKey) == 1) object().setActive(false);
+    if (platform::settings(runtime()).getInt(kGiveRateKey) == 1) object().setActive(false);
 }
 
 void MoveLeft::onStart() {
@@ -33,7 +33,7 @@ void MoveLeft::onFrame() {
 }
 
 void MoveLeft::RateBtnClicked() {
-    runtime().settings().setInt(kGiveRateKey, 1);
+    platform::settings(runtime()).setInt(kGiveRateKey, 1);
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                  "Bird Btn Clicked");
     platform::device().openUrl(appStoreUrl(links()));

@@ -15,7 +15,7 @@ using namespace platform;
 bool AdsConsent::isFirstTime = true;
 
 bool policyAccepted() {
-    return runtime().settings().getInt(kPolicyKey) == kPolicyAccepted;
+    return platform::settings(runtime()).getInt(kPolicyKey) == kPolicyAccepted;
 }
 
 void AdsConsent::onCreate() {
@@ -40,9 +40,9 @@ void AdsConsent::onStart() {
 }
 
 void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
     isFirstTime = false;
-    runtime().settings().setInt(kConsentKey, 1);
+    platform::settings(runtime()).setInt(kConsentKey, 1);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
     object().setActive(false);
 }

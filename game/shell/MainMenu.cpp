@@ -36,7 +36,7 @@ void MainMenu::onStart() {
     Input::of(runtime()).setMultiTouchEnabled(false);
     device().setSleepTimeout(SleepTimeout::Never);
     drawToggleFaces(faces());
-    runtime().settings().setInt("ConsentSet", 1);
+    platform::settings(runtime()).setInt("ConsentSet", 1);
     if (MobAdsNetwork::instance && !MobAdsNetwork::instance->initialized)
         MobAdsNetwork::instance->InitializeAds();
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart,

@@ -73,7 +73,7 @@ class ShellFixture : public ::testing::Test {
         return *o;
     }
     bool playing(const char* clip) { return Audio::of(*rt).isPlaying(clip); }
-    int32_t stored(const char* key) { return rt->settings().getInt(key); }
+    int32_t stored(const char* key) { return platform::settings(*rt).getInt(key); }
 
     std::unique_ptr<Runtime> rt;
     RecordingDevice* dev = nullptr;
