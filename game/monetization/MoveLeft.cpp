@@ -1,7 +1,7 @@
 #include "game/monetization/MoveLeft.h"
 
 #include "game/monetization/AnalyticsVantor.h"
-#include "game/shell/Links.h"
+#include "game/monetization/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"

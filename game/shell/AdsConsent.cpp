@@ -1,8 +1,8 @@
 #include "game/shell/AdsConsent.h"
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioToggles.h"
-#include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"

@@ -1,9 +1,9 @@
 #include "game/shell/MainMenu.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"

@@ -621,6 +621,16 @@ void Runtime::flushDestroyed() {
 
 // ---- lookups ---------------------------------------------------------------------------------
 
+Component* Runtime::findFirstOfKind(std::string_view kind, bool includeInactive) const {
+    Component* found = nullptr;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (!found) found = o.getComponentByKind(kind);
+        },
+        includeInactive);
+    return found;
+}
+
 void Runtime::forEachObject(const std::function<void(SceneObject&)>& fn,
                             bool includeInactive) const {
     std::function<void(SceneObject&)> visit = [&](SceneObject& o) {

@@ -150,6 +150,9 @@ class Runtime {
             includeInactive);
         return out;
     }
+    // The first component registered under `kind` (for game folders that must not include the
+    // component's header).
+    Component* findFirstOfKind(std::string_view kind, bool includeInactive = false) const;
     // Walks every live object of every loaded scene in hierarchy order.
     void forEachObject(const std::function<void(SceneObject&)>& fn,
                        bool includeInactive = true) const;

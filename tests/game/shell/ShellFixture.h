@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/MainMenu.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
