@@ -2,6 +2,7 @@
 
 #include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
@@ -48,7 +49,7 @@ void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
 }
 
 void AdsConsent::VisitPolicy() {
-    device().openUrl(privacyPolicyUrl(links()));
+    ParentalGate::ask([url = privacyPolicyUrl(links())] { device().openUrl(url); });
 }
 
 void AdsConsent::ShowBanner() {

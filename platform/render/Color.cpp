@@ -23,10 +23,10 @@ void FieldCodec<Color>::read(const Json& v, Color& out, ReadContext&) {
         }
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
                std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
-        out.r = v[0].get<float>();
-        out.g = v[1].get<float>();
-        out.b = v[2].get<float>();
-        out.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+        out.r = readFinite<float>(v[0]);
+        out.g = readFinite<float>(v[1]);
+        out.b = readFinite<float>(v[2]);
+        out.a = v.size() == 4 ? readFinite<float>(v[3]) : 1.0f;
         return;
     }
     throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " +

@@ -1,7 +1,7 @@
 #pragma once
 // What the renderer asks of a drawing backend. Coordinates are window pixels, y down. The
 // backend owns textures: it rasterises vector sprites at the pixel size asked for (it may
-// round that size up to limit re-rasterising) and caches them.
+// round a size that changes every frame up, to limit re-rasterising) and caches them.
 #include <glm/glm.hpp>
 
 #include <span>
@@ -55,6 +55,10 @@ class RenderBackend {
     // Text laid out inside `rect` (wrapped to its width), `pxSize` pixels high glyphs.
     virtual void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                           const Quad& rect, Color c) = 0;
+
+    // The frames that follow are still pictures (a screenshot of a state nobody watched move):
+    // every sprite is drawn from a raster of the exact size asked for.
+    virtual void setStillFrame(bool /*still*/) {}
 
     // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
     virtual bool screenshot(const std::string& path) = 0;
