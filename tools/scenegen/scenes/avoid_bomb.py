@@ -2,7 +2,7 @@
 and on some platforms, two big jump buttons, the progress bar with its flag under the camera,
 and the intro, fail and win panels of the common frame."""
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
 SCENE = "AvoidBomb"
 
@@ -99,7 +99,7 @@ def panels():
         card("Card", "ui/popup_frame_sky", (760, 560),
              image("Ball", "minigames/bombs/ball", (-170, 110), (130, 130)),
              image("Bomb", "minigames/bombs/bomb", (170, 110), (130, 130)),
-             text("Title", "Jump! Keep away from the bombs.", (0, -15), (700, 70),
+             text("Title", said("bombs.intro"), (0, -15), (700, 70),
                   font_size=40, color=OUTLINE),
              button("PlayBtn", "ui/btn_play", (0, -165), (190, 190),
                     call(ctrl, "StartGamePlay", "BallJump"))),
@@ -109,7 +109,7 @@ def panels():
         "FailPanel", veil(),
         card("Card", "ui/popup_frame_coral", (700, 520),
              image("Face", "ui/fail_face", (0, 100), (170, 170)),
-             text("Title", "Oops! Try again?", (0, -20), (620, 70), font_size=44,
+             text("Title", said("bombs.fail"), (0, -20), (620, 70), font_size=44,
                   color=OUTLINE),
              button("RetryBtn", "ui/btn_retry", (-130, -160), (170, 170),
                     call(ctrl, "Retry", "BallJump")),

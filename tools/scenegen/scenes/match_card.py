@@ -6,7 +6,7 @@ import random
 from frame_prefabs import (effects_camera, falling_confetti, popup_frame as popup, tap_shield,
                             win_panel)
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
 SCENE = "MatchCard"
 
@@ -60,7 +60,7 @@ def panels(driver):
     intro = obj(
         "IntroPanel", veil(),
         popup("Frame", "sky", (820, 640),
-              text("Title", "Find the pairs!", (0, 235), (700, 90), font_size=60, color=OUTLINE),
+              text("Title", said("cards.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
               button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
@@ -70,7 +70,7 @@ def panels(driver):
         "FailPanel", veil(),
         popup("Frame", "coral", (700, 560),
               image("Face", "ui/fail_face", (0, 90), (200, 200)),
-              text("Note", "Time is up!", (0, -40), (560, 80), font_size=52, color=OUTLINE),
+              text("Note", said("cards.fail"), (0, -40), (560, 80), font_size=52, color=OUTLINE),
               button("HomeBtn", "ui/btn_home", (-120, -180), (140, 140), op("play12")),
               button("RetryBtn", "ui/btn_retry", (120, -180), (140, 140), op("Retry"))),
         active=False)
