@@ -1,7 +1,6 @@
 #pragma once
 // Room props that drive back and forth between two local x positions, mirrored to face their
-// way (a toy car with wheels, smoke and horn, a crab, a fish, the nursery's train), and a
-// shuffle of toys over fixed places.
+// way (a toy car with wheels, smoke and horn, a crab, a fish, the nursery's train).
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -46,15 +45,6 @@ class MoveLeftRight : public platform::Component {
 
   private:
     void applyScaleX(float x);
-};
-
-class RandomizePosition : public platform::Component {
-  public:
-    std::vector<platform::ObjectRef> toys;
-    std::vector<float> positionX;
-    std::vector<float> positionY;
-
-    void onStart() override;
 };
 
 }  // namespace game

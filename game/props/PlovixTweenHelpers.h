@@ -1,13 +1,12 @@
 #pragma once
-// One tween per decoration, set up in scene data and started with the scene: move (floating
-// balloons and clouds), rotate (swinging signs) or scale (pulsing stars and hearts).
-#include <glm/glm.hpp>
-
+// What the decoration tweens share: how a tween ends (once, looping or back and forth) and the
+// shaping every helper gives its tween. PlovixMoveHelper, PlovixRotateHelper and
+// PlovixScaleHelper each set up one tween in scene data and start it with the scene.
 #include <cstdint>
+#include <span>
+#include <utility>
 
-#include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Routine.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {
@@ -19,70 +18,13 @@ namespace game {
 // What a helper's tween does at its end.
 enum class TweenLoopType : int32_t { none = 0, loop = 1, pingPong = 2 };
 
-class PlovixMoveHelper : public platform::Component {
-  public:
-    enum class ToTransform : int32_t { MoveTo = 0, MoveFrom = 1 };
-
-    platform::Ease EaseType = platform::Ease::Linear;
-    TweenLoopType loopType = TweenLoopType::none;
-    ToTransform toTransform = ToTransform::MoveTo;
-    glm::vec3 EndPoint{0.0f};
-    float time = 1.0f;
-    float delay = 0.0f;
-    bool playOnce = false;  // wait to be told (PlayTween from the scene data)
-    bool islocal = false;
-    static bool playTweenForOnce;
-
-    void PlayTween();
-    // The same move once, as a routine; nothing starts it.
-    platform::Routine PlayTweenForOnce();
-
-    void onStart() override;
-    void onFrame() override;
-};
-
-class PlovixRotateHelper : public platform::Component {
-  public:
-    enum class ToTransform : int32_t { RotateTo = 0, RotateFrom = 1 };
-
-    platform::Ease EaseType = platform::Ease::Linear;
-    TweenLoopType loopType = TweenLoopType::none;
-    ToTransform toTransform = ToTransform::RotateTo;
-    glm::vec3 EndingRotation{0.0f};  // Euler degrees
-    float time = 1.0f;
-    float delay = 0.0f;
-
-    void PlayTween();
-    void onStart() override;
-};
-
-class PlovixScaleHelper : public platform::Component {
-  public:
-    enum class ToTransform : int32_t { ScaleTo = 0, ScaleFrom = 1 };
-
-    platform::Ease EaseType = platform::Ease::Linear;
-    TweenLoopType loopType = TweenLoopType::none;
-    ToTransform toTransform = ToTransform::ScaleTo;
-    glm::vec3 EndPoint{0.0f};
-    float time = 1.0f;
-    float delay = 0.0f;
-
-    void PlayTween();
-    void onStart() override;
-};
+// Gives `t` its ease, delay and loops; returns `t`.
+platform::Tween& shapeTween(platform::Tween& t, platform::Ease ease, float delay,
+                            TweenLoopType loop);
 
 }  // namespace game
 
 namespace platform {
 template <>
 std::span<const std::pair<const char*, game::TweenLoopType>> enumNames<game::TweenLoopType>();
-template <>
-std::span<const std::pair<const char*, game::PlovixMoveHelper::ToTransform>>
-enumNames<game::PlovixMoveHelper::ToTransform>();
-template <>
-std::span<const std::pair<const char*, game::PlovixRotateHelper::ToTransform>>
-enumNames<game::PlovixRotateHelper::ToTransform>();
-template <>
-std::span<const std::pair<const char*, game::PlovixScaleHelper::ToTransform>>
-enumNames<game::PlovixScaleHelper::ToTransform>();
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "game/sandbox/ChairColliderController.h"
 #include "game/sandbox/DragAndDropZubrik.h"
+#include "game/sandbox/DressController.h"
 #include "game/sandbox/GroundDetect.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxCommon.h"
@@ -121,88 +123,102 @@ void CharacterController::onOverlapEnd(platform::Collider& other) {
 
 void CharacterController::onOverlapStay(platform::Collider& other) {
     if (isPanel || !drag) return;
+    if (drag->draggedObject.get() == &object()) return;
+    const bool justDropped = drag->recenetDropObject.get() == &object();
+    // The first place that deals with the character ends the search.
+    if (sitOn(other, justDropped)) return;
+    if (lieOn(other, justDropped)) return;
+    if (dressFrom(other)) return;
+    backToPanel(other, justDropped);
+}
+
+bool CharacterController::sitOn(platform::Collider& seat, bool justDropped) {
     SceneObject& self = object();
-    if (drag->draggedObject.get() == &self) return;
-    SceneObject& k = other.object();
-    const bool justDropped = drag->recenetDropObject.get() == &self;
+    SceneObject& k = seat.object();
+    if (!k.compareTag("Chair") || sitOnChair || k.childCount() != 0 || !justDropped) return false;
+    platform::log().debug("Chair");
+    const bool babySeat = k.name() == "BathCollider" || contains(k.name(), "BabySitCollider");
+    // A baby seat refuses grown-ups, and nothing else is tried for them.
+    if (babySeat && character != CharacterType::child) return true;
 
-    if (k.compareTag("Chair") && !sitOnChair && k.childCount() == 0 && justDropped) {
-        platform::log().debug("Chair");
-        const bool babySeat = k.name() == "BathCollider" || contains(k.name(), "BabySitCollider");
-        if (babySeat && character != CharacterType::child) return;
+    sitOnChair = true;
+    drag->draggedObject.reset();
+    drag->draggingItem = false;
+    stop();
+    chairCollider = platform::CompRef<platform::Collider>(seat);
+    seat.setEnabled(false);
 
-        sitOnChair = true;
-        drag->draggedObject.reset();
-        drag->draggingItem = false;
-        stop();
-        chairCollider = platform::CompRef<platform::Collider>(other);
-        other.setEnabled(false);
-
-        if (auto* seat = k.getComponent<ChairColliderController>()) {
-            chairScript = platform::CompRef<ChairColliderController>(seat);
-            self.setParent(&k, true);
-            seat->isBusy = true;
-            const glm::vec3 seatPos(seat->_position, 0.0f);
-            if (character == CharacterType::child) {
-                platform::tween::moveLocal(self, glm::vec3(seat->_childPosition, 0.0f),
-                                           kSeatSeconds);
-            } else if (character == CharacterType::male) {
-                platform::tween::moveLocal(self, seatPos, kSeatSeconds);
-                // Depth scale stays 1: a flat depth would make the object's matrix singular and
-                // whatever is parented under it later (held items) would get no valid place.
-                platform::tween::scaleTo(self, glm::vec3(seat->_scale, 1.0f), kSeatSeconds);
-            }
-            if (k.parent() && k.parent()->name() == "WaitMachine") {
-                callHook(_script_1, RoomHooks::hall, &RoomHook::calculateWeight);
-                callHook(_script_2, RoomHooks::nursery, &RoomHook::calculateWeight);
-            }
-            if (k.name() == "XrayMachine") {
-                platform::ObjectRef me(self);
-                platform::tween::rotateLocal(self, {50.0f, 0.0f, 0.0f}, 0.5f)
-                    .onComplete([me, seatPos] {
-                        if (!me) return;
-                        platform::tween::moveLocalY(*me, 0.0f, 2.0f).onComplete([me, seatPos] {
-                            if (me) platform::tween::moveLocal(*me, seatPos, 2.0f).delay(5.0f);
-                        });
-                    });
-            }
-            if (k.name() == "StandPosition")
-                callHook(_script_3, RoomHooks::testRoom, &RoomHook::eximeActivate);
-        }
-        setTrigger(true);
-        playClip(idleToSitAnimName);
-        return;
-    }
-
-    if (k.compareTag("Bed") && k.childCount() == 0 && justDropped && !isSleeping) {
-        isSleeping = true;
-        drag->draggedObject.reset();
-        drag->draggingItem = false;
-        stop();
-        bedCollider = platform::CompRef<platform::Collider>(other);
-        other.setEnabled(false);
-        setTrigger(true);
-        playClip(sleepingAnimName);
-        cancelInvoke("Blink");
-        if (eye) eye->setEnabled(true);
-        return;
-    }
-
-    if (auto* dress = k.getComponent<DressController>()) {
-        if (!drag->draggedObject && dressToChange && drag->recenetDropObject == dressToChange) {
-            ChangeDress(*dress);
-            return;
-        }
-    }
-
-    if (k.compareTag("GridCollider") && justDropped && character != CharacterType::child) {
-        drag->draggedObject.reset();
+    if (auto* chair = k.getComponent<ChairColliderController>()) {
+        chairScript = platform::CompRef<ChairColliderController>(chair);
         self.setParent(&k, true);
-        isPanel = true;
-        if (auto* ground = self.getComponent<GroundDetect>()) ground->isGrounded = true;
-        stop();
-        setTrigger(true);
+        chair->isBusy = true;
+        const glm::vec3 seatPos(chair->_position, 0.0f);
+        if (character == CharacterType::child) {
+            platform::tween::moveLocal(self, glm::vec3(chair->_childPosition, 0.0f), kSeatSeconds);
+        } else if (character == CharacterType::male) {
+            platform::tween::moveLocal(self, seatPos, kSeatSeconds);
+            // Depth scale stays 1: a flat depth would make the object's matrix singular and
+            // whatever is parented under it later (held items) would get no valid place.
+            platform::tween::scaleTo(self, glm::vec3(chair->_scale, 1.0f), kSeatSeconds);
+        }
+        if (k.parent() && k.parent()->name() == "WaitMachine") {
+            callHook(_script_1, RoomHooks::hall, &RoomHook::calculateWeight);
+            callHook(_script_2, RoomHooks::nursery, &RoomHook::calculateWeight);
+        }
+        if (k.name() == "XrayMachine") {
+            platform::ObjectRef me(self);
+            platform::tween::rotateLocal(self, {50.0f, 0.0f, 0.0f}, 0.5f).onComplete([me, seatPos] {
+                if (!me) return;
+                platform::tween::moveLocalY(*me, 0.0f, 2.0f).onComplete([me, seatPos] {
+                    if (me) platform::tween::moveLocal(*me, seatPos, 2.0f).delay(5.0f);
+                });
+            });
+        }
+        if (k.name() == "StandPosition")
+            callHook(_script_3, RoomHooks::testRoom, &RoomHook::eximeActivate);
     }
+    setTrigger(true);
+    playClip(idleToSitAnimName);
+    return true;
+}
+
+bool CharacterController::lieOn(platform::Collider& bed, bool justDropped) {
+    SceneObject& k = bed.object();
+    if (!k.compareTag("Bed") || k.childCount() != 0 || !justDropped || isSleeping) return false;
+    isSleeping = true;
+    drag->draggedObject.reset();
+    drag->draggingItem = false;
+    stop();
+    bedCollider = platform::CompRef<platform::Collider>(bed);
+    bed.setEnabled(false);
+    setTrigger(true);
+    playClip(sleepingAnimName);
+    cancelInvoke("Blink");
+    if (eye) eye->setEnabled(true);
+    return true;
+}
+
+bool CharacterController::dressFrom(platform::Collider& other) {
+    auto* dress = other.object().getComponent<DressController>();
+    if (!dress) return false;
+    if (drag->draggedObject || !dressToChange || drag->recenetDropObject != dressToChange)
+        return false;
+    ChangeDress(*dress);
+    return true;
+}
+
+bool CharacterController::backToPanel(platform::Collider& slot, bool justDropped) {
+    SceneObject& self = object();
+    SceneObject& k = slot.object();
+    if (!k.compareTag("GridCollider") || !justDropped || character == CharacterType::child)
+        return false;
+    drag->draggedObject.reset();
+    self.setParent(&k, true);
+    isPanel = true;
+    if (auto* ground = self.getComponent<GroundDetect>()) ground->isGrounded = true;
+    stop();
+    setTrigger(true);
+    return true;
 }
 
 void CharacterController::ChangeDress(DressController& newDress) {
@@ -243,11 +259,6 @@ void CharacterController::StandUp() {
             img->setEnabled(false);
     cancelInvoke("Blink");
     Blink();
-}
-
-void ChairColliderController::onFrame() {
-    if (printPos && object().childCount() > 0)
-        platform::log().debug("Position  : " + vecText(object().child(0)->localPosition()));
 }
 
 }  // namespace game

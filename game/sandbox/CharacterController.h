@@ -81,31 +81,16 @@ class CharacterController : public platform::Component {
     void onOverlapStay(platform::Collider& other) override;
 
   private:
+    // The places a released character can go, tried in this order; each says whether it dealt
+    // with the character (the rest are then not tried).
+    bool sitOn(platform::Collider& seat, bool justDropped);
+    bool lieOn(platform::Collider& bed, bool justDropped);
+    bool dressFrom(platform::Collider& other);
+    bool backToPanel(platform::Collider& slot, bool justDropped);
     void ChangeDress(DressController& newDress);
     void stop();
     void setTrigger(bool trigger);
     void playClip(const std::string& name);
-};
-
-// On a seat's trigger collider.
-class ChairColliderController : public platform::Component {
-  public:
-    bool isBusy = false;
-    glm::vec2 _scale{1.0f};     // seated male's local scale
-    glm::vec2 _position{0.0f};  // seated male's local position; x-ray end point
-    glm::vec2 _childScale{1.0f};
-    glm::vec2 _childPosition{0.0f};  // seated child's local position
-    bool printPos = false;
-
-    void onFrame() override;
-};
-
-// A dress lying in the room; dropped onto a character it swaps with the worn one.
-class DressController : public platform::Component {
-  public:
-    platform::CompRef<platform::Image> dressFolding;
-    const platform::Sprite* completeDress = nullptr;
-    const platform::Sprite* dressFoldingSprite = nullptr;
 };
 
 }  // namespace game

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "game/sandbox/BinColliderHandler.h"
 #include "game/sandbox/DragAndDropZubrik.h"
+#include "game/sandbox/FridgeColliderController.h"
+#include "game/sandbox/GroundLimits.h"
 #include "game/sandbox/ItemPickController.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxCommon.h"
+#include "game/sandbox/ShelfColliderController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -39,8 +43,6 @@ const char* itemTypeName(ItemType t) {
         if (value == t) return name;
     return "";
 }
-
-// ---- GroundDetect ------------------------------------------------------------------------
 
 void GroundDetect::onStart() {
     SceneObject& x = object();
@@ -242,73 +244,6 @@ void GroundDetect::RegenerateAfterBin_Custum(int32_t _time) {
         .onComplete([self] {
             if (self) self->grownBack(true);
         });
-}
-
-// ---- GroundLimits ------------------------------------------------------------------------
-
-glm::vec3 GroundLimits::upperRightLimit{0.0f};
-glm::vec3 GroundLimits::lowerLeftLimit{0.0f};
-std::vector<platform::ObjectRef> GroundLimits::notGround;
-
-void GroundLimits::onStart() {
-    notGround.clear();
-    if (upperRight) upperRightLimit = upperRight->position();
-    if (lowerLeft) lowerLeftLimit = lowerLeft->position();
-    for (const auto& o : notInGround) notGround.push_back(o);
-}
-
-bool GroundLimits::OnGroundCheck(glm::vec3 position) {
-    return position.y > lowerLeftLimit.y && position.y < upperRightLimit.y;
-}
-
-bool GroundLimits::OnGroundCheckChar(glm::vec3 position) {
-    if (!OnGroundCheck(position)) return false;
-    for (const auto& ref : notGround) {
-        SceneObject* o = ref.get();
-        auto* area = o ? o->getComponent<NotGround>() : nullptr;
-        if (!area || !area->upperBound || !area->lowerBound) continue;
-        const glm::vec3 up = area->upperBound->position();
-        const glm::vec3 lo = area->lowerBound->position();
-        if (position.x > lo.x && position.x < up.x && position.y > lo.y && position.y < up.y)
-            return false;
-    }
-    return true;
-}
-
-// ---- shelves and fridge slots ------------------------------------------------------------
-
-void ShelfColliderController::LayringObjects() {
-    SceneObject& shelf = object();
-    for (std::size_t i = 0; i < shelf.childCount(); ++i)
-        for (std::size_t j = i + 1; j < shelf.childCount(); ++j)
-            if (shelf.child(i)->position().y < shelf.child(j)->position().y) Swap(int(i), int(j));
-}
-
-void ShelfColliderController::Swap(int i, int j) {
-    SceneObject& shelf = object();
-    if (i < 0 || j < 0) return;
-    SceneObject* a = shelf.child(std::size_t(i));
-    SceneObject* b = shelf.child(std::size_t(j));
-    if (!a || !b) return;
-    a->setSiblingIndex(j);
-    b->setSiblingIndex(i);
-}
-
-void FridgeColliderController::onStart() {
-    if (object().childCount() > 0) {
-        isBusy = true;
-        setTrigger(object(), true);
-    }
-}
-
-void FridgeColliderController::onOverlapEnd(platform::Collider&) {
-    const std::string& name = object().name();
-    platform::log().debug("Exit-MyName : " + name);
-    if (object().childCount() == 0) {
-        platform::log().debug("Exit2-MyName : " + name);
-        isBusy = false;
-        setTrigger(object(), false);
-    }
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 // Where a released object comes to rest: the room's floor band, a shelf, a fridge slot, a bin
-// (and back to its start place), or back inside the room when it fell out. Also the room's
-// limits and the markers of shelves, fridge slots and bins.
+// (and back to its start place), or back inside the room when it fell out.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -61,53 +60,6 @@ class GroundDetect : public platform::Component {
 
     platform::CompRef<GroundLimits> limits_;  // the room's corners, found at start
 };
-
-// One per room: the floor band and the room's edges, and the areas where characters cannot
-// stand.
-class GroundLimits : public platform::Component {
-  public:
-    platform::ObjectRef upperRight;
-    platform::ObjectRef lowerLeft;
-    static glm::vec3 upperRightLimit;
-    static glm::vec3 lowerLeftLimit;
-    std::vector<platform::ObjectRef> notInGround;
-    static std::vector<platform::ObjectRef> notGround;
-
-    static bool OnGroundCheck(glm::vec3 position);
-    static bool OnGroundCheckChar(glm::vec3 position);
-
-    void onStart() override;
-};
-
-// An open rectangle between two marker objects where characters do not land.
-class NotGround : public platform::Component {
-  public:
-    platform::ObjectRef upperBound;
-    platform::ObjectRef lowerBound;
-};
-
-// On a shelf's solid collider; objects landing on it become its children.
-class ShelfColliderController : public platform::Component {
-  public:
-    bool isBusy = false;
-
-    // Highest child first, so lower ones draw in front.
-    void LayringObjects();
-    void Swap(int i, int j);
-};
-
-// On a fridge slot's collider: a trigger while it holds something, solid once emptied.
-class FridgeColliderController : public platform::Component {
-  public:
-    bool isBusy = false;
-
-    void onStart() override;
-    void onOverlapEnd(platform::Collider& other) override;
-};
-
-// Marks a bin's trigger. The bin's object may carry an AudioSource (played when something goes
-// in) and a first child whose local position is where binned objects jump to.
-class BinColliderHandler : public platform::Component {};
 
 }  // namespace game
 

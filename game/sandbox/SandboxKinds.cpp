@@ -1,4 +1,11 @@
 #include "game/sandbox/SandboxKinds.h"
+#include "game/sandbox/BinColliderHandler.h"
+#include "game/sandbox/ChairColliderController.h"
+#include "game/sandbox/DressController.h"
+#include "game/sandbox/FridgeColliderController.h"
+#include "game/sandbox/GroundLimits.h"
+#include "game/sandbox/NotGround.h"
+#include "game/sandbox/ShelfColliderController.h"
 
 #include "game/sandbox/CharacterController.h"
 #include "game/sandbox/DragAndDropZubrik.h"

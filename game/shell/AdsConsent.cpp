@@ -55,17 +55,4 @@ void AdsConsent::ShowBanner() {
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
 }
 
-void PrivacyPolicy::OnEnablePolicy() {
-    object().setActive(true);
-    MainMenu::isPanelActive = true;
-    playSound("Click");
-}
-
-void PrivacyPolicy::OnDisablePolicy() {
-    object().setActive(false);
-    MainMenu::isPanelActive = false;
-    playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
-}
-
 }  // namespace game

@@ -28,12 +28,6 @@ class AdsConsent : public platform::Component {
     platform::Routine hideAccepted();
 };
 
-class PrivacyPolicy : public platform::Component {
-  public:
-    void OnEnablePolicy();
-    void OnDisablePolicy();
-};
-
 bool policyAccepted();
 
 }  // namespace game

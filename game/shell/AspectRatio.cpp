@@ -14,8 +14,4 @@ void AspectRatio::onStart() {
     if (!Camera::main()) log().error("AspectRatio on " + object().path() + ": no main camera");
 }
 
-void AspectRatioMiniGame::onStart() {
-    if (!cam) log().error("AspectRatioMiniGame on " + object().path() + ": no camera set");
-}
-
 }  // namespace game

@@ -11,10 +11,4 @@ class AspectRatio : public platform::Component {
     void onStart() override;
 };
 
-class AspectRatioMiniGame : public platform::Component {
-  public:
-    platform::CompRef<platform::Camera> cam;
-    void onStart() override;
-};
-
 }  // namespace game

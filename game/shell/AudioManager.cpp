@@ -1,5 +1,8 @@
 #include "game/shell/AudioManager.h"
 
+#include "game/shell/AudioSounds.h"
+#include "game/shell/BgSoundController.h"
+#include "game/shell/SoundManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 
@@ -8,9 +11,6 @@ namespace game {
 using namespace platform;
 
 CompRef<AudioManager> AudioManager::instance;
-CompRef<SoundManager> SoundManager::instance;
-CompRef<BgSoundController> BgSoundController::instance;
-CompRef<AudioSounds> AudioSounds::instance;
 
 void Sound::describe(FieldList& f) {
     f.add("name", &Sound::name);
@@ -84,45 +84,6 @@ bool AudioManager::isMusicPlaying() const {
 AudioSource* AudioManager::sourceOf(const std::string& name) const {
     const Sound* s = find(name);
     return s ? s->source.get() : nullptr;
-}
-
-void SoundManager::onCreate() {
-    instance = CompRef<SoundManager>(this);
-}
-
-void SoundManager::PlayEffect(const AudioClip* x) {
-    if (effectSource && x) effectSource->playOneShot(x);
-}
-
-void SoundManager::PlayLoop(const AudioClip* x) {
-    if (!loopSource) return;
-    loopSource->clip = x;
-    loopSource->play();
-}
-
-void SoundManager::StopLoop() {
-    if (!loopSource) return;
-    loopSource->stop();
-    loopSource->clip = nullptr;
-}
-
-const AudioClip* SoundManager::randomCheer() {
-    if (arrayOfCheerUps.empty()) return nullptr;
-    return arrayOfCheerUps[std::size_t(
-        runtime().random().range(0, int32_t(arrayOfCheerUps.size())))];
-}
-
-void BgSoundController::onCreate() {
-    if (instance && instance.get() != this) {
-        runtime().destroyImmediate(object());
-        return;
-    }
-    instance = CompRef<BgSoundController>(this);
-    object().markPersistent();
-}
-
-void AudioSounds::onCreate() {
-    instance = CompRef<AudioSounds>(this);
 }
 
 void registerAudioManagerKinds(ComponentRegistry& r) {

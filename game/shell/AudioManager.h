@@ -44,46 +44,7 @@ class AudioManager : public platform::Component {
     const Sound* find(const std::string& name) const;
 };
 
-// Plays unnamed one-shot clips (the mini-games' cheers) and one looping clip.
-class SoundManager : public platform::Component {
-  public:
-    static platform::CompRef<SoundManager> instance;
-    platform::CompRef<platform::AudioSource> effectSource;
-    platform::CompRef<platform::AudioSource> loopSource;
-    const platform::AudioClip* buttonClick = nullptr;
-    const platform::AudioClip* hitPSEffect = nullptr;
-    std::vector<const platform::AudioClip*> arrayOfCheerUps;
-    const platform::AudioClip* LetsPlay = nullptr;
-    const platform::AudioClip* LetsGetCreative = nullptr;
-
-    void PlayEffect(const platform::AudioClip* x);
-    void PlayLoop(const platform::AudioClip* x);
-    void StopLoop();
-    // One cheer at a uniformly random index; nullptr when the list is empty (nothing to play).
-    const platform::AudioClip* randomCheer();
-
-    void onCreate() override;
-};
-
-class BgSoundController : public platform::Component {
-  public:
-    static platform::CompRef<BgSoundController> instance;
-    static BgSoundController* Instance() { return instance.get(); }
-    void onCreate() override;
-};
-
-// Holds clips for the scene data; no operation reads them.
-class AudioSounds : public platform::Component {
-  public:
-    static platform::CompRef<AudioSounds> instance;
-    const platform::AudioClip *button1 = nullptr, *matchcard = nullptr, *fountain = nullptr,
-                              *itemdrop = nullptr, *itemdrop1 = nullptr, *cardflip = nullptr,
-                              *jump = nullptr, *blast = nullptr, *objectchange1 = nullptr,
-                              *objectchange2 = nullptr, *objectchange3 = nullptr,
-                              *wrongInput = nullptr;
-    void onCreate() override;
-};
-
+// Registers AudioManager, SoundManager, BgSoundController and AudioSounds.
 void registerAudioManagerKinds(platform::ComponentRegistry& registry);
 
 }  // namespace game

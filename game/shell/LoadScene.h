@@ -32,26 +32,4 @@ class LoadScene : public platform::Component {
     void loadRequireSceneOp() { LoadRequireScene(); }
 };
 
-class LoadingScreen : public platform::Component {
-  public:
-    platform::CompRef<platform::Image> fillBar;  // its parent is the bar's frame
-    platform::CompRef<platform::Text> loadingText;
-    platform::ObjectRef nextBtn;
-    // The destination; outlives scene loads and is never reset.
-    static int32_t _sceneIndex;
-
-    void FillLoadingBar();
-    void loadRequireScene();
-    void ActivateNextBtn();
-
-    // The loading sequence runs on every activation of the object.
-    void onEnable() override;
-
-  private:
-    float fill() const;
-    void setFill(float v);
-    platform::Tween fillTween_;
-    float fillWithoutBar_ = 0.0f;  // the timeline still runs when the bar is missing
-};
-
 }  // namespace game

@@ -2,9 +2,13 @@
 
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AspectRatio.h"
+#include "game/shell/AspectRatioMiniGame.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/CharacterIcon.h"
 #include "game/shell/LoadScene.h"
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenu.h"
+#include "game/shell/PrivacyPolicy.h"
 #include "game/shell/ScreenFader.h"
 #include "platform/core/Registry.h"
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "platform/app/Dump.h"
 #include "platform/core/Runtime.h"
@@ -62,183 +63,279 @@ std::string spriteNameOf(const SceneObject& o) {
 
 }  // namespace
 
-bool ScriptRunner::step(const ScriptCommand& c, std::string& failure, bool& fatal) {
-    const auto& a = c.args;
-    auto need = [&](const std::string& path) -> SceneObject* {
-        SceneObject* o = resolve(path);
-        if (!o) {
-            failure = "no object at '" + path + "'";
-            fatal = true;
-        }
-        return o;
-    };
-    const std::string& n = c.name;
-    if (n == "wait") {
-        const double seconds = num(a[0]);
-        if (rt_.time().timeScale() <= 0.0f) {
-            runFrames(int(std::ceil(seconds * 60.0 - 1e-6)));
-        } else {
-            // Game time stops when the time scale drops to 0 during the wait (the rest then counts
-            // in frames) or under a full-screen advert (a minute of frames past the wait ends it),
-            // so a script never spins.
-            const double until = rt_.time().time() + seconds - 1e-6;
-            const int frames = int(std::ceil(seconds * 60.0 - 1e-6));
-            for (int n = 0; rt_.time().time() < until && n < frames + 3600; ++n) {
-                if (rt_.time().timeScale() <= 0.0f && n >= frames) break;
-                host_.frame();
-            }
-        }
-    } else if (n == "frames") {
-        runFrames(std::stoi(a[0]));
-    } else if (n == "press" || n == "move") {
-        const glm::vec2 px = screen().fromReference({num(a[0]), num(a[1])});
-        (n == "press" ? host_.press : host_.move)(px);
-        host_.frame();
-    } else if (n == "release") {
-        host_.release();
-        host_.frame();
-    } else if (n == "press-world" || n == "move-world") {
-        Camera* cam = Camera::main();
-        if (!cam) {
-            failure = "no camera to convert world positions";
-            fatal = true;
-            return false;
-        }
-        const glm::vec2 px = cam->worldToScreen({num(a[0]), num(a[1]), 0.0f});
-        (n == "press-world" ? host_.press : host_.move)(px);
-        host_.frame();
-    } else if (n == "tap" || n == "click") {
-        SceneObject* o = need(a[0]);
-        if (!o) return false;
-        host_.press(screenPoint(*o));
-        host_.frame();
-        host_.release();
-        host_.frame();
-    } else if (n == "drag") {
-        SceneObject* from = need(a[0]);
-        SceneObject* to = from ? need(a[1]) : nullptr;
-        if (!to) return false;
-        const int steps = a.size() > 2 ? std::max(1, std::stoi(a[2])) : 20;
-        const glm::vec2 p0 = screenPoint(*from);
-        host_.press(p0);
-        host_.frame();
-        for (int i = 1; i <= steps; ++i) {
-            // The target may move while we drag (it is re-read every step).
-            SceneObject* target = resolve(a[1]);
-            const glm::vec2 p1 = target ? screenPoint(*target) : p0;
-            host_.move(p0 + (p1 - p0) * (float(i) / float(steps)));
-            host_.frame();
-        }
-        host_.release();
-        host_.frame();
-    } else if (n == "back") {
-        host_.back();
-        host_.frame();
-    } else if (n == "load") {
-        if (!rt_.loadScene(a[0])) {
-            failure = "scene '" + a[0] + "' could not be loaded";
-            fatal = true;
-            return false;
-        }
-        host_.frame();
-    } else if (n == "set-setting") {
-        rt_.settings().setInt(a[0], std::stoi(a[1]));
-    } else if (n == "clock") {
-        ClockTime t;
-        std::sscanf(a[0].c_str(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
-        rt_.time().setLocalClock(t);
-    } else if (n == "offline") {
-        if (host_.setOffline) host_.setOffline(a[0] == "on");
-    } else if (n == "screenshot" || n == "dump") {
-        const std::filesystem::path out = std::filesystem::path(outDir_) / a[0];
-        std::error_code ec;
-        if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
-        if (n == "screenshot") {
-            if (!host_.screenshot || !host_.screenshot(out.string())) {
-                failure = "screenshot " + out.string() + " failed";
-                fatal = true;
-                return false;
-            }
-        } else {
-            Json d = dumpRuntime(rt_);
-            if (host_.dumpExtras) host_.dumpExtras(d);
-            std::ofstream f(out);
-            f << d.dump(1) << "\n";
-            if (!f) {
-                failure = "cannot write " + out.string();
-                fatal = true;
-                return false;
-            }
-        }
-    } else if (n == "expect") {
-        const std::string& kind = a[0];
-        if (kind == "log" || kind == "no-log") {
-            const bool has = rt_.log().contains(a[1]);
-            if (has != (kind == "log"))
-                failure = kind == "log" ? "no log line \"" + a[1] + "\""
-                                        : "log line \"" + a[1] + "\" was written";
-        } else if (kind == "event") {
-            if (!host_.eventSent || !host_.eventSent(a[1], a[2], a[3]))
-                failure = "no analytics event " + a[1] + " with " + a[2] + " = \"" + a[3] + "\"";
-        } else if (kind == "setting") {
-            const int32_t v = rt_.settings().getInt(a[1]);
-            if (v != std::stoi(a[2])) failure = "setting " + a[1] + " is " + std::to_string(v);
-        } else if (kind == "sound") {
-            const bool playing = host_.soundPlaying && host_.soundPlaying(a[1]);
-            if (playing != (a[2] == "playing"))
-                failure = "sound " + a[1] + (playing ? " is playing" : " is not playing");
-        } else if (kind == "scene") {
-            const bool loaded = rt_.findScene(a[1]) != nullptr;
-            if (loaded != (a[2] == "loaded"))
-                failure = "scene " + a[1] + (loaded ? " is loaded" : " is not loaded");
-        } else {
-            SceneObject* o = need(a[1]);
-            if (!o) return false;
-            if (kind == "active") {
-                const bool want = a[2] == "true";
-                if (o->activeInHierarchy() != want)
-                    failure = a[1] + " is " + (o->activeInHierarchy() ? "active" : "inactive");
-            } else if (kind == "text") {
-                auto* t = o->getComponent<Text>();
-                const std::string got = t ? t->text : "<no text>";
-                if (got != a[2]) failure = a[1] + " shows \"" + got + "\"";
-            } else if (kind == "sprite") {
-                const std::string got = spriteNameOf(*o);
-                if (got != a[2]) failure = a[1] + " shows sprite '" + got + "'";
-            } else if (kind == "position") {
-                const float tol = a.size() > 4 ? num(a[4]) : 0.01f;
-                const glm::vec3 p = o->position();
-                if (std::abs(p.x - num(a[2])) > tol || std::abs(p.y - num(a[3])) > tol)
-                    failure =
-                        a[1] + " is at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-            } else if (kind == "parent") {
-                SceneObject* want = need(a[2]);
-                if (!want) return false;
-                if (o->parent() != want)
-                    failure = a[1] + "'s parent is " +
-                              (o->parent() ? o->parent()->path() : std::string("none"));
-            } else if (kind == "sibling") {
-                if (o->siblingIndex() != std::stoi(a[2]))
-                    failure = a[1] + " is at sibling index " + std::to_string(o->siblingIndex());
-            }
-        }
-    }
-    return failure.empty();
+SceneObject* ScriptRunner::Step::object(std::size_t i) {
+    SceneObject* o = runner.resolve(args[i]);
+    if (!o) abort("no object at '" + args[i] + "'");
+    return o;
 }
+
+namespace {
+
+using Step = ScriptRunner::Step;
+using Handler = ScriptRunner::Handler;
+
+// ---- commands ------------------------------------------------------------------------------
+
+void runWait(Step& s) {
+    Runtime& rt = s.runner.runtime();
+    const double seconds = num(s.args[0]);
+    if (rt.time().timeScale() <= 0.0f) {
+        s.runner.runFrames(int(std::ceil(seconds * 60.0 - 1e-6)));
+        return;
+    }
+    // Game time stops when the time scale drops to 0 during the wait (the rest then counts in
+    // frames) or under a full-screen advert (a minute of frames past the wait ends it), so a
+    // script never spins.
+    const double until = rt.time().time() + seconds - 1e-6;
+    const int frames = int(std::ceil(seconds * 60.0 - 1e-6));
+    for (int n = 0; rt.time().time() < until && n < frames + 3600; ++n) {
+        if (rt.time().timeScale() <= 0.0f && n >= frames) break;
+        s.runner.host().frame();
+    }
+}
+
+void runFramesCommand(Step& s) {
+    s.runner.runFrames(std::stoi(s.args[0]));
+}
+
+void runPressOrMove(Step& s) {
+    const glm::vec2 px = screen().fromReference({num(s.args[0]), num(s.args[1])});
+    (s.command.name == "press" ? s.runner.host().press : s.runner.host().move)(px);
+    s.runner.host().frame();
+}
+
+void runRelease(Step& s) {
+    s.runner.host().release();
+    s.runner.host().frame();
+}
+
+void runWorldPressOrMove(Step& s) {
+    Camera* cam = Camera::main();
+    if (!cam) return s.abort("no camera to convert world positions");
+    const glm::vec2 px = cam->worldToScreen({num(s.args[0]), num(s.args[1]), 0.0f});
+    (s.command.name == "press-world" ? s.runner.host().press : s.runner.host().move)(px);
+    s.runner.host().frame();
+}
+
+void runTap(Step& s) {
+    SceneObject* o = s.object(0);
+    if (!o) return;
+    const ScriptHost& host = s.runner.host();
+    host.press(s.runner.screenPoint(*o));
+    host.frame();
+    host.release();
+    host.frame();
+}
+
+void runDrag(Step& s) {
+    SceneObject* from = s.object(0);
+    SceneObject* to = from ? s.object(1) : nullptr;
+    if (!to) return;
+    const ScriptHost& host = s.runner.host();
+    const int steps = s.args.size() > 2 ? std::max(1, std::stoi(s.args[2])) : 20;
+    const glm::vec2 p0 = s.runner.screenPoint(*from);
+    host.press(p0);
+    host.frame();
+    for (int i = 1; i <= steps; ++i) {
+        // The target may move while we drag (it is re-read every step).
+        SceneObject* target = s.runner.resolve(s.args[1]);
+        const glm::vec2 p1 = target ? s.runner.screenPoint(*target) : p0;
+        host.move(p0 + (p1 - p0) * (float(i) / float(steps)));
+        host.frame();
+    }
+    host.release();
+    host.frame();
+}
+
+void runBack(Step& s) {
+    s.runner.host().back();
+    s.runner.host().frame();
+}
+
+void runLoad(Step& s) {
+    if (!s.runner.runtime().loadScene(s.args[0]))
+        return s.abort("scene '" + s.args[0] + "' could not be loaded");
+    s.runner.host().frame();
+}
+
+void runSetSetting(Step& s) {
+    s.runner.runtime().settings().setInt(s.args[0], std::stoi(s.args[1]));
+}
+
+void runClock(Step& s) {
+    ClockTime t;
+    std::sscanf(s.args[0].c_str(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+    s.runner.runtime().time().setLocalClock(t);
+}
+
+void runOffline(Step& s) {
+    if (s.runner.host().setOffline) s.runner.host().setOffline(s.args[0] == "on");
+}
+
+// The file a screenshot or dump writes, its folder made.
+std::filesystem::path outputFile(Step& s) {
+    const std::filesystem::path out = std::filesystem::path(s.runner.outDir()) / s.args[0];
+    std::error_code ec;
+    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
+    return out;
+}
+
+void runScreenshot(Step& s) {
+    const std::filesystem::path out = outputFile(s);
+    if (!s.runner.host().screenshot || !s.runner.host().screenshot(out.string()))
+        s.abort("screenshot " + out.string() + " failed");
+}
+
+void runDump(Step& s) {
+    const std::filesystem::path out = outputFile(s);
+    Json d = dumpRuntime(s.runner.runtime());
+    if (s.runner.host().dumpExtras) s.runner.host().dumpExtras(d);
+    std::ofstream f(out);
+    f << d.dump(1) << "\n";
+    if (!f) s.abort("cannot write " + out.string());
+}
+
+void runExpect(Step& s);
+
+const std::map<std::string, Handler>& commandHandlers() {
+    static const std::map<std::string, Handler> table = {
+        {"wait", runWait},
+        {"frames", runFramesCommand},
+        {"press", runPressOrMove},
+        {"move", runPressOrMove},
+        {"release", runRelease},
+        {"press-world", runWorldPressOrMove},
+        {"move-world", runWorldPressOrMove},
+        {"tap", runTap},
+        {"click", runTap},
+        {"drag", runDrag},
+        {"back", runBack},
+        {"load", runLoad},
+        {"set-setting", runSetSetting},
+        {"clock", runClock},
+        {"offline", runOffline},
+        {"screenshot", runScreenshot},
+        {"dump", runDump},
+        {"expect", runExpect},
+    };
+    return table;
+}
+
+// ---- expectations: args[0] is the kind ------------------------------------------------------
+
+void expectLog(Step& s) {
+    const bool want = s.args[0] == "log";
+    if (s.runner.runtime().log().contains(s.args[1]) != want)
+        s.fail(want ? "no log line \"" + s.args[1] + "\""
+                    : "log line \"" + s.args[1] + "\" was written");
+}
+
+void expectEvent(Step& s) {
+    const auto& sent = s.runner.host().eventSent;
+    if (!sent || !sent(s.args[1], s.args[2], s.args[3]))
+        s.fail("no analytics event " + s.args[1] + " with " + s.args[2] + " = \"" + s.args[3] +
+               "\"");
+}
+
+void expectSetting(Step& s) {
+    const int32_t v = s.runner.runtime().settings().getInt(s.args[1]);
+    if (v != std::stoi(s.args[2])) s.fail("setting " + s.args[1] + " is " + std::to_string(v));
+}
+
+void expectSound(Step& s) {
+    const auto& playingNow = s.runner.host().soundPlaying;
+    const bool playing = playingNow && playingNow(s.args[1]);
+    if (playing != (s.args[2] == "playing"))
+        s.fail("sound " + s.args[1] + (playing ? " is playing" : " is not playing"));
+}
+
+void expectScene(Step& s) {
+    const bool loaded = s.runner.runtime().findScene(s.args[1]) != nullptr;
+    if (loaded != (s.args[2] == "loaded"))
+        s.fail("scene " + s.args[1] + (loaded ? " is loaded" : " is not loaded"));
+}
+
+void expectActive(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    if (o->activeInHierarchy() != (s.args[2] == "true"))
+        s.fail(s.args[1] + " is " + (o->activeInHierarchy() ? "active" : "inactive"));
+}
+
+void expectText(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    auto* t = o->getComponent<Text>();
+    const std::string got = t ? t->text : "<no text>";
+    if (got != s.args[2]) s.fail(s.args[1] + " shows \"" + got + "\"");
+}
+
+void expectSprite(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    const std::string got = spriteNameOf(*o);
+    if (got != s.args[2]) s.fail(s.args[1] + " shows sprite '" + got + "'");
+}
+
+void expectPosition(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    const float tol = s.args.size() > 4 ? num(s.args[4]) : 0.01f;
+    const glm::vec3 p = o->position();
+    if (std::abs(p.x - num(s.args[2])) > tol || std::abs(p.y - num(s.args[3])) > tol)
+        s.fail(s.args[1] + " is at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+}
+
+void expectParent(Step& s) {
+    SceneObject* o = s.object(1);
+    SceneObject* want = o ? s.object(2) : nullptr;
+    if (!want) return;
+    if (o->parent() != want)
+        s.fail(s.args[1] + "'s parent is " +
+               (o->parent() ? o->parent()->path() : std::string("none")));
+}
+
+void expectSibling(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    if (o->siblingIndex() != std::stoi(s.args[2]))
+        s.fail(s.args[1] + " is at sibling index " + std::to_string(o->siblingIndex()));
+}
+
+const std::map<std::string, Handler>& expectHandlers() {
+    static const std::map<std::string, Handler> table = {
+        {"log", expectLog},           {"no-log", expectLog},    {"event", expectEvent},
+        {"setting", expectSetting},   {"sound", expectSound},   {"scene", expectScene},
+        {"active", expectActive},     {"text", expectText},     {"sprite", expectSprite},
+        {"position", expectPosition}, {"parent", expectParent}, {"sibling", expectSibling},
+    };
+    return table;
+}
+
+void runExpect(Step& s) {
+    const auto it = expectHandlers().find(s.args[0]);
+    if (it == expectHandlers().end()) return s.abort("unknown expectation '" + s.args[0] + "'");
+    it->second(s);
+}
+
+}  // namespace
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands, const std::string& label) {
     int expectations = 0;
     for (const auto& c : commands) {
-        std::string failure;
-        bool fatal = false;
-        bool ok = false;
+        Step step{*this, c, c.args, {}, false};
         try {
-            ok = step(c, failure, fatal);
+            const auto it = commandHandlers().find(c.name);
+            if (it == commandHandlers().end())
+                step.abort("unknown command '" + c.name + "'");
+            else
+                it->second(step);
         } catch (const std::exception& e) {
-            failure = std::string("command failed: ") + e.what();
-            fatal = true;
+            step.abort(std::string("command failed: ") + e.what());
         }
-        if (!ok) {
+        const std::string& failure = step.failure;
+        const bool fatal = step.fatal;
+        if (!failure.empty()) {
             std::cerr << label << ":" << c.line << ": " << (fatal ? "" : "expectation failed: ")
                       << failure << "\n    " << c.text << "\n";
             if (!quiet_) std::cout << "script: " << expectations << " passed, 1 failed\n";

@@ -32,8 +32,31 @@ struct ScriptHost {
     std::function<void(nlohmann::json& out)> dumpExtras;
 };
 
+// Each command, and each kind of `expect`, is one handler in a table (ScriptRunner.cpp): to add
+// a command, give it a shape in Script.cpp (checked before anything runs) and a handler here.
 class ScriptRunner {
   public:
+    // What a handler is given: the command's words and where to say it went wrong. A handler
+    // that neither fails nor aborts has passed.
+    struct Step {
+        ScriptRunner& runner;
+        const ScriptCommand& command;
+        const std::vector<std::string>& args;  // for "expect" args[0] is the kind
+        std::string failure;
+        bool fatal = false;
+
+        // The expectation did not hold (the script stops with 1).
+        void fail(std::string why) { failure = std::move(why); }
+        // The command could not run (the script stops with 2).
+        void abort(std::string why) {
+            failure = std::move(why);
+            fatal = true;
+        }
+        // The object at args[i]; when there is none, aborts and returns nullptr.
+        SceneObject* object(std::size_t i);
+    };
+    using Handler = void (*)(Step&);
+
     ScriptRunner(Runtime& rt, ScriptHost host, std::string outDir);
     // Runs every command; returns 0 when all expectations held, 1 otherwise (the failure is
     // printed to stderr naming the line), 2 on a command that could not run (a bad path).
@@ -47,9 +70,13 @@ class ScriptRunner {
     // objects through the camera that shows them).
     glm::vec2 screenPoint(const SceneObject& obj) const;
 
-  private:
-    bool step(const ScriptCommand& c, std::string& failure, bool& fatal);
+    Runtime& runtime() const { return rt_; }
+    const ScriptHost& host() const { return host_; }
+    const std::string& outDir() const { return outDir_; }
+    // n frames of 1/60 s through the host.
     void runFrames(int n);
+
+  private:
     Runtime& rt_;
     ScriptHost host_;
     std::string outDir_;

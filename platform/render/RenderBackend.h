@@ -1,7 +1,7 @@
 #pragma once
 // What the renderer asks of a drawing backend. Coordinates are window pixels, y down. The
 // backend owns textures: it rasterises vector sprites at the pixel size asked for (it may
-// round that size up to limit re-rasterising) and caches them.
+// round a size that changes every frame up, to limit re-rasterising) and caches them.
 #include <glm/glm.hpp>
 
 #include <span>
@@ -67,6 +67,10 @@ class RenderBackend {
     virtual std::u32string missingGlyphs(const Font* /*font*/, std::string_view /*text*/) {
         return {};
     }
+
+    // The frames that follow are still pictures (a screenshot of a state nobody watched move):
+    // every sprite is drawn from a raster of the exact size asked for.
+    virtual void setStillFrame(bool /*still*/) {}
 
     // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
     virtual bool screenshot(const std::string& path) = 0;

@@ -426,7 +426,11 @@ bool Renderer::screenshot(const std::string& path) {
     }
     // Frames that were skipped are drawn now, with the last overlay pass's drawing.
     Runtime* rt = Runtime::current();
-    if (rt && drawnFrame_ != rt->time().frameCount()) drawScene(*rt);
+    if (rt && drawnFrame_ != rt->time().frameCount()) {
+        backend_->setStillFrame(true);
+        drawScene(*rt);
+        backend_->setStillFrame(false);
+    }
     return backend_->screenshot(path);
 }
 

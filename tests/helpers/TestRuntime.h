@@ -14,6 +14,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenu.h"
 #include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"

@@ -1,4 +1,5 @@
 #include "game/minigames/find_difference/SpotDifferemce.h"
+#include "game/shell/SoundManager.h"
 
 #include <algorithm>
 

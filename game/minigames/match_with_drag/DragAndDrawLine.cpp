@@ -1,4 +1,5 @@
 #include "game/minigames/match_with_drag/DragAndDrawLine.h"
+#include "game/shell/SoundManager.h"
 
 #include "game/minigames/match_with_drag/MatchItem.h"
 #include "game/minigames/match_with_drag/MatchingColliderHandler.h"

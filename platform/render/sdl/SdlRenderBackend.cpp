@@ -48,6 +48,10 @@ Uint8 byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+int exactSide(float px) {
+    return std::clamp(int(std::lround(px)), 1, 8192);
+}
+
 int bucketSide(float px) {
     // Fine steps for small sprites (sharpness), coarse for big ones (few re-rasterisations
     // while a window is being resized).
@@ -77,6 +81,14 @@ struct SdlRenderBackend::Impl {
     SDL_Texture* white = nullptr;
     SDL_Texture* missing = nullptr;
     uint64_t frame = 0;
+    // Steady sizes: the last frame each exact raster size was asked for, and the last frame
+    // each vector sprite was asked for at a size it had no raster of.
+    struct Ask {
+        uint64_t first, last;  // a run of frames asking for one exact size
+    };
+    std::unordered_map<TexKey, Ask, TexKeyHash> asked;
+    std::unordered_map<const Sprite*, uint64_t> newSize;
+    bool still = false;  // this frame is a still picture: every size is steady
     bool clipEmpty = false;
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
@@ -151,6 +163,26 @@ struct SdlRenderBackend::Impl {
         return t;
     }
 
+    // Vector sprites are drawn from a raster made at the exact size drawn, so the blit copies
+    // pixels one to one. A sprite whose size changes from frame to frame (a scale tween, a
+    // window being resized) would then rasterise every frame: while its sizes move it draws
+    // from a raster rounded up to a bucket and scaled, and the exact raster is made once a size
+    // has held for kSteadyFrames frames running.
+    static constexpr uint64_t kSteadyFrames = 6;
+    bool steadySize(const Sprite* sprite, const TexKey& exact) {
+        if (still) return true;
+        auto [at, fresh] = asked.try_emplace(exact, Ask{frame, frame});
+        Ask& a = at->second;
+        const bool newRun = fresh || a.last + 1 < frame;
+        if (newRun) a.first = frame;
+        a.last = frame;
+        if (frame - a.first + 1 >= kSteadyFrames) return true;
+        uint64_t& changed = newSize[sprite];
+        const bool moving = changed != 0 && changed + kSteadyFrames > frame;
+        if (newRun) changed = frame;
+        return !moving;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (!sprite || sprite->file.empty()) {
@@ -159,9 +191,17 @@ struct SdlRenderBackend::Impl {
         }
         TexKey key{sprite, 0, 0};
         if (sprite->isSvg) {
-            const glm::ivec2 b = rasterBucket(px);
-            key.w = b.x;
-            key.h = b.y;
+            key.w = exactSide(px.x);
+            key.h = exactSide(px.y);
+            if (auto it = textures.find(key); it != textures.end()) {
+                it->second.lastUsed = frame;
+                return &it->second;
+            }
+            if (!steadySize(sprite, key)) {
+                const glm::ivec2 b = rasterBucket(px);
+                key.w = b.x;
+                key.h = b.y;
+            }
         }
         if (auto it = textures.find(key); it != textures.end()) {
             it->second.lastUsed = frame;
@@ -201,6 +241,11 @@ struct SdlRenderBackend::Impl {
     }
 
     void evict() {
+        if (frame % 64 == 0) {
+            std::erase_if(asked, [&](const auto& kv) { return kv.second.last + 2 < frame; });
+            std::erase_if(newSize,
+                          [&](const auto& kv) { return kv.second + kSteadyFrames < frame; });
+        }
         if (textureBytes <= kCacheBytes) return;
         std::vector<std::pair<uint64_t, TexKey>> old;
         for (auto& [k, t] : textures)
@@ -259,7 +304,16 @@ struct SdlRenderBackend::Impl {
                 // software copying is several times cheaper (room backgrounds fill the screen).
                 const bool copy = t.opaque && byte(c.a) == 255;
                 if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
-                SDL_RenderCopyF(r, t.tex, &src, &dst);
+                if (std::abs(lx - float(src.w)) < 1.0f && std::abs(ly - float(src.h)) < 1.0f) {
+                    // Drawn at its raster's size: placed on whole pixels, it is a plain copy
+                    // rather than a scaled one (the picture moves by under half a pixel).
+                    const SDL_Rect whole{int(std::lround(dst.x + (lx - float(src.w)) * 0.5f)),
+                                         int(std::lround(dst.y + (ly - float(src.h)) * 0.5f)),
+                                         src.w, src.h};
+                    SDL_RenderCopy(r, t.tex, &src, &whole);
+                } else {
+                    SDL_RenderCopyF(r, t.tex, &src, &dst);
+                }
                 if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
             } else {
                 SDL_RenderCopyExF(r, t.tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
@@ -344,6 +398,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderBackend::~SdlRenderBackend() = default;
 
+void SdlRenderBackend::setStillFrame(bool still) {
+    impl_->still = still;
+}
+
 bool SdlRenderBackend::headless() const {
     return impl_->target != nullptr;
 }
@@ -427,7 +485,12 @@ void SdlRenderBackend::setClip(const glm::vec4* rect) {
 void SdlRenderBackend::fillRect(const glm::vec4& rect, Color c) {
     Impl& m = *impl_;
     if (m.clipEmpty) return;
-    SDL_SetRenderDrawColor(m.r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    // An opaque fill replaces what is below: no blending (a full-screen clear blended costs
+    // ten times as much in software).
+    const Uint8 a = byte(c.a);
+    if (a == 0) return;
+    SDL_SetRenderDrawBlendMode(m.r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m.r, byte(c.r), byte(c.g), byte(c.b), a);
     const SDL_FRect r{rect.x, rect.y, rect.z, rect.w};
     SDL_RenderFillRectF(m.r, &r);
 }
@@ -458,6 +521,9 @@ void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
         if (tex) m.modulate(tex, Color{});
     }
     const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    // Untextured geometry blends by the draw mode, which opaque fills leave off.
+    if (!tex)
+        SDL_SetRenderDrawBlendMode(m.r, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (const auto& p : vertices)

@@ -51,6 +51,7 @@ class SdlRenderBackend : public RenderBackend {
     // Headless: written at once. With a window: written at the end of the next frame, before it
     // is shown (the shown buffer cannot be read back); the return value then says it is queued.
     bool screenshot(const std::string& path) override;
+    void setStillFrame(bool still) override;
 
     bool headless() const;
     // The colour of one output pixel of the last frame (headless only; nullopt otherwise or
@@ -61,7 +62,8 @@ class SdlRenderBackend : public RenderBackend {
     std::size_t cachedTextures() const;
     std::size_t rasterisations() const;
 
-    // The pixel size a sprite drawn at `px` is rasterised at (vector sprites only).
+    // The pixel size a vector sprite drawn at `px` is rasterised at while its size is changing
+    // (steady sizes are rasterised exactly).
     static glm::ivec2 rasterBucket(glm::vec2 px);
 
     struct Impl;

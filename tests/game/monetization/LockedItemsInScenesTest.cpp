@@ -21,6 +21,7 @@
 #include "game/sandbox/DragAndDropZubrik.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/LoadScene.h"
+#include "game/shell/LoadingScreen.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
 #include "platform/anim/Animations.h"

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/props/MoveLeftRight.h"
+#include "game/props/PlovixMoveHelper.h"
+#include "game/props/PlovixRotateHelper.h"
+#include "game/props/PlovixScaleHelper.h"
 #include "game/props/PlovixTweenHelpers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"

@@ -6,13 +6,21 @@
 
 #include <string>
 
+#include "game/sandbox/BinColliderHandler.h"
+#include "game/sandbox/ChairColliderController.h"
 #include "game/sandbox/CharacterController.h"
 #include "game/sandbox/DragAndDropZubrik.h"
+#include "game/sandbox/DressController.h"
+#include "game/sandbox/FridgeColliderController.h"
 #include "game/sandbox/GroundDetect.h"
+#include "game/sandbox/GroundLimits.h"
 #include "game/sandbox/ItemPickController.h"
+#include "game/sandbox/NotGround.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxKinds.h"
+#include "game/sandbox/ShelfColliderController.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/SoundManager.h"
 #include "platform/anim/Animations.h"
 #include "platform/app/EngineKinds.h"
 #include "platform/core/Runtime.h"

@@ -1,5 +1,6 @@
 // The passage through the loading scene: its 7-second timeline, the banner per destination and
 // the caption by reachability; the fade overlay.
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/ScreenFader.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Text.h"

@@ -1,5 +1,7 @@
 // The main menu: start-up, the exit dialog on the back key, the settings fold and its timing,
 // the toggles across scenes, and the links.
+#include "game/shell/CharacterIcon.h"
+#include "game/shell/PrivacyPolicy.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace shelltest {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/minigames/find_difference/SpotDifferemce.h"
+#include "game/shell/SoundManager.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/UiEvents.h"

@@ -8,6 +8,7 @@
 #include "game/minigames/match_with_drag/MatchItem.h"
 #include "game/minigames/match_with_drag/MatchedObject.h"
 #include "game/minigames/match_with_drag/MatchingColliderHandler.h"
+#include "game/shell/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider3D.h"

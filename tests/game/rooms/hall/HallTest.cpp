@@ -4,6 +4,7 @@
 
 #include "HallFixture.h"
 #include "game/minigames/MiniGameSelection.h"
+#include "game/shell/LoadingScreen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"

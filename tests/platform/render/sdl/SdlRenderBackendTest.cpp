@@ -1,0 +1,91 @@
+// What the software backend draws from: exact rasters for steady sizes, a few bucketed ones while
+// a size changes every frame, and opaque fills that replace what is below.
+#include "platform/render/sdl/SdlRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/Screen.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+struct SdlRenderBackendTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("sdl-backend-test-" + std::to_string(::getpid()));
+    std::unique_ptr<SdlRenderBackend> be;
+    Sprite art;
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        art.ref = "test/art";
+        art.file = (dir / "art.svg").string();
+        art.isSvg = true;
+        std::ofstream(art.file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 "
+                                   "10\"><rect width=\"10\" height=\"10\" fill=\"#00ff00\"/></svg>";
+        be = SdlRenderBackend::create(SdlRenderOptions::offscreen(300, 200));
+        ASSERT_NE(be, nullptr);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // One frame drawing `art` as a `side` pixel square at (20, 20).
+    void frame(float side) {
+        be->beginFrame();
+        const Quad q{glm::vec2(20, 20), glm::vec2(20 + side, 20), glm::vec2(20 + side, 20 + side),
+                     glm::vec2(20, 20 + side)};
+        be->drawSprite(&art, glm::vec2(side), glm::vec4(0, 0, 1, 1), q, Color{});
+        be->endFrame();
+    }
+};
+
+TEST_F(SdlRenderBackendTest, ASteadySizeIsRasterisedOnceAndExactly) {
+    for (int i = 0; i < 10; ++i) frame(101.4f);
+    EXPECT_EQ(be->rasterisations(), 1u);
+    // Exact: the square ends where it was asked to, not at a bucket's edge.
+    ASSERT_TRUE(be->pixel(120, 60));
+    EXPECT_GT(be->pixel(120, 60)->g, 0.9f);
+    EXPECT_LT(be->pixel(122, 60)->g, 0.1f);
+}
+
+TEST_F(SdlRenderBackendTest, AGrowingSpriteDrawsFromBucketsAndSettlesOnOneExactRaster) {
+    // Forty sizes, one a frame: a raster each would be forty.
+    for (int i = 0; i < 40; ++i) frame(100.0f + float(i) * 0.75f);
+    const std::size_t moving = be->rasterisations();
+    EXPECT_LE(moving, 5u);
+    // Held still: one exact raster more once the size has held a few frames, then nothing new.
+    for (int i = 0; i < 10; ++i) frame(131.0f);
+    EXPECT_EQ(be->rasterisations(), moving + 1);
+    EXPECT_GT(be->pixel(150, 150)->g, 0.9f);
+    EXPECT_LT(be->pixel(152, 60)->g, 0.1f);
+}
+
+TEST_F(SdlRenderBackendTest, AStillFrameDrawsExactRastersAtOnce) {
+    frame(100.0f);
+    frame(110.0f);  // moving now
+    be->setStillFrame(true);
+    frame(120.0f);
+    be->setStillFrame(false);
+    EXPECT_EQ(be->rasterisations(), 3u);
+    EXPECT_LT(be->pixel(141, 60)->g, 0.1f);
+}
+
+TEST_F(SdlRenderBackendTest, OpaqueFillsReplaceAndTranslucentOnesBlend) {
+    be->beginFrame();
+    be->fillRect(glm::vec4(0, 0, 300, 200), Color{1, 0, 0, 1});
+    be->fillRect(glm::vec4(0, 0, 100, 100), Color{0, 0, 1, 1});
+    be->fillRect(glm::vec4(100, 0, 100, 100), Color{0, 0, 1, 0.5f});
+    be->endFrame();
+    const Color opaque = *be->pixel(50, 50), half = *be->pixel(150, 50), red = *be->pixel(250, 50);
+    EXPECT_EQ(opaque.r, 0.0f);
+    EXPECT_EQ(opaque.b, 1.0f);
+    EXPECT_NEAR(half.r, 0.5f, 0.02f);
+    EXPECT_NEAR(half.b, 0.5f, 0.02f);
+    EXPECT_EQ(red.r, 1.0f);
+}
+
+}  // namespace
