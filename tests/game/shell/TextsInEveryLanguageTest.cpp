@@ -43,6 +43,13 @@ std::string hex(const std::u32string& cps) {
     return o.str();
 }
 
+std::vector<std::string> numberWords(const std::string& list) {
+    std::vector<std::string> words;
+    std::stringstream in(list);
+    for (std::string w; std::getline(in, w, ',');) words.push_back(w);
+    return words;
+}
+
 // Texts that code fills in at run time, with the widest value they show.
 struct CodeText {
     const char* scene;
@@ -82,9 +89,7 @@ TEST(TextsInEveryLanguageTest, TablesAgreeWithTheEnglishOne) {
         }
         // The gate names its numbers with these: ten words, zero to nine.
         const std::string numbers = Strings(en, table(lang), lang, nullptr).text("gate.numbers");
-        std::vector<std::string> words;
-        std::stringstream in(numbers);
-        for (std::string w; std::getline(in, w, ',');) words.push_back(w);
+        const std::vector<std::string> words = numberWords(numbers);
         EXPECT_EQ(words.size(), 10u) << lang << ": " << numbers;
         for (const auto& w : words) EXPECT_FALSE(w.empty()) << lang << ": " << numbers;
     }
@@ -154,6 +159,22 @@ TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {
                     }
                 },
                 true);
+            // The gate's question, composed at run time, with the two longest number words.
+            rt.forEachObject(
+                [&](SceneObject& o) {
+                    if (!o.path().ends_with("ParentalGate/Card/Question")) return;
+                    const Text* t = o.getComponent<Text>();
+                    ASSERT_NE(t, nullptr);
+                    std::vector<std::string> words = numberWords(strings->text("gate.numbers"));
+                    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+                        return codepoints(a).size() > codepoints(b).size();
+                    });
+                    ASSERT_GE(words.size(), 2u);
+                    keysShown.insert({"gate.question", "gate.numbers"});
+                    check(scene + ":" + o.path(), *t,
+                          fillIn(strings->text("gate.question"), {words[0], words[1]}));
+                },
+                true);
             for (const CodeText& c : kCodeTexts) {
                 if (scene != c.scene) continue;
                 keysShown.insert(c.key);
@@ -163,9 +184,8 @@ TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 0u);
-    // Every key of the English table is shown somewhere, or told apart here.
+    // Every key of the English table is shown somewhere.
     for (const auto& [key, text] : table("en")) {
-        if (key.rfind("gate.", 0) == 0) continue;
         EXPECT_TRUE(keysShown.count(key)) << "\"" << key << "\" is shown nowhere";
     }
 }
