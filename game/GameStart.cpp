@@ -11,6 +11,9 @@
 namespace game {
 
 void startGame(platform::Runtime& rt) {
+    // Nothing leaves the game without a solved parental gate.
+    platform::device().requireAdultPass(true);
+
     const std::string path = rt.assets().root() + "/config/ads.json";
     AdsConfigResult ads = readAdsConfigFile(path);
     AdsConfig config;

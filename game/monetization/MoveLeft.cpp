@@ -1,6 +1,7 @@
 #include "game/monetization/MoveLeft.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -36,7 +37,8 @@ void MoveLeft::RateBtnClicked() {
     runtime().settings().setInt(kGiveRateKey, 1);
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                  "Bird Btn Clicked");
-    platform::device().openUrl(appStoreUrl(links()));
+    // The bird goes at the press; the store page opens only past the parental gate.
+    ParentalGate::ask([url = appStoreUrl(links())] { platform::device().openUrl(url); });
     object().setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/AdsConsent.h"
 
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
@@ -48,7 +49,7 @@ void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
 }
 
 void AdsConsent::VisitPolicy() {
-    device().openUrl(privacyPolicyUrl(links()));
+    ParentalGate::ask([url = privacyPolicyUrl(links())] { device().openUrl(url); });
 }
 
 void AdsConsent::ShowBanner() {

@@ -92,6 +92,8 @@ Monkey::Monkey(Runtime& rt, ScriptHost host, Device* device, MonkeyConfig config
       runner_(rt, checkedHost(), ""),
       rng_(cfg_.seed) {
     runner_.setQuiet(true);
+    // No link may leave without a solved parental gate, whatever the game itself asks for.
+    if (device_) device_->requireAdultPass(true);
 }
 
 ScriptHost Monkey::checkedHost() {
@@ -177,6 +179,10 @@ void Monkey::check() {
             for (const auto& l : cfg_.allowedLinks) known = known || l == url;
             if (!known) throw Break{"opened a link that is not configured: " + url};
         }
+        // Every link needs a solved parental gate: the device refuses the others.
+        if (!device_->ungatedUrls().empty())
+            throw Break{"asked to open a link without a solved parental gate: " +
+                        device_->ungatedUrls().front()};
         if (!device_->refusedUrls().empty())
             throw Break{"asked to open a refused link: " + device_->refusedUrls().front()};
     }

@@ -158,6 +158,8 @@ TEST_F(OfferTest, ThePressedBirdNeverComesBack) {
     EXPECT_FALSE(bird.activeSelf());
     EXPECT_EQ(rt->settings().getInt("GiveRate"), 1);
     EXPECT_EQ(sent("GamePlay", "RateGame"), std::vector<std::string>{"Bird Btn Clicked"});
+    EXPECT_TRUE(dev->openedUrls().empty());  // the gate asks first
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     ASSERT_EQ(dev->openedUrls().size(), 1u);
     EXPECT_NE(dev->openedUrls()[0].find("details?id="), std::string::npos);
 

@@ -65,6 +65,8 @@ TEST_F(ConsentTest, OnlyOneHundredCountsAsAccepted) {
 TEST_F(ConsentTest, ClosingThePrivacyPanelAccepts) {
     bootToMenu();
     object("PrivacyBtn").getComponent<Button>()->click();
+    EXPECT_FALSE(object("PolicyPanel").activeSelf());  // the parental gate asks first
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     EXPECT_TRUE(object("PolicyPanel").activeSelf());
     EXPECT_TRUE(MainMenu::isPanelActive);
     EXPECT_TRUE(playing("Click"));

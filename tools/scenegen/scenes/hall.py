@@ -8,7 +8,7 @@ teddy on the counter and a drink and a hat in the strip."""
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
-from scenes.shell_ui import OUTLINE, button, call, fader, image, settings_fold_clips, text
+from scenes.shell_ui import OUTLINE, button, call, fader, image, parental_gate, settings_fold_clips, text
 
 import prefabs as p
 
@@ -403,6 +403,7 @@ def build():
         rate_bird(CANVAS),
         offer(CANVAS),
         selection_panel(CANVAS),
+        parental_gate(CANVAS),
     ]
 
     canvas = obj(

@@ -1,8 +1,8 @@
 """1.MainMenu: the big play button, the settings fold with the music and effects toggles, the
 rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
 from scenegen import comp, obj
-from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image, person,
-                             text, veil)
+from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image,
+                             parental_gate, person, text, veil)
 
 SCENE = "1.MainMenu"
 
@@ -94,5 +94,6 @@ def build():
         image("Backdrop", "rooms/menu", (0, 0), (1500, 1000)),
         person("Doctor", "woman_doctor", "doctor_coat", (-500, -250)),
         person("Child", "child_boy_1", "pyjamas", (370, -300), child=True),
-        btn_canvas, exit_panel, policy_panel, consent_panel, controller)
+        btn_canvas, exit_panel, policy_panel, consent_panel, controller,
+        parental_gate("Canvas"))
     return [camera(), ui, fader(3.0)], []
