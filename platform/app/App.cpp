@@ -164,8 +164,13 @@ struct AppInstance::Impl {
                 first = parsed.commands.front().args[0];
         }
         if (!rt.loadScene(first)) {
-            std::cerr << "cannot start: scene '" << first << "' did not load\n";
-            return false;
+            // The loader logged why; a game that can still show its menu does.
+            const std::string& fallback = setup.fallbackScene;
+            if (fallback.empty() || fallback == first || !rt.loadScene(fallback)) {
+                std::cerr << "cannot start: scene '" << first << "' did not load\n";
+                return false;
+            }
+            rt.log().debug("Scene '" + first + "' did not load: started in '" + fallback + "'");
         }
         // The services' own drawing lives on an object that survives every scene load.
         SceneObject& services = rt.createObject("DeviceServices");

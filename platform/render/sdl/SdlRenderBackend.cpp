@@ -184,6 +184,10 @@ struct SdlRenderBackend::Impl {
 
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
+        if (sprite && sprite->missing) {  // its line was logged when a scene named it
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
         if (!sprite || sprite->file.empty()) {
             scratch = Tex{white, 1, 1, frame, 0};
             return &scratch;
