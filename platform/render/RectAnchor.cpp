@@ -16,17 +16,25 @@ struct ParentRect {
     glm::vec4 whole;
 };
 
+// Containers without a rectangle of their own (a group of buttons, a popup's root) are looked
+// through: the element is laid out against the nearest ancestor with one, in its own parent's
+// units (the containers' offsets taken off).
 std::optional<ParentRect> parentRect(const SceneObject& o) {
-    const SceneObject* p = o.parent();
-    if (!p) return std::nullopt;
-    if (const Canvas* c = p->getComponent<Canvas>();
-        c && c->renderMode == CanvasRenderMode::ScreenSpace) {
-        const glm::vec2 h = p->rectSize() * 0.5f;
-        return ParentRect{c->safeRect(), glm::vec4(-h, h)};
+    glm::vec2 shift(0.0f);
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        const glm::vec4 s(shift, shift);
+        if (const Canvas* c = p->getComponent<Canvas>();
+            c && c->renderMode == CanvasRenderMode::ScreenSpace) {
+            const glm::vec2 h = p->rectSize() * 0.5f;
+            return ParentRect{c->safeRect() - s, glm::vec4(-h, h) - s};
+        }
+        if (p->hasRect()) {
+            const glm::vec2 h = p->rectSize() * 0.5f;
+            return ParentRect{glm::vec4(-h, h) - s, glm::vec4(-h, h) - s};
+        }
+        shift += glm::vec2(p->localPosition());
     }
-    if (!p->hasRect()) return std::nullopt;
-    const glm::vec2 h = p->rectSize() * 0.5f;
-    return ParentRect{glm::vec4(-h, h), glm::vec4(-h, h)};
+    return std::nullopt;
 }
 
 }  // namespace
