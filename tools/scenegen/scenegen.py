@@ -101,7 +101,9 @@ def _anchor_ui(o, origin):
         pos = ch.pos or [0, 0, 0]
         at = (origin[0] + pos[0], origin[1] + pos[1])
         img = next((c for c in ch.comps if c["kind"] == "Image"), None)
-        if img and img.get("sprite") == "ui/veil" and ch.size and list(ch.size[:2]) == [REF_W, REF_H]:
+        plain_backdrop = ch.name == "Backdrop" and img and not img.get("sprite")
+        if img and (img.get("sprite") == "ui/veil" or plain_backdrop) and ch.size and \
+                list(ch.size[:2]) == [REF_W, REF_H]:
             ch.comps.append(comp("RectAnchor", stretch=True))
         elif ch.name in SCREEN_UI:
             ax, ay = _anchor_of(*at)

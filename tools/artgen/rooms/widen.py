@@ -66,12 +66,20 @@ def widen_path(el):
         return el
     # Hills and ground: "M0 Y ... 1500 Y L1500 1000 L0 1000 Z" run on at both sides.
     m = re.match(r"M0 (\S+) (.*) 1500 (\S+) L1500 1000 L0 1000 Z$", d)
+    if not m:  # the mini-games' generators write "M 0,760 Q 180,620 ... L 1500,1000 L 0,1000 Z"
+        m = re.match(r"M 0,(\S+) (.*) 1500,(\S+) L 1500,1000 L 0,1000 Z$", d)
     if m:
         a, mid, b = float(m.group(1)), m.group(2), float(m.group(3))
         d = (f"M{X0} {num(a - 30)} Q-200 {num(a - 110)} 0 {num(a)} {mid} 1500 {num(b)} "
              f"Q1700 {num(b - 100)} {X1} {num(b - 20)} L{X1} {Y1} L{X0} {Y1} Z")
         return set_attr(el, "d", d)
-    return el
+    # Straight strokes down the whole picture (a notebook's margin) run on up and down.
+    d = re.sub(r"^M ?(-?[\d.]+),? ?0 L ?(-?[\d.]+),? ?1000$",
+               lambda m: f"M {m.group(1)},{Y0} L {m.group(2)},{Y1}", d)
+    # Straight strokes across the whole picture (a table's edge) run on too.
+    wide = re.sub(r"M ?0,? ?(-?[\d.]+) L ?1500,? ?(-?[\d.]+)",
+                  lambda m: f"M {X0},{m.group(1)} L {X1},{m.group(2)}", d)
+    return set_attr(el, "d", wide) if wide != attr(el, "d") else el
 
 
 def pos_key(el):
@@ -213,6 +221,8 @@ def widen_token(t):
         return open_tag + ">" + "".join(repeat_runs([widen_token(x) for x in parts])) + "</g>"
     return t
 
+SKY = lambda: cloud(-240, 170, 0.8) + cloud(1760, 230, 0.7) + cloud(-150, 430, 0.45) + cloud(1700, 470, 0.5)
+
 
 def widen(text, name):
     if 'viewBox="0 0 1500 1000"' not in text:
@@ -224,7 +234,8 @@ def widen(text, name):
     # One element (or one <g> group) a token.
     tokens = re.findall(r"<g\b[^>]*>.*?</g>|<defs>.*?</defs>|<[^>]+>", body, re.S)
     out = repeat_runs([widen_token(t) for t in tokens])
-    extra = INDOOR[name]() if name in INDOOR else OUTDOOR()
+    extra = INDOOR[name]() if name in INDOOR else OUTDOOR() if name in ("menu", "loading") \
+        else SKY() if name == "sky" else ""
     # Indoor details go before the skirting's shadow line (the last full-width strip), so the
     # floor's edge still runs in front of the plants' pots; outdoors they go on top of the hills.
     out.append(extra)
