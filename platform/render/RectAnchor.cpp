@@ -62,7 +62,10 @@ void RectAnchor::layout() {
         if (o.localScale() != s) o.setLocalScale(s);
     }
     const glm::vec2 a = stretch ? glm::vec2(0.5f) : anchor;
-    const glm::vec2 at(r.x + a.x * (r.z - r.x), r.y + a.y * (r.w - r.y));
+    // Edges keep out of the unsafe strips; what is centred stays at the screen's centre.
+    const glm::vec4 w = pr->whole;
+    const glm::vec2 at(a.x == 0.5f ? (w.x + w.z) * 0.5f : r.x + a.x * (r.z - r.x),
+                       a.y == 0.5f ? (w.y + w.w) * 0.5f : r.y + a.y * (r.w - r.y));
     const glm::vec2 drawn = o.rectSize() * glm::vec2(o.localScale());
     const glm::vec2 target = at + offset + (glm::vec2(0.5f) - (stretch ? glm::vec2(0.5f) : pivot)) * drawn;
     glm::vec3 p = o.localPosition();
