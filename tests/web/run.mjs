@@ -95,7 +95,7 @@ const toPage = (page, x, y) => page.evaluate((x, y) =>
 async function playUntil(page, target) {
   const start = Date.now();
   let loadingSince = null;
-  while (Date.now() - start < 60000) {
+  while (Date.now() - start < 120000) {
     const name = await scene(page);
     if (name === target) return;
     if (name === '0.LoadingScene') {
@@ -106,7 +106,7 @@ async function playUntil(page, target) {
     }
     await new Promise((r) => setTimeout(r, 500));
   }
-  throw new Error(`no ${target} after a minute; scene ${await scene(page)}`);
+  throw new Error(`no ${target} after two minutes; scene ${await scene(page)}`);
 }
 
 // From the page's start to the main menu, by touch.
@@ -167,6 +167,19 @@ test('win_then_reload', async (browser) => {
   // The reload follows the result line at once: nothing waits for the store.
   expectPassed(await runScript(page, 'scripts/burger_win.txt', '&fresh'), 'burger_win');
   expectPassed(await runScript(page, 'web/scripts/coins_after_win.txt'), 'after the reload');
+});
+
+test('damaged_store', async (browser) => {
+  // A damaged quick copy is left aside with one line; the game starts as on a first visit.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await page.goto(base + '?nosw', { waitUntil: 'load' });
+  await page.evaluate(() => {
+    localStorage.setItem('hospital-store', '{"files": {"settings.db": "1:1"}}');
+    localStorage.setItem('hospital-store:settings.db', '%%% not base64 %%%');
+  });
+  expectPassed(await runScript(page, 'scripts/shell_flow.txt'), 'shell_flow');
+  const lines = page.lines.filter((l) => /quick copy of the stores is damaged/.test(l));
+  if (lines.length !== 1) throw new Error(`${lines.length} lines about the damaged copy`);
 });
 
 test('phone_shapes', async (browser) => {

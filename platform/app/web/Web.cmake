@@ -54,9 +54,7 @@ function(hospital_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/app/web/library_funcs.json"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString']"
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-    "SHELL:--preload-file ${src}/assets/sprites@${HOSPITAL_WEB_ROOT}/assets/sprites"
-    "SHELL:--preload-file ${src}/assets/sounds@${HOSPITAL_WEB_ROOT}/assets/sounds"
-    "SHELL:--preload-file ${src}/assets/config@${HOSPITAL_WEB_ROOT}/assets/config"
+    "SHELL:--preload-file ${src}/assets@${HOSPITAL_WEB_ROOT}/assets"
     "SHELL:--preload-file ${src}/scenes@${HOSPITAL_WEB_ROOT}/scenes"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSansMono-Bold.ttf@${fonts}/DejaVuSansMono-Bold.ttf"

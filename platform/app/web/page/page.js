@@ -16,11 +16,78 @@
     saved: Promise.resolve(),
   };
 
-  // --- the persistent store: the data folder in IndexedDB ---------------------------------
+  // --- the persistent store ----------------------------------------------------------------
+  // The data folder lives in IndexedDB (IDBFS), whose writes finish some time later. So that a
+  // tab closed or reloaded right after a commit loses nothing, the stores' files (the folder's
+  // top level; they are small) are also copied into localStorage at once, which is written
+  // before the call returns; the copy's list of files goes last and is what makes it count.
+  const JOURNAL = 'hospital-store';
+  let journalStamps = {};
   let syncing = false;
   let again = false;
   let settle = [];
+
+  function toBase64(bytes) {
+    let s = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+  function fromBase64(text) {
+    const s = atob(text);
+    const out = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; i++) out[i] = s.charCodeAt(i);
+    return out;
+  }
+  function storeFiles() {
+    const files = {};
+    for (const name of FS.readdir(DATA)) {
+      if (name === '.' || name === '..') continue;
+      const st = FS.stat(DATA + '/' + name);
+      if (FS.isFile(st.mode)) files[name] = st.mtime.getTime() + ':' + st.size;
+    }
+    return files;
+  }
+  // Called after the game changed a store (it looks at the files' times once a frame), so every
+  // file is copied as it is now: a byte-for-byte copy needs no comparison that could miss.
+  function writeJournal() {
+    const files = storeFiles();
+    try {
+      for (const name of Object.keys(files))
+        localStorage.setItem(JOURNAL + ':' + name, toBase64(FS.readFile(DATA + '/' + name)));
+      localStorage.setItem(JOURNAL, JSON.stringify({ files: files }));
+      for (const name of Object.keys(journalStamps))
+        if (!(name in files)) localStorage.removeItem(JOURNAL + ':' + name);
+      journalStamps = files;
+    } catch (e) {
+      // Full or refused: IndexedDB alone keeps the stores, a moment later.
+      console.error('error: the quick copy of the stores could not be written: ' + e);
+    }
+  }
+  // The copy wins over what IndexedDB had: it is never older.
+  function readJournal() {
+    const text = localStorage.getItem(JOURNAL);
+    if (!text) return;
+    try {
+      const files = JSON.parse(text).files;
+      const restored = {};
+      for (const name of Object.keys(files)) {
+        const data = localStorage.getItem(JOURNAL + ':' + name);
+        if (data === null) throw new Error('no copy of ' + name);
+        restored[name] = fromBase64(data);
+      }
+      for (const name of Object.keys(storeFiles()))
+        if (!(name in files)) FS.unlink(DATA + '/' + name);
+      for (const name of Object.keys(restored)) FS.writeFile(DATA + '/' + name, restored[name]);
+      journalStamps = storeFiles();
+    } catch (e) {
+      console.error('error: the quick copy of the stores is damaged (' + e + '): not used');
+    }
+  }
+
   function persist() {
+    if (hospital.status === 'loading') return hospital.saved;
+    writeJournal();
     if (syncing) { again = true; return hospital.saved; }
     syncing = true;
     hospital.pendingWrites++;
@@ -47,6 +114,12 @@
       if (err) {
         // A damaged or missing store starts fresh; the game's own stores say what they found.
         console.error('error: the browser store could not be read (' + err + '): starting fresh');
+      }
+      if (params.has('fresh')) {
+        for (const key of Object.keys(localStorage))
+          if (key === JOURNAL || key.startsWith(JOURNAL + ':')) localStorage.removeItem(key);
+      } else {
+        readJournal();
       }
       Module.removeRunDependency('store');
     });
@@ -91,6 +164,7 @@
       if (m) document.getElementById('fill').style.width = (100 * m[1] / m[2]) + '%';
     },
     onRuntimeInitialized: () => { hospital.status = 'running'; },
+    // The game's --fresh-data empties the folder; the quick copy goes with it (above).
     onExit: (code) => { hospital.status = 'exited'; hospital.exitCode = code; },
     postRun: [() => {
       // A script has run to its end inside main(); what it wrote goes to the store.
