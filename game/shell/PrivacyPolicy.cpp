@@ -26,7 +26,7 @@ void PrivacyPolicy::OnDisablePolicy() {
     object().setActive(false);
     MainMenu::isPanelActive = false;
     playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
 }
 
 }  // namespace game
