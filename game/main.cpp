@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     setup.firstScene = "0.LoadingScene";
     setup.registerKinds = game::registerGameKinds;
     setup.onStart = game::startGame;
+    setup.setAdAudience = game::setAdAudience;
     setup.allowedLinks = game::configuredLinks;
     setup.nonNegativeSettings = {"Coins"};
     setup.demoArrived = game::demoArrived;

@@ -1,5 +1,6 @@
 #include "game/shell/LoadingScreen.h"
 
+#include "game/monetization/AdConsent.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/AudioToggles.h"
@@ -12,6 +13,7 @@ namespace game {
 using namespace platform;
 
 int32_t LoadingScreen::_sceneIndex = 0;
+bool LoadingScreen::coldStart = true;
 
 float LoadingScreen::fill() const {
     return fillBar ? fillBar->fillAmount : fillWithoutBar_;
@@ -27,7 +29,7 @@ void LoadingScreen::setFill(float v) {
 void LoadingScreen::onEnable() {
     if (loadingText) {
         const bool online = device().reachability() != NetworkReachability::NotReachable;
-        loadingText->text = online ? "Loading Ad" : "Loading...  ";
+        loadingText->text = online && advertsAllowed() ? "Loading Ad" : "Loading...  ";
     }
     FillLoadingBar();
     if (AudioManager::instance) AudioManager::instance->KillAllSounds();
@@ -45,7 +47,12 @@ void LoadingScreen::FillLoadingBar() {
     fillTween_ =
         tween::fill(object(), get, set, 0.5f, 4.0f).ease(Ease::Linear).onComplete([self, get, set] {
             if (!self) return;
-            if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialInGame();
+            // Families: no advert greets a child opening the game.
+            const bool launch =
+                coldStart && MobAdsNetwork::config().audience == AdAudience::Families;
+            coldStart = false;
+            if (!launch && MobAdsNetwork::instance)
+                MobAdsNetwork::instance->ShowInterstitialInGame();
             self->fillTween_ = tween::fill(self->object(), get, set, 1.0f, 3.0f)
                                    .ease(Ease::Linear)
                                    .onComplete([self] {

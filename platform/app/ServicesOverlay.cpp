@@ -58,25 +58,28 @@ void ServicesOverlay::onOverlay() {
     if (ads) {
         const HouseAdView v = ads->houseAdView();
         if (v.banner) {
+            // Nothing on an advert looks like the game's own buttons or coins.
             Overlay::drawRect(toWindow(v.bannerRect), Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
-            sprite(rt, "ui/coin_stack", {v.bannerRect.x + 20, v.bannerRect.y + 8, 74, 74});
-            sprite(rt, "ui/btn_play",
-                   {v.bannerRect.x + v.bannerRect.w - 100, v.bannerRect.y + 8, 74, 74});
+            sprite(rt, "ui/star_burst", {v.bannerRect.x + 20, v.bannerRect.y + 8, 74, 74});
+            sprite(rt, "ui/speech_bubble",
+                   {v.bannerRect.x + v.bannerRect.w - 120, v.bannerRect.y + 8, 94, 74});
         }
         if (v.fullScreen) {
             Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
                               Color{0.23f, 0.25f, 0.35f, 0.95f}, kDepth);
             sprite(rt, "ui/panel_card", {300, 150, 900, 700});
-            sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/video_button" : "ui/game_burger",
+            sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/star_burst" : "ui/speech_bubble",
                    {550, 280, 400, 400});
             if (v.fullScreenKind == AdKind::Rewarded && !v.rewardGranted) {
                 // The countdown as a shrinking bar: the players cannot read numbers yet.
                 const float share = std::clamp(v.countdown / 5.0f, 0.0f, 1.0f);
+                Overlay::drawRect(toWindow({450, 740, 600, 40}), Color{0.3f, 0.32f, 0.42f, 1.0f},
+                                  kDepth);
                 Overlay::drawRect(toWindow({450, 740, 600 * share, 40}),
                                   Color{1.0f, 0.82f, 0.4f, 1.0f}, kDepth);
-            } else {
-                sprite(rt, "ui/btn_close", v.closeButton);
             }
+            // The way out shows all along, the countdown too (closing early pays nothing).
+            sprite(rt, "ui/btn_close", v.closeButton);
         }
     }
     if (rate) {
