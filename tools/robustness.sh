@@ -37,7 +37,12 @@ bin=$root/build/fuzz
 out=$root/build/robustness
 rm -rf "$out"
 mkdir -p "$out/corpus/scene" "$out/corpus/script"
-cp scenes/*.json "$out/corpus/scene/"
+cp scenes/*.json tests/fuzz/seeds/scene/*.json "$out/corpus/scene/"
+# Nesting far past the reader's limit (it once overflowed the stack); made here, not committed.
+{ printf '{"objects": [{"name": "Deep", "position": '
+  head -c 100000 /dev/zero | tr '\0' '['
+  head -c 100000 /dev/zero | tr '\0' ']'
+  printf '}]}'; } >"$out/corpus/scene/deep.json"
 cp tests/scripts/*.txt tests/robustness/open/*.txt "$out/corpus/script/"
 
 # Every scene the game has, each mini-game over a host room (the way in is a script).

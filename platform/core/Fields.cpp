@@ -1,14 +1,51 @@
 #include "platform/core/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
 
+namespace {
+
+// Writes at most `budget` characters of v. Each level spends at least one, so neither the
+// depth nor the size of the value matters: dumping the whole value first overflowed the stack
+// on a deeply nested one.
+void describeInto(const Json& v, std::string& out, std::size_t budget) {
+    if (out.size() >= budget) return;
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        out += Json(s.substr(0, budget - out.size() + 1)).dump();
+        return;
+    }
+    if (!v.is_structured()) {
+        out += v.dump();
+        return;
+    }
+    const bool isObject = v.is_object();
+    out += isObject ? '{' : '[';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() < budget; ++it) {
+        if (!first) out += ", ";
+        first = false;
+        if (isObject) out += Json(it.key().substr(0, budget)).dump() + ": ";
+        describeInto(*it, out, budget);
+    }
+    if (out.size() < budget) out += isObject ? '}' : ']';
+}
+
+}  // namespace
+
 std::string describeJson(const Json& v) {
-    std::string s = v.dump();
-    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    constexpr std::size_t kShown = 60;
+    std::string s;
+    describeInto(v, s, kShown + 1);
+    if (s.size() > kShown) s = s.substr(0, kShown - 3) + "...";
     return s;
+}
+
+void throwNotFinite(const Json& v) {
+    throw DataError("number out of range: " + describeJson(v) + " (numbers must be finite)");
 }
 
 void FieldList::append(const FieldList& other) {
@@ -69,10 +106,10 @@ void FieldCodec<Color>::read(const Json& v, Color& out, ReadContext&) {
         }
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
                std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
-        out.r = v[0].get<float>();
-        out.g = v[1].get<float>();
-        out.b = v[2].get<float>();
-        out.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+        out.r = readFinite<float>(v[0]);
+        out.g = readFinite<float>(v[1]);
+        out.b = readFinite<float>(v[2]);
+        out.a = v.size() == 4 ? readFinite<float>(v[3]) : 1.0f;
         return;
     }
     throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " +
@@ -91,10 +128,12 @@ void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadCont
         return;
     }
     if (!v.is_string()) throw DataError("expected a sprite name or null, got " + describeJson(v));
-    out = ctx.assets().sprite(v.get<std::string>());
-    if (!out)
-        throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sprites");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().sprite(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingSprite(ref, line)))
+        throw DataError("no sprite '" + ref + "' under " + ctx.assets().root() + "/sprites");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, ReadContext& ctx) {
@@ -103,10 +142,12 @@ void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, Re
         return;
     }
     if (!v.is_string()) throw DataError("expected a sound name or null, got " + describeJson(v));
-    out = ctx.assets().clip(v.get<std::string>());
-    if (!out)
-        throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sounds");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().clip(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingClip(ref, line)))
+        throw DataError("no sound '" + ref + "' under " + ctx.assets().root() + "/sounds");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const Font*>::read(const Json& v, const Font*& out, ReadContext& ctx) {

@@ -1,5 +1,6 @@
 #include "platform/render/RenderKinds.h"
 
+#include "platform/render/RectAnchor.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -34,6 +35,13 @@ void registerRenderKinds(ComponentRegistry& r) {
         k.field("renderMode", &Canvas::renderMode);
         k.field("camera", &Canvas::camera);
         k.field("sortingOrder", &Canvas::sortingOrder);
+    });
+    r.add<RectAnchor>("RectAnchor", [](KindBuilder<RectAnchor>& k) {
+        k.field("anchor", &RectAnchor::anchor);
+        k.field("pivot", &RectAnchor::pivot);
+        k.field("offset", &RectAnchor::offset);
+        k.field("stretch", &RectAnchor::stretch);
+        k.field("fit", &RectAnchor::fit);
     });
     r.add<Image>("Image", [](KindBuilder<Image>& k) {
         k.field("sprite", &Image::sprite);

@@ -184,6 +184,10 @@ struct SdlRenderBackend::Impl {
 
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
+        if (sprite && sprite->missing) {  // its line was logged when a scene named it
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
         if (!sprite || sprite->file.empty()) {
             scratch = Tex{white, 1, 1, frame, 0};
             return &scratch;
@@ -426,6 +430,43 @@ void SdlRenderBackend::toggleFullscreen() {
     if (!impl_->window) return;
     const bool fs = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(impl_->window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlRenderBackend::resize(int width, int height) {
+    Impl& m = *impl_;
+    const int w = std::max(16, width), h = std::max(16, height);
+    if (m.window) {
+        SDL_SetWindowSize(m.window, w, h);
+    } else {
+        // The software renderer draws into its surface: a new size needs a new pair, and the
+        // textures of the old renderer go with it.
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+        if (!r) {
+            if (target) SDL_FreeSurface(target);
+            log().error(std::string("Renderer: cannot resize the offscreen target: ") +
+                        SDL_GetError());
+            return false;
+        }
+        for (auto& [k, t] : m.textures) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : m.texts) SDL_DestroyTexture(t.tex);
+        m.textures.clear();
+        m.texts.clear();
+        m.textureBytes = 0;
+        SDL_DestroyTexture(m.white);
+        SDL_DestroyTexture(m.missing);
+        SDL_DestroyRenderer(m.r);
+        SDL_FreeSurface(m.target);
+        m.target = target;
+        m.r = r;
+        SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_BLEND);
+        m.white = m.solid(255, 255, 255, 1);
+        m.missing = m.solid(255, 0, 255, 16);
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m.r, &ow, &oh);
+    screen().setWindow(glm::vec2(float(ow), float(oh)));
+    return true;
 }
 
 void SdlRenderBackend::beginFrame() {

@@ -55,6 +55,9 @@ class SdlRenderBackend : public RenderBackend {
     // outside the output).
     std::optional<Color> pixel(int x, int y) const;
     void toggleFullscreen();
+    // A new output size: the window's, or headless a new offscreen target (false when SDL
+    // cannot make one; the old target stays).
+    bool resize(int width, int height);
     // Textures currently cached, and how many were rasterised since start.
     std::size_t cachedTextures() const;
     std::size_t rasterisations() const;

@@ -117,8 +117,8 @@ def ui():
         # Last, so it stays pressable over the panels' veils: the intro too can be left.
         button("HomeBtn", "ui/btn_home", (-650, 400), (140, 140),
                op(ctl, "LoadMain", "BurgerDrag")),
-        pos=[CX, 0, 0], scale=[0.01, 0.01, 1], size=[1500, 1000],
-        comps=[comp("Canvas", renderMode="World", camera=CAMERA, sortingOrder=UI_ORDER)])
+        # On the screen, over the kitchen: the veils and the buttons keep to the screen's shape.
+        comps=[comp("Canvas", renderMode="ScreenSpace", camera=CAMERA, sortingOrder=UI_ORDER)])
 
 
 def build():
