@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -42,6 +43,11 @@ bool ParentalGate::isOpen() {
     for (ParentalGate* g : rt->findAll<ParentalGate>(true))
         if (g->open_) return true;
     return false;
+}
+
+void ParentalGate::onValidate() {
+    questionFormat = localized(runtime(), "gate.question", questionFormat);
+    numberWords = localized(runtime(), "gate.numbers", numberWords);
 }
 
 std::string ParentalGate::word(int n) const {

@@ -42,6 +42,9 @@ class ParentalGate : public platform::Component {
     int32_t answer() const { return open_ ? answer_ : 0; }
     const std::string& typed() const { return typed_; }
 
+    // The question and the number words in the player's language ("gate.question" and
+    // "gate.numbers" of the string tables); the scene data holds the English ones.
+    void onValidate() override;
     void onFrame() override;
     void onDisable() override;
 

@@ -15,6 +15,7 @@
 #include "platform/render/Button.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tween.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -237,7 +238,8 @@ void MainScene::stopWeight() {
 }
 
 void MainScene::showWeight(int32_t kg) {
-    if (weightMachineText) weightMachineText->text = std::to_string(kg) + " kg";
+    if (weightMachineText) weightMachineText->text = platform::fillIn(
+            platform::localized(runtime(), "scale.kilograms", "%1 kg"), {std::to_string(kg)});
 }
 
 platform::Routine MainScene::EnableWeightMachineText() {

@@ -7,6 +7,7 @@
 #include "game/shell/LoadScene.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ void LoadingScreen::setFill(float v) {
 void LoadingScreen::onEnable() {
     if (loadingText) {
         const bool online = device().reachability() != NetworkReachability::NotReachable;
-        loadingText->text = online && advertsAllowed() ? "Loading Ad" : "Loading...  ";
+        loadingText->text = online && advertsAllowed()
+                                ? localized(runtime(), "loading.ad", "Loading Ad")
+                                : localized(runtime(), "loading.offline", "Loading...  ");
     }
     FillLoadingBar();
     if (AudioManager::instance) AudioManager::instance->KillAllSounds();

@@ -30,6 +30,8 @@
 #include "platform/render/UiEvents.h"
 #include "platform/render/sdl/SdlRenderBackend.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/Strings.h"
+#include "platform/text/sdl/SdlLocaleSource.h"
 #include "platform/tween/Tweens.h"
 
 namespace fs = std::filesystem;
@@ -153,6 +155,7 @@ struct AppInstance::Impl {
             {opt.safeArea[0], opt.safeArea[1], opt.safeArea[2], opt.safeArea[3]});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
+        if (!addStrings()) return false;
         registerEngineKinds(rt.registry());
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
@@ -181,6 +184,30 @@ struct AppInstance::Impl {
         overlay->ads = ads;
         overlay->rate = rt.subsystem<RatePopup>();
         services.markPersistent();
+        return true;
+    }
+
+    // The texts' language: --lang, else the device's first one we have texts in, else English.
+    // Headless runs skip the device so they show the same texts on every machine.
+    bool addStrings() {
+        const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
+        const std::vector<std::string> have = availableLanguages(dir);
+        std::string lang;
+        if (opt.lang == "device" || (opt.lang.empty() && !opt.headless)) {
+            const SdlLocaleSource sdlLocales;
+            const LocaleSource* source = localeSourceOverride();
+            lang = pickLanguage((source ? *source : sdlLocales).preferredLanguages(), have);
+        } else if (opt.lang.empty()) {
+            lang = Strings::kFallback;
+        } else if (lang = pickLanguage({opt.lang}, have, ""); lang.empty()) {
+            std::string list;
+            for (const auto& l : have) list += (list.empty() ? "" : ", ") + l;
+            std::cerr << "cannot start: no texts in language '" << opt.lang << "' (there are: "
+                      << list << ")\n";
+            return false;
+        }
+        rt.log().debug("Language " + lang);
+        rt.addSubsystem(Strings::load(dir, lang, rt.log()));
         return true;
     }
 

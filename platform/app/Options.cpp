@@ -13,6 +13,8 @@ std::string usage(const std::string& program) {
            "  --offline           report no network\n"
            "  --audience NAME     adverts for \"families\" (child-directed, after consent) or\n"
            "                      \"general\" (the older rules); default: the advert settings\n"
+           "  --lang CODE         show the texts in language CODE (en, de, pt-BR, ...; 'device'\n"
+           "                      asks the device, which headless runs otherwise skip for en)\n"
            "  --data-dir DIR      keep settings and queues in DIR\n"
            "  --fresh-data        empty the data folder first\n"
            "  --script FILE       play the commands of FILE (see tests/scripts)\n"
@@ -138,7 +140,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 ok = false;
             }
         }
-        else if (a == "--data-dir")
+        else if (a == "--lang") {
+            ok = value(o.lang);
+            // The tag names a file of the string tables: letters, digits and dashes only.
+            if (ok && (o.lang.size() > 16 ||
+                       o.lang.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789-") != std::string::npos)) {
+                r.error = "option --lang needs a language tag such as en or pt-BR, got '" +
+                          o.lang + "'";
+                ok = false;
+            }
+        } else if (a == "--data-dir")
             ok = value(o.dataDir);
         else if (a == "--fresh-data")
             o.freshData = true;

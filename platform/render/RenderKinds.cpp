@@ -56,6 +56,8 @@ void registerRenderKinds(ComponentRegistry& r) {
     });
     r.add<Text>("Text", [](KindBuilder<Text>& k) {
         k.field("text", &Text::text);
+        k.field("key", &Text::key);
+        k.field("minFontSize", &Text::minFontSize);
         k.field("font", &Text::font);
         k.field("fontSize", &Text::fontSize);
         k.field("color", &Text::color);

@@ -45,6 +45,9 @@ class SdlRenderBackend : public RenderBackend {
                        Color c) override;
     void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                   const Quad& rect, Color c) override;
+    TextLayout fitText(const Font* font, float maxPx, float minPx, std::string_view text,
+                       glm::vec2 box) override;
+    std::u32string missingGlyphs(const Font* font, std::string_view text) override;
     // Headless: written at once. With a window: written at the end of the next frame, before it
     // is shown (the shown buffer cannot be read back); the return value then says it is queued.
     bool screenshot(const std::string& path) override;

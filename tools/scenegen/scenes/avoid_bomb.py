@@ -3,7 +3,7 @@ and on some platforms, two big jump buttons, the progress bar with its flag unde
 and the intro, fail and win panels of the common frame."""
 from frame_prefabs import fail_popup, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
 SCENE = "AvoidBomb"
 
@@ -100,7 +100,7 @@ def panels():
         card("Card", "ui/popup_frame_sky", (760, 560),
              image("Ball", "minigames/bombs/ball", (-170, 110), (130, 130)),
              image("Bomb", "minigames/bombs/bomb", (170, 110), (130, 130)),
-             text("Title", "Jump! Keep away from the bombs.", (0, -15), (700, 70),
+             text("Title", said("bombs.intro"), (0, -15), (700, 70),
                   font_size=40, color=OUTLINE),
              button("PlayBtn", "ui/btn_play", (0, -165), (190, 190),
                     call(ctrl, "StartGamePlay", "BallJump"))),
@@ -108,7 +108,7 @@ def panels():
                call(ctrl, "LoadMain", "BallJump")))
     # The common frame's panels; "Card" and the win's "NextBtn" (home) keep their old names.
     fail = fail_popup(call(ctrl, "LoadMain", "BallJump"), call(ctrl, "Retry", "BallJump"),
-                      frame="Card", note="Oops! Try again?")
+                      frame="Card", note=said("bombs.fail"))
     win = win_panel(call("Platforms/Platform1", "next12", "Platforms"),
                     call(ctrl, "Retry", "BallJump"), frame="Card", home_name="NextBtn")
     return intro, fail, win

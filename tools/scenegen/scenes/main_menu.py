@@ -2,7 +2,7 @@
 rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
 from scenegen import comp, obj
 from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image,
-                             parental_gate, person, text, veil)
+                             parental_gate, person, said, text, veil)
 
 SCENE = "1.MainMenu"
 
@@ -10,18 +10,15 @@ MENU = "Canvas/MenuController"
 BTNS = "Canvas/BtnCanvas"
 
 
-# What the privacy panels say, in plain words, kept together for the string table.
+# What the privacy panels say, in plain words (assets/strings/*.json).
 TEXTS = {
-    "consent_title": "Adverts and your privacy",
-    "privacy_title": "Privacy",
-    "adverts": "This free game can show adverts made for children: never personalised, "
-               "with no tracking.",
-    "stored": "The game keeps its settings and a list of game events on this device. "
-              "Nothing is sent before you choose. With adverts on, only advert requests go "
-              "to the advert network.",
-    "read_policy": "Privacy policy",
-    "decline": "No adverts",
-    "accept": "Adverts OK",
+    "consent_title": said("consent.title"),
+    "privacy_title": said("consent.title"),
+    "adverts": said("consent.whatAdverts"),
+    "stored": said("consent.stored"),
+    "read_policy": said("privacy.title"),
+    "decline": said("consent.decline"),
+    "accept": said("consent.accept"),
 }
 
 

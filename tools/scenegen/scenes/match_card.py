@@ -6,7 +6,7 @@ import random
 from frame_prefabs import (effects_camera, fail_popup, falling_confetti, popup_frame as popup,
                             tap_shield, win_panel)
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
 SCENE = "MatchCard"
 
@@ -60,13 +60,13 @@ def panels(driver):
     intro = obj(
         "IntroPanel", veil(),
         popup("Frame", "sky", (820, 640),
-              text("Title", "Find the pairs!", (0, 235), (700, 90), font_size=60, color=OUTLINE),
+              text("Title", said("cards.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
               button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
         comps=[breathing()])
     win = win_panel(op("play12"), op("Retry"))
-    fail = fail_popup(op("play12"), op("Retry"), note="Time is up!")
+    fail = fail_popup(op("play12"), op("Retry"), note=said("cards.fail"))
     return intro, win, fail
 
 

@@ -51,9 +51,27 @@ def button(name, sprite, pos, size, *calls, children=(), active=None, scale=None
                       comp("Button", onClick=list(calls))])
 
 
+class Said(str):
+    """A text a player reads: its English text, with the key of the string tables
+    (assets/strings/*.json) that gives it in the player's language."""
+    key = None
+
+
+def said(key):
+    """The English text of `key` from assets/strings/en.json, keyed (see Said)."""
+    strings = read_json(os.path.join("assets", "strings", "en.json"))
+    if key not in strings:
+        raise KeyError("no text %r in assets/strings/en.json" % key)
+    out = Said(strings[key])
+    out.key = key
+    return out
+
+
 def text(name, value, pos, size, font_size=44, color="#FFFFFF", active=None):
+    """A text; a player-facing one is said("key"), a number or code-set one a plain string."""
+    keyed = {"key": value.key} if isinstance(value, Said) else {}
     return obj(name, pos=[pos[0], pos[1], 0], size=list(size), active=active,
-               comps=[comp("Text", text=value, fontSize=font_size, color=color,
+               comps=[comp("Text", text=str(value), **keyed, fontSize=font_size, color=color,
                            raycastTarget=False)])
 
 
@@ -128,13 +146,14 @@ def character_icon(root):
                     musicOff="ui/music_off")])
 
 
-# The parental gate's words, kept together for the string table.
+# The parental gate's words, from the string tables (the gate takes the question and the
+# number words in the player's language when it loads).
 GATE_TEXTS = {
-    "title": "For grown-ups",
-    "question": "What is %1 times %2?",
-    "numbers": "zero,one,two,three,four,five,six,seven,eight,nine",
-    "hint": "Type the answer:",
-    "cancel": "Cancel",
+    "title": said("gate.title"),
+    "question": said("gate.question"),
+    "numbers": said("gate.numbers"),
+    "hint": said("gate.hint"),
+    "cancel": said("gate.cancel"),
 }
 
 
@@ -174,4 +193,5 @@ def parental_gate(at):
               imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
         active=False,
         comps=[comp("ParentalGate", questionText=card + "/Question", answerText=card + "/Answer",
-                    questionFormat=GATE_TEXTS["question"], numberWords=GATE_TEXTS["numbers"])])
+                    questionFormat=str(GATE_TEXTS["question"]),
+                    numberWords=str(GATE_TEXTS["numbers"]))])
