@@ -2,9 +2,9 @@
 
 #include "game/monetization/AdsConfig.h"
 #include "game/monetization/CoinSystem.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/rate/RatePopup.h"

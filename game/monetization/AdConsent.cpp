@@ -9,7 +9,7 @@ namespace game {
 namespace {
 int32_t stored() {
     platform::Runtime* rt = platform::Runtime::current();
-    return rt ? rt->settings().getInt(kPolicyKey) : 0;
+    return rt ? platform::settings(*rt).getInt(kPolicyKey) : 0;
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "game/shell/AdsConsent.h"
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
-#include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -39,14 +39,14 @@ void AdsConsent::onStart() {
 }
 
 void acceptAdverts() {
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
     AdsConsent::isFirstTime = false;
-    runtime().settings().setInt(kConsentKey, 1);
+    platform::settings(runtime()).setInt(kConsentKey, 1);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
 }
 
 void declineAdverts() {
-    runtime().settings().setInt(kPolicyKey, kPolicyDeclined);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyDeclined);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->ConsentWithdrawn();
 }
 

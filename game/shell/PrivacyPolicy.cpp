@@ -28,7 +28,7 @@ void PrivacyPolicy::OnDisablePolicy() {
     MainMenu::isPanelActive = false;
     playSound("Click");
     if (MobAdsNetwork::config().audience == AdAudience::General)
-        runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+        platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
 }
 
 void PrivacyPolicy::AllowAdverts() {

@@ -86,7 +86,7 @@ struct AppInstance::Impl {
         if (opt.freshData) clearDataFolder(dataDir);
         if (auto store =
                 openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
-            rt.setSettings(std::move(store));
+            platform::installSettings(rt, std::move(store));
         else
             rt.log().error("Settings are kept in memory only: no store could be opened in " +
                            dataDir);

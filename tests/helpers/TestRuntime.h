@@ -8,12 +8,12 @@
 #include <string>
 
 #include "game/GameKinds.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenu.h"

@@ -92,7 +92,7 @@ TEST_F(FamiliesAdvertsTest, NoInterstitialOnTheFirstLoadingScreenOfAColdStart) {
         TearDown();
         SetUp();
         testkit::useAudience(c.audience);
-        rt->settings().setInt(kPolicyKey, kPolicyAccepted);  // accepted on an earlier day
+        platform::settings(*rt).setInt(kPolicyKey, kPolicyAccepted);  // accepted on an earlier day
         enter(kLoadingSceneName);
         seconds(4.2f);
         EXPECT_EQ(interstitialsShown(), c.atLaunch);
@@ -153,7 +153,7 @@ TEST_F(FamiliesAdvertsTest, NoAdvertisingOrDeviceIdentifierIsKeptOrReported) {
     const std::regex identifier("(?:^|[^a-z])(ad.?id|idfa|gaid|device|android.?id|uuid|imei|"
                                 "serial|mac|advertising|user.?id|install.?id)",
                                 std::regex::icase);
-    for (const auto& [key, value] : rt->settings().all()) {
+    for (const auto& [key, value] : platform::settings(*rt).all()) {
         EXPECT_TRUE(std::regex_match(key, known)) << key;
         EXPECT_FALSE(std::regex_search(key, identifier)) << key;
     }
