@@ -32,7 +32,7 @@ of a room canvas (1500 x 1000, origin at the centre).
 """
 import prefabs
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, clip_ref, image, read_json, text, veil
+from scenes.shell_ui import OUTLINE, button, call, clip_ref, image, read_json, said, text, veil
 
 # Game number, scene name, carousel icon.
 GAMES = [
@@ -113,9 +113,14 @@ def coin_display(at, pos):
                     custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
-def notice(name, colour, icon, *buttons):
-    return obj(name, veil(), popup_frame("Frame", colour, (620, 440),
-                                         image("Icon", icon, (0, 60), (180, 180)), *buttons),
+def notice(name, colour, icon, *buttons, caption=None):
+    """A closed popup: its picture, an optional short caption over it (said("key")) for the
+    grown-ups who read along, and its buttons."""
+    top, height = [image("Icon", icon, (0, 60), (180, 180))], 440
+    if caption is not None:  # the frame grows upwards by the caption's line
+        top, height = [text("Caption", caption, (0, 188), (540, 60), font_size=40, color=OUTLINE),
+                       image("Icon", icon, (0, 58), (160, 160))], 500
+    return obj(name, veil(), popup_frame("Frame", colour, (620, height), *top, *buttons),
                active=False)
 
 
@@ -129,22 +134,27 @@ def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-
         return call(here, name, OFFER, *arg)
 
     video_popup = notice("VideoAdPopUp", "mint", "ui/video_button",
-                         text("Reward", "+50", (0, -60), (200, 70), font_size=52, color=OUTLINE),
+                         text("Reward", "+50", (0, -42), (200, 60), font_size=52, color=OUTLINE),
                          button("YesBtn", "ui/btn_yes", (-150, -125), (260, 120), op("YesPressed")),
-                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                         caption=said("offer.video"))
     purchase = notice("PurchaseConfirmation", "yellow", "ui/unlock",
                       button("BuyBtn", "ui/btn_yes", (-150, -125), (260, 120)),
-                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                      caption=said("offer.unlock"))
     not_enough = notice("NotEnoughCoins", "coral", "ui/coin_stack",
                         button("GamesBtn", "ui/game_burger", (-150, -125), (130, 130),
                                op("OpenMiniGameSelection")),
-                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                        caption=said("offer.notEnough"))
     no_internet = notice("NoInternet", "sky", "ui/wifi_off",
                          button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
-                                op("OKButtonPressedForNoInternet")))
+                                op("OKButtonPressedForNoInternet")),
+                         caption=said("offer.noInternet"))
     not_available = notice("NotAvailable", "sky", "ui/fail_face",
                            button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
-                                  op("OkButtonPressedForRewardedVideoNotAvailable")))
+                                  op("OkButtonPressedForRewardedVideoNotAvailable")),
+                           caption=said("offer.notAvailable"))
     stars = obj("StarBurst", comps=[comp(
         "ParticleSystem", sprite="ui/star_small", playOnAwake=False, loop=False, burst=30,
         rate=0, lifetime=0.9, speed=3.0, speedJitter=0.4, spread=180, size=0.35, endSize=0.1,

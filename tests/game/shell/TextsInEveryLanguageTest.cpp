@@ -1,7 +1,7 @@
 // Every text a player sees, in every language we ship: the tables agree with the English one,
 // the font has a glyph for every character, and each text fits the box it is shown in (every
-// scene loaded in that language, every keyed text, at small, middle and large screens), as the
-// renderer lays it out. A forced language reaches the texts of a loaded scene.
+// scene loaded in that language, every keyed text, at the screen shapes of phones and tablets),
+// as the renderer lays it out. A forced language reaches the texts of a loaded scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "helpers/TestRuntime.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Text.h"
 #include "platform/render/sdl/SdlRenderBackend.h"
 #include "platform/text/Strings.h"
@@ -69,8 +70,21 @@ bool setByCode(const std::string& scene, const std::string& path) {
                        [&](const CodeText& c) { return scene == c.scene && path == c.path; });
 }
 
-// Pixels to a canvas unit: 3:2 screens from a small phone's to a large tablet's.
-const float kScreenScales[] = {0.64f, 1.0f, 1.44f};
+// Pixels to a canvas unit at the shapes of phones and tablets, tall to wide, small to large: the
+// canvas keeps the designed area whole at one scale, so a text's box in canvas units is the same
+// at every shape and only its size in pixels changes.
+std::vector<float> screenScales() {
+    const glm::vec2 windows[] = {{2048, 1536}, {1024, 768}, {1500, 1000}, {960, 640},
+                                 {1334, 750},  {1920, 1080}, {2400, 1080}, {3200, 1440},
+                                 {2560, 1080}, {800, 480}};
+    std::vector<float> scales;
+    for (glm::vec2 w : windows) {
+        Screen s;
+        s.setWindow(w);
+        scales.push_back(s.design.z / 1500.0f);
+    }
+    return scales;
+}
 
 TEST(TextsInEveryLanguageTest, TablesAgreeWithTheEnglishOne) {
     const std::vector<std::string> langs = availableLanguages(kStrings);
@@ -124,6 +138,7 @@ TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {
     for (const auto& e : fs::directory_iterator(kScenes))
         if (e.path().extension() == ".json") scenes.push_back(e.path().stem().string());
     std::sort(scenes.begin(), scenes.end());
+    const std::vector<float> scales = screenScales();
     std::size_t checked = 0;
     std::set<std::string> keysShown;
     for (const std::string& lang : availableLanguages(kStrings)) {
@@ -135,7 +150,7 @@ TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {
         auto check = [&](const std::string& where, const Text& t, const std::string& text) {
             const Font* font = t.font ? t.font : rt.assets().font(Text::kDefaultFont);
             ASSERT_NE(font, nullptr);
-            for (float k : kScreenScales) {
+            for (float k : scales) {
                 const TextLayout l = backend->fitText(font, t.fontSize * k, t.minimumSize() * k,
                                                       text, t.object().rectSize() * k);
                 EXPECT_TRUE(l.fits) << lang << " " << where << " \"" << text << "\" overflows its "

@@ -186,7 +186,7 @@ def parental_gate(at):
               obj("Keys", *keys),
               button("CancelBtn", "ui/btn_capsule_coral", (0, -300), (360, 120),
                      call(here, "Cancel", "ParentalGate"),
-                     children=[text("Label", GATE_TEXTS["cancel"], (0, 4), (320, 90),
+                     children=[text("Label", GATE_TEXTS["cancel"], (0, 4), (290, 90),
                                     font_size=56)]),
               button("CloseBtn", "ui/btn_close", (440, 340), (120, 120),
                      call(here, "Cancel", "ParentalGate")),
