@@ -25,10 +25,13 @@ std::function<void()>& loopStep() {
 }
 
 int gTicks = 0;
+double gWorkMs = 0;  // time spent in the game's steps, for the benchmark
 std::function<std::string()> gScene;
 
 void tick() {
+    const double start = emscripten_get_now();
     if (auto& s = loopStep()) s();
+    gWorkMs += emscripten_get_now() - start;
     ++gTicks;
 }
 
@@ -99,6 +102,11 @@ extern "C" {
 // Animation frames the game has run (the page's loading cover waits for the first).
 EMSCRIPTEN_KEEPALIVE int hospital_frames() {
     return platform::gTicks;
+}
+
+// Milliseconds the game's steps took in all (the benchmark divides by the frames).
+EMSCRIPTEN_KEEPALIVE double hospital_work_ms() {
+    return platform::gWorkMs;
 }
 
 // The active scene's name ("" before the first).

@@ -69,3 +69,17 @@ function(hospital_web_page target)
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${src}/assets/*" "${src}/scenes/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_files} ${data_files})
 endfunction()
+
+# The benchmark's baseline: a blank SDL2 page with the same toolchain, flags and libraries.
+function(hospital_web_blank_page)
+  add_executable(blank_page "${CMAKE_SOURCE_DIR}/bench/web/blank.cpp")
+  target_link_libraries(blank_page PRIVATE PkgConfig::SDL2)
+  set_target_properties(blank_page PROPERTIES OUTPUT_NAME blank SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_SOURCE_DIR}/build/web-bench")
+  target_link_options(blank_page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/app/web/library_funcs.json"
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+  add_custom_command(TARGET blank_page POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/bench/web/blank.html"
+            "${CMAKE_SOURCE_DIR}/build/web-bench/index.html")
+endfunction()
