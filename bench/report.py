@@ -372,6 +372,11 @@ def make_report(res, args):
         for r in errors:
             w(f"- {r['scene']}: {r['error']}")
         w("")
+    web = os.path.join(ROOT, "bench", "web-report.md")
+    if os.path.exists(web):
+        with open(web, encoding="utf-8") as f:
+            w(f.read().rstrip())
+            w("")
     if os.path.exists(os.path.join(ROOT, "bench", "notes.md")):
         with open(os.path.join(ROOT, "bench", "notes.md"), encoding="utf-8") as f:
             w(f.read().rstrip())

@@ -71,7 +71,7 @@ for s in "${sources[@]}"; do
 done
 
 # The cache key: the library versions, the toolchain and this script's recipe below.
-emver=$(emcc --version | head -1)
+emver=$(emcc --version 2>/dev/null | sed -n 1p)
 recipe=$(sed -n '/^# --- recipe/,/^# --- end of recipe/p' "$0")
 key=$(printf '%s\n%s\n%s\n' "$versions" "$emver" "$recipe" | sha256sum | cut -c1-16)
 cache=${HOSPITAL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hospital-web}
@@ -146,7 +146,7 @@ fetch_source() {  # source-package; prints its folder
     rm -rf "$src/fetch-$s" && mkdir -p "$src/fetch-$s"
     (cd "$src/fetch-$s" && apt-get source -qq "$s=$v" >"$src/$s-fetch.log" 2>&1) ||
       { tail -20 "$src/$s-fetch.log" >&2; return 1; }
-    mv "$(find "$src/fetch-$s" -mindepth 1 -maxdepth 1 -type d | head -1)" "$dir"
+    mv "$(find "$src/fetch-$s" -mindepth 1 -maxdepth 1 -type d | sed -n 1p)" "$dir"
     rm -rf "$src/fetch-$s"
   fi
   echo "$dir"

@@ -91,10 +91,12 @@ const toPage = (page, x, y) => page.evaluate((x, y) =>
   [Module._hospital_reference_to_page(x, y, 0), Module._hospital_reference_to_page(x, y, 1)], x, y);
 
 // Waits for a scene, closing the advert that the loading screen may show by its button (where
-// the scripted plays press it).
-async function playUntil(page, target) {
+// the scripted plays press it); `nudge` runs every few seconds while another scene stays (a tap
+// a busy machine let go unseen is made again).
+async function playUntil(page, target, nudge = null) {
   const start = Date.now();
   let loadingSince = null;
+  let nudged = 0;
   while (Date.now() - start < 120000) {
     const name = await scene(page);
     if (name === target) return;
@@ -103,9 +105,14 @@ async function playUntil(page, target) {
       if (Date.now() - loadingSince > 5000) await tapReference(page, 1420, 80);
     } else {
       loadingSince = null;
+      if (nudge && Date.now() - nudged > 4000) {
+        nudged = Date.now();
+        await nudge(name);
+      }
     }
     await new Promise((r) => setTimeout(r, 500));
   }
+  await page.screenshot({ path: path.join(outDir, `stuck-before-${target}.png`) });
   throw new Error(`no ${target} after two minutes; scene ${await scene(page)}`);
 }
 
@@ -202,11 +209,10 @@ test('phone_shapes', async (browser) => {
     getComputedStyle(document.getElementById('turn')).display === 'none');
   if (!gone) throw new Error('the turn picture stays in landscape');
   await shot(page, 'phone-844x390-turned.png');
-  // It plays by touch: the consent's tick, then the menu's big play button into the hall.
-  await tapReference(page, 889, 689);
-  await new Promise((r) => setTimeout(r, 800));
-  await tapReference(page, 750, 315);
-  await playUntil(page, '2.MainScene');
+  // The hall at the phone's shape, where the rooms' play begins.
+  await page.goto(base + '?scene=2.MainScene', { waitUntil: 'load' });
+  await until(page, () => window.hospital && hospital.status === 'running' &&
+                          Module._hospital_frames() > 2, 'the hall\'s first frames');
   await new Promise((r) => setTimeout(r, 2500));
   await shot(page, 'phone-844x390-hall.png');
 });

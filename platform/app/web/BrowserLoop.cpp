@@ -28,8 +28,24 @@ int gTicks = 0;
 double gWorkMs = 0;  // time spent in the game's steps, for the benchmark
 std::function<std::string()> gScene;
 
+// The page's safe-area insets (notches, rounded corners: CSS env(safe-area-inset-*)) in drawn
+// pixels, as the screen keeps them.
+void followSafeArea() {
+    double ltrb[4] = {0, 0, 0, 0};
+    EM_ASM(
+        {
+            if (!Module.hospitalSafeArea) return;
+            const v = Module.hospitalSafeArea();
+            for (let i = 0; i < 4; i++) HEAPF64[($0 >> 3) + i] = v[i];
+        },
+        ltrb);
+    platform::screen().setSafeArea(glm::vec4(float(ltrb[0]), float(ltrb[1]), float(ltrb[2]),
+                                             float(ltrb[3])));
+}
+
 void tick() {
     const double start = emscripten_get_now();
+    followSafeArea();
     if (auto& s = loopStep()) s();
     gWorkMs += emscripten_get_now() - start;
     ++gTicks;

@@ -177,7 +177,28 @@
       watchFirstFrame();
     }],
     hospitalPersist: persist,
+    hospitalSafeArea: safeArea,
   };
+
+  // The safe-area insets (left, top, right, bottom) in device pixels, read once a frame from an
+  // invisible element padded by them; ?safe=L,T,R,B (CSS pixels) stands in for a notch.
+  let safeProbe = null;
+  const safeOverride = (params.get('safe') || '').split(',').map(Number);
+  function safeArea() {
+    const ratio = window.devicePixelRatio || 1;
+    if (safeOverride.length === 4 && safeOverride.every((v) => v >= 0))
+      return safeOverride.map((v) => v * ratio);
+    if (!safeProbe) {
+      safeProbe = document.createElement('div');
+      safeProbe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;' +
+        'visibility:hidden;pointer-events:none;padding:env(safe-area-inset-top) ' +
+        'env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(safeProbe);
+    }
+    const cs = getComputedStyle(safeProbe);
+    return [cs.paddingLeft, cs.paddingTop, cs.paddingRight, cs.paddingBottom]
+      .map((v) => (parseFloat(v) || 0) * ratio);
+  }
 
   // The loading cover goes once the game has drawn.
   function watchFirstFrame() {
