@@ -107,20 +107,20 @@ void Runtime::frame(float realDt) {
     time_.time_ += time_.deltaTime_;
     ++time_.frameCount_;
 
-    for (auto& s : subsystems_) s->readInput(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->readInput(*this);
     runStarts();
     runPhysicsTicks();
-    for (auto& s : subsystems_) s->dispatchPointer(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->dispatchPointer(*this);
     runFrameHooks();
     runInvokes();
     runRoutines();
-    for (auto& s : subsystems_) s->advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_);
-    for (auto& s : subsystems_) s->render(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
     flushDestroyed();
     applySceneChanges();
     flushDestroyed();
     compactComponents();
-    for (auto& s : subsystems_) s->endFrame(*this);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->endFrame(*this);
     inFrame_ = false;
     gCurrent = saved ? saved : this;
 }
@@ -166,7 +166,7 @@ void Runtime::runPhysicsTicks() {
             if (c && c->started_ && c->isActiveAndEnabled())
                 guarded(*c, "onPhysicsTick", [&] { c->onPhysicsTick(); });
         --walkDepth_;
-        for (auto& s : subsystems_) s->physicsStep(*this, step);
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->physicsStep(*this, step);
         time_.inPhysicsTick_ = false;
     }
 }
@@ -567,7 +567,7 @@ void Runtime::destroyTreeHooks(SceneObject& obj) {
 void Runtime::freeObject(std::unique_ptr<SceneObject> obj) {
     std::function<void(SceneObject&)> release = [&](SceneObject& o) {
         for (auto& ch : o.children_) release(*ch);
-        for (auto& s : subsystems_) s->objectDestroyed(*this, o);
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->objectDestroyed(*this, o);
         for (auto& c : o.components_) {
             if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c.get()) {
                 components_[c->runtimeIndex_] = nullptr;

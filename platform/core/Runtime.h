@@ -203,6 +203,8 @@ class Runtime {
     ComponentRegistry registry_;
     Assets assets_;
     std::unique_ptr<SettingsStore> settings_;
+    // Walked by index: a hook run by one subsystem may add another (the first registration of
+    // a kind makes its registry).
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -3,6 +3,7 @@
 // `fillAmount` (0..1) of the sprite; sliced ones keep the border unstretched.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ std::span<const std::pair<const char*, FillMethod>> enumNames<FillMethod>();
 
 class Image : public Component {
   public:
+    Image() { addTraits(draw_traits::kImage); }
     const Sprite* sprite = nullptr;  // none: a plain rectangle of `color`
     Color color;
     bool raycastTarget = true;  // takes pointer hits (and so blocks what lies below)

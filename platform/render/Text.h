@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ std::span<const std::pair<const char*, TextAlign>> enumNames<TextAlign>();
 
 class Text : public Component {
   public:
+    Text() { addTraits(draw_traits::kText); }
     static constexpr const char* kDefaultFont = "DejaVuSans-Bold";
 
     std::string text;
