@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/UiTree.h"
 
 namespace platform {
@@ -310,7 +311,8 @@ struct Renderer::Frame {
     }
 };
 
-Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), shown_(backend_.get()), next_(backend_.get()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::advance(Runtime& rt, float dt, float) {
@@ -326,7 +328,9 @@ void Renderer::advance(Runtime& rt, float dt, float) {
 
 void Renderer::drawScene(Runtime& rt) {
     Frame f;
-    f.be = backend_.get();
+    // Recorded first: a frame that would draw exactly what is on the screen is not drawn.
+    next_.clear();
+    f.be = &next_;
     f.rt = &rt;
     for (Drawable* d : Drawables::list(rt, Drawables::kWorld)) {
         if (!Drawables::drawsNow(*d)) continue;
@@ -343,7 +347,7 @@ void Renderer::drawScene(Runtime& rt) {
     }
 
     {
-        f.be->beginFrame();
+        next_.prepareFrame();
         for (Drawable* d : Drawables::list(rt, Drawables::kButtons))
             if (Drawables::drawsNow(*d))
                 if (Image* img = static_cast<Button*>(d)->graphic())
@@ -396,9 +400,15 @@ void Renderer::drawScene(Runtime& rt) {
         f.sprite(cmd.sprite, glm::vec2(std::abs(r.z), std::abs(r.w)), glm::vec4(0, 0, 1, 1), q,
                  cmd.color);
     }
-    f.be->endFrame();
     drawCount_ = f.draws;
     drawnFrame_ = rt.time().frameCount();
+    presentedLast_ = forceDraw_ || backend_->wantsRedraw() || !(next_ == shown_);
+    if (!presentedLast_) return;
+    backend_->beginFrame();
+    next_.replay(*backend_);
+    backend_->endFrame();
+    std::swap(shown_, next_);
+    forceDraw_ = false;
     ++framesDrawn_;
 }
 
@@ -429,9 +439,12 @@ bool Renderer::screenshot(const std::string& path) {
     Runtime* rt = Runtime::current();
     if (rt && drawnFrame_ != rt->time().frameCount()) {
         backend_->setStillFrame(true);
+        forceDraw_ = true;
         drawScene(*rt);
         backend_->setStillFrame(false);
     }
+    // A window takes the picture at the end of its next drawn frame.
+    forceDraw_ = true;
     return backend_->screenshot(path);
 }
 

@@ -88,6 +88,7 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
     bool still = false;  // this frame is a still picture: every size is steady
+    int standIns = 0;    // draws of this frame from a bucketed raster
     bool clipEmpty = false;
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
@@ -197,6 +198,7 @@ struct SdlRenderBackend::Impl {
                 return &it->second;
             }
             if (!steadySize(sprite, key)) {
+                ++standIns;
                 const glm::ivec2 b = rasterBucket(px);
                 key.w = b.x;
                 key.h = b.y;
@@ -400,6 +402,9 @@ SdlRenderBackend::~SdlRenderBackend() = default;
 void SdlRenderBackend::setStillFrame(bool still) {
     impl_->still = still;
 }
+bool SdlRenderBackend::wantsRedraw() const {
+    return impl_->standIns > 0;
+}
 
 bool SdlRenderBackend::headless() const {
     return impl_->target != nullptr;
@@ -422,19 +427,33 @@ std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
+int SdlRenderBackend::refreshRate() const {
+    if (!impl_->window) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void SdlRenderBackend::toggleFullscreen() {
     if (!impl_->window) return;
     const bool fs = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(impl_->window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlRenderBackend::beginFrame() {
+void SdlRenderBackend::prepareFrame() {
     Impl& m = *impl_;
-    ++m.frame;
     if (m.toggleRequested.exchange(false)) toggleFullscreen();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.r, &w, &h);
     screen().setWindow(glm::vec2(float(w), float(h)));
+}
+
+void SdlRenderBackend::beginFrame() {
+    Impl& m = *impl_;
+    ++m.frame;
+    m.standIns = 0;
+    prepareFrame();
     SDL_RenderSetClipRect(m.r, nullptr);
     m.clipEmpty = false;
     SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
