@@ -264,6 +264,8 @@ struct Case {
         int counted = 0, i = 0;
         while (counted < opt.frames) {
             if (dropper && i % kRelift == 0) dropper->lift();
+            // A drawn frame is drawn in full: a frame equal to the last shown one would not be.
+            if (draw) app->renderer()->invalidate();
             const auto t0 = Clock::now();
             app->frame(kFrame);
             const auto t1 = Clock::now();

@@ -88,7 +88,8 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
     bool still = false;  // this frame is a still picture: every size is steady
-    int standIns = 0;    // draws of this frame from a bucketed raster
+    int standIns = 0;    // draws of this frame from a bucketed or quick raster
+    bool quick = true;   // until the first frame is shown
     bool clipEmpty = false;
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
@@ -183,6 +184,38 @@ struct SdlRenderBackend::Impl {
         return !moving;
     }
 
+    // The first frame shows as soon as it can: a big vector sprite with no stored raster is
+    // drawn, smoothed, from a raster at a quarter of its size (a sixteenth of the work), and
+    // the frames after it draw the exact raster.
+    static constexpr int kQuickPixels = 512 * 512;
+    const Tex* quickRaster(const Sprite* sprite, const TexKey& exact, Tex& scratch) {
+        ++standIns;
+        const TexKey key{sprite, -std::max(1, exact.w / 4), -std::max(1, exact.h / 4)};
+        if (auto it = textures.find(key); it != textures.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, -key.w, -key.h);
+            SDL_RWclose(rw);
+        }
+        Tex t;
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
+        if (!t.tex) {
+            if (s) SDL_FreeSurface(s);
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
+        SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        t.w = s->w;
+        t.h = s->h;
+        t.lastUsed = frame;
+        SDL_FreeSurface(s);
+        textureBytes += t.bytes;
+        return &textures.emplace(key, t).first->second;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (!sprite || sprite->file.empty()) {
@@ -212,6 +245,8 @@ struct SdlRenderBackend::Impl {
         if (sprite->isSvg) {
             const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
             if (keep) s = disk.load(sprite->file, key.w, key.h);
+            if (!s && quick && !still && key.w * key.h >= kQuickPixels)
+                return quickRaster(sprite, key, scratch);
             if (!s) {
                 SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
                 if (rw) {
@@ -482,6 +517,7 @@ void SdlRenderBackend::endFrame() {
         }
     }
     SDL_RenderPresent(m.r);
+    m.quick = false;
     m.evict();
 }
 
