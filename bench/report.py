@@ -167,6 +167,101 @@ def start_times(build, runs):
     return out
 
 
+# ---- in a real window (Xvfb) -----------------------------------------------------------------------
+
+def window_env(display):
+    e = dict(os.environ)
+    e.pop("SDL_VIDEODRIVER", None)
+    e["DISPLAY"] = display
+    e["SDL_AUDIODRIVER"] = "dummy"
+    return e
+
+
+def start_xvfb():
+    """A private X server; returns (process, display) or (None, None) when Xvfb is missing."""
+    if not shutil.which("Xvfb"):
+        return None, None
+    r, w = os.pipe()
+    p = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    with os.fdopen(r) as f:
+        num = f.readline().strip()
+    return p, ":" + num
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def at_rest(cmd, display, seconds, settle):
+    """CPU share of one core and presented frames a second over `seconds`, after `settle`."""
+    p = subprocess.Popen(cmd, cwd=ROOT, env=window_env(display), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    time.sleep(settle)
+    c0, t0 = cpu_seconds(p.pid), time.monotonic()
+    time.sleep(seconds)
+    c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    p.terminate()
+    out, _ = p.communicate(timeout=30)
+    m = re.search(r"frames (\d+) presented (\d+) seconds ([0-9.]+)", out)
+    fps = float(m.group(2)) / float(m.group(3)) if m else None
+    loops = float(m.group(1)) / float(m.group(3)) if m else None
+    return {"cpu_pct": 100.0 * (c1 - c0) / (t1 - t0), "presented_fps": fps, "loop_fps": loops}
+
+
+def window_start(cmd, display):
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen(cmd, cwd=ROOT, env=window_env(display), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    first = None
+    for line in p.stdout:
+        m = re.match(r"first frame drawn (\d+)", line)
+        if m:
+            first = int(m.group(1))
+            break
+    p.terminate()
+    p.communicate(timeout=30)
+    if first is None:
+        raise RuntimeError(f"{' '.join(cmd)}: no first frame")
+    return (first - t0) / 1e6
+
+
+def window_figures(build, seconds, runs, repeats):
+    """The game at rest in a real window against a blank SDL2 window, and start to first frame."""
+    xvfb, display = start_xvfb()
+    if not xvfb:
+        return {"error": "Xvfb is not installed"}
+    game = os.path.join(build, "hospital")
+    blank = [os.path.join(build, "bench", "blank_window")]
+    out = {"seconds": seconds, "rest": {}, "start": {}}
+    try:
+        cases = [("blank window", blank)]
+        for label, scene in (("hall", "2.MainScene"), ("nursery", "4.Nursery"), ("main menu", "1.MainMenu")):
+            d = tempfile.mkdtemp(prefix="bench-window-")
+            cases.append((label, [game, "--scene", scene, "--report-first-frame", "--data-dir", d]))
+        for rep in range(repeats):
+            for label, cmd in cases:
+                progress(f"  at rest {seconds} s in a window: {label} ({rep + 1}/{repeats})")
+                out["rest"].setdefault(label, []).append(at_rest(cmd, display, seconds, settle=5))
+        for label, cmd in (("blank window", blank),
+                           ("loading screen", [game, "--report-first-frame"])):
+            ms = []
+            for _ in range(runs):
+                d = tempfile.mkdtemp(prefix="bench-window-")
+                try:
+                    ms.append(window_start(cmd + (["--data-dir", d] if cmd[0] == game else []), display))
+                finally:
+                    shutil.rmtree(d, ignore_errors=True)
+            out["start"][label] = {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    return out
+
+
 def peak_memory(build, scene, frames):
     data = tempfile.mkdtemp(prefix="bench-mem-")
     try:
@@ -331,6 +426,26 @@ def make_report(res, args):
       f"(`render_bench`): ours {rv['ours_ms']:.2f} ms, plain {rv['plain_ms']:.2f} ms, ratio **{rv['ratio']:.2f}x**.")
     w("")
 
+    wf = res.get("window", {})
+    if "rest" in wf:
+        w("## In a real window (Xvfb)")
+        w("")
+        w(f"Each process measured for {wf['seconds']} s after 5 s to settle: CPU share of one core, the loop's "
+          "frames a second and the frames actually presented. Baseline: a blank SDL2 window with the game's "
+          "renderer flags, capped at the display rate (`blank_window`), in the same run.")
+        w("")
+        w("| process | CPU (each run) | loop frames/s | presented/s |")
+        w("|---|---|---|---|")
+        for label, runs in wf["rest"].items():
+            cpu = ", ".join("%.1f%%" % x["cpu_pct"] for x in runs)
+            loop = ", ".join("%.1f" % (x["loop_fps"] or 0) for x in runs)
+            shown = ", ".join("%.1f" % (x["presented_fps"] or 0) for x in runs)
+            w(f"| {label} | {cpu} | {loop} | {shown} |")
+        w("")
+        for label, v in wf.get("start", {}).items():
+            w(f"- start to first frame in a window, {label}: {v['median_ms']:.1f} ms median "
+              f"({v['min_ms']:.1f} / {v['max_ms']:.1f})")
+        w("")
     w("## Start-up, memory, size")
     w("")
     st = res["start"]
@@ -418,6 +533,34 @@ def goals_of(res):
     for k in ("loading screen", "main menu", "loading screen (cold)", "main menu (cold)"):
         add(f"start to first frame: {k}", f"{st[k]['median_ms']:.1f} ms", f"{st['baseline']['median_ms']:.1f} ms",
             f"{st[k]['median_ms'] / st['baseline']['median_ms']:.1f}x", "< 100 ms", st[k]["median_ms"] < 100)
+    if rows:
+        worst = max(rows, key=lambda r: r["draw"]["p99_us"])
+        add(f"drawn frame, p99 (worst: {scene_label(worst)})", fmt_us(worst["draw"]["p99_us"]),
+            "half the 16.7 ms budget", f"{worst['draw']['p99_us'] / BUDGET_US:.2f} of budget", "< 0.5",
+            worst["draw"]["p99_us"] < 0.5 * BUDGET_US)
+    wf = res.get("window", {})
+    if "rest" in wf and "blank window" in wf["rest"]:
+        blank = wf["rest"]["blank window"]
+        bcpu = statistics.median(x["cpu_pct"] for x in blank)
+        bfps = statistics.median(x["presented_fps"] or 0 for x in blank)
+        for label in ("hall", "nursery", "main menu"):
+            runs = wf["rest"].get(label, [])
+            if not runs:
+                continue
+            cpu = statistics.median(x["cpu_pct"] for x in runs)
+            spread = f" ({min(x['cpu_pct'] for x in runs):.1f}-{max(x['cpu_pct'] for x in runs):.1f})"
+            add(f"CPU at rest in a window, {label}", f"{cpu:.1f}%{spread}", f"{bcpu:.1f}% blank window",
+                f"{cpu / bcpu:.2f}x" if bcpu > 0 else "-", "<= 1.5x", bcpu > 0 and cpu <= 1.5 * bcpu)
+            loop = statistics.median(x["loop_fps"] or 0 for x in runs)
+            shown = statistics.median(x["presented_fps"] or 0 for x in runs)
+            add(f"frame rate at rest in a window, {label} (loop; presented {shown:.1f}/s)", f"{loop:.1f}/s",
+                f"{bfps:.1f}/s blank window", f"{loop / bfps:.2f}x" if bfps > 0 else "-", "<= 1.2x",
+                bfps > 0 and loop <= 1.2 * bfps)
+    if "start" in wf and "blank window" in wf["start"]:
+        b = wf["start"]["blank window"]["median_ms"]
+        o = wf["start"]["loading screen"]
+        add("start to first frame in a window (cold)", f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})",
+            f"{b:.1f} ms blank window", f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
     m = res["memory"]
     add(f"peak memory, busiest room ({m['scene']})", f"{m['peak_bytes'] / MIB:.1f} MiB",
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
@@ -491,6 +634,8 @@ def main():
     ap.add_argument("--start-runs", type=int, default=20)
     ap.add_argument("--mem-frames", type=int, default=600)
     ap.add_argument("--scenes", help="comma-separated: measure only these scenes (quick look)")
+    ap.add_argument("--rest-seconds", type=int, default=20, help="CPU at rest in a window: seconds measured")
+    ap.add_argument("--rest-repeats", type=int, default=2)
     ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
     args = ap.parse_args()
 
@@ -521,6 +666,9 @@ def main():
     res["renderer"] = renderer_vs_plain(args.build)
     progress(f"start to first frame, {args.start_runs} runs each")
     res["start"] = start_times(args.build, args.start_runs)
+    progress("in a real window (Xvfb): at rest and start to first frame")
+    res["window"] = window_figures(args.build, args.rest_seconds, max(3, args.start_runs // 4),
+                                   args.rest_repeats)
     rooms = [r for r in res["scenes"] if r.get("kind") == "room" and "error" not in r]
     busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
     progress(f"peak memory in {busiest}")

@@ -339,8 +339,11 @@ struct AppInstance::Impl {
         const int hz = sdl ? sdl->refreshRate() : 0;
         const double period = 1.0 / (hz > 0 ? double(hz) : 60.0);
         double last = realClockSeconds();
+        const double started = last;
         double due = last;
+        uint64_t frames = 0;
         while (!quit) {
+            ++frames;
             if (!pumpEvents(*input, h)) break;
             const double now = realClockSeconds();
             const float dt = float(now - last);
@@ -354,6 +357,9 @@ struct AppInstance::Impl {
             else
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
+        if (opt.reportFirstFrame && renderer)
+            std::cout << "frames " << frames << " presented " << renderer->framesDrawn()
+                      << " seconds " << realClockSeconds() - started << std::endl;
         return 0;
     }
 };

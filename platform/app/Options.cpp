@@ -23,7 +23,8 @@ std::string usage(const std::string& program) {
            "  --monkey-focus NAME random play: the scene to keep returning to\n"
            "  --print-analytics   print the queued analytics events and exit\n"
            "  --draw              headless: draw every frame, as a window would\n"
-           "  --report-first-frame  print 'first frame drawn NS' (steady clock, ns) once drawn\n"
+           "  --report-first-frame  print 'first frame drawn NS' (steady clock, ns) once drawn;\n"
+           "                      in a window also the frames run and presented on closing\n"
            "  --help              this text\n";
 }
 
