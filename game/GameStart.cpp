@@ -1,9 +1,10 @@
 #include "game/GameStart.h"
 
 #include "game/monetization/AdsConfig.h"
+#include "game/monetization/CoinSystem.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/rate/RatePopup.h"
@@ -11,6 +12,11 @@
 namespace game {
 
 void startGame(platform::Runtime& rt) {
+    CoinSystem::checkStoredBalance(rt);
+
+    // Nothing leaves the game without a solved parental gate.
+    platform::device().requireAdultPass(true);
+
     const std::string path = rt.assets().root() + "/config/ads.json";
     AdsConfigResult ads = readAdsConfigFile(path);
     AdsConfig config;

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     platform::GameSetup setup;
     setup.title = "Little Hospital";
     setup.firstScene = "0.LoadingScene";
+    setup.fallbackScene = "1.MainMenu";
     setup.registerKinds = game::registerGameKinds;
     setup.onStart = game::startGame;
     setup.allowedLinks = game::configuredLinks;

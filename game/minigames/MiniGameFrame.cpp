@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameFrame.h"
 
+#include <map>
 #include <memory>
 
 #include "game/monetization/AnalyticsVantor.h"
@@ -117,6 +118,35 @@ struct EffectsLoop {
     }
 };
 
+// The outcome of each game scene, held by a weak reference to one of that scene's roots: it
+// tests empty once the scene is unloaded, so a retried game starts undecided.
+struct Outcome {
+    platform::ObjectRef sceneRoot;
+    bool won = false;
+};
+std::map<std::string, Outcome, std::less<>>& outcomes() {
+    static std::map<std::string, Outcome, std::less<>> table;
+    return table;
+}
+
+platform::SceneObject* firstRoot(std::string_view scene) {
+    platform::Scene* s = rt().findScene(std::string(scene));
+    return s && !s->roots().empty() ? s->roots().front().get() : nullptr;
+}
+
+// The decided outcome of the loaded scene of this name, if any.
+const Outcome* outcomeOf(std::string_view scene) {
+    const auto it = outcomes().find(scene);
+    if (it == outcomes().end()) return nullptr;
+    platform::SceneObject* root = it->second.sceneRoot.get();
+    if (!root || root != firstRoot(scene)) return nullptr;
+    return &it->second;
+}
+
+void decide(std::string_view scene, bool won) {
+    outcomes()[std::string(scene)] = Outcome{platform::ObjectRef(firstRoot(scene)), won};
+}
+
 }  // namespace
 
 std::string gameSceneName(int gameNumber) {
@@ -191,6 +221,8 @@ void MiniGameFrame::retry(bool* onceFlag) const {
 
 void MiniGameFrame::win(platform::Component& controller, platform::SceneObject* winPanel,
                         const Particles& particles, const std::function<void()>& afterPanel) const {
+    if (lost()) return;
+    decide(scene_, true);
     if (!rules_->winDebugFirst.empty()) rt().log().debug(rules_->winDebugFirst);
     if (rules_->adFirst) {
         rt().log().debug("Calling Ad");
@@ -207,12 +239,24 @@ void MiniGameFrame::win(platform::Component& controller, platform::SceneObject* 
 
 void MiniGameFrame::fail(platform::SceneObject* failPanel,
                          const std::function<void()>& afterPanel) const {
+    if (won()) return;
+    decide(scene_, false);
     if (rules_->pauseOnFail) rt().time().setTimeScale(0.0f);
     if (failPanel) failPanel->setActive(true);
     if (afterPanel) afterPanel();
     report(analyticsGameEvents::GameFailed, rules_->failText);
     showInterstitial();
     if (!rules_->failErrorAfterAd.empty()) rt().log().error(rules_->failErrorAfterAd);
+}
+
+bool MiniGameFrame::won() const {
+    const Outcome* o = outcomeOf(scene_);
+    return o && o->won;
+}
+
+bool MiniGameFrame::lost() const {
+    const Outcome* o = outcomeOf(scene_);
+    return o && !o->won;
 }
 
 void MiniGameFrame::showAd() const {

@@ -113,14 +113,20 @@ class MiniGameFrame {
     void retry(bool* onceFlag = nullptr) const;
     // The win sequence, once per game (the caller keeps its own guard): the win panel shown,
     // `afterPanel` run, the effects loop started, 50 coins, GameCompleted reported, and the
-    // controller's "ShowAd" operation scheduled 0.3 s later.
+    // controller's "ShowAd" operation scheduled 0.3 s later. Skipped in a game already lost.
     void win(platform::Component& controller, platform::SceneObject* winPanel,
              const Particles& particles, const std::function<void()>& afterPanel = {}) const;
     // The fail sequence: time scale 0 where the row says so, the fail panel shown, `afterPanel`
-    // run, GameFailed reported, an interstitial at once.
+    // run, GameFailed reported, an interstitial at once. Skipped in a game already won: a
+    // fail timer still running when the last move wins must not show "try again" over the win.
     void fail(platform::SceneObject* failPanel, const std::function<void()>& afterPanel = {}) const;
     // The interstitial after a win.
     void showAd() const;
+    // The game's scene (the loaded one of this name) has been won or lost. Both end with the
+    // scene, so a retry starts a fresh game. Any component of the game may ask, through its own
+    // frame: a won game stops its play and shows no fail panel.
+    bool won() const;
+    bool lost() const;
     // The endless win-effects loop, timed by tweens of the timer object's local x to 0. It ends
     // with the game's scene: the tweens die with the timer object and nothing plays effects
     // that are gone. Without a first effect it does not start.

@@ -154,6 +154,11 @@ void MiniGameSelection::LoadSelectedGame(int32_t gameNumber) {
 }
 
 void MiniGameSelection::GamePlaySettings() {
+    // A game whose scene did not load (the loader said why) leaves the host as it was.
+    if (pendingGame_ && pendingGame_->isDone && pendingGame_->failed) {
+        host::restore();
+        return;
+    }
     host::enterMiniGameMode();
 }
 

@@ -1,5 +1,6 @@
 #include "game/monetization/MobAdsNetwork.h"
 
+#include "game/monetization/ParentalGate.h"
 #include "platform/core/Runtime.h"
 
 namespace game {
@@ -433,7 +434,10 @@ void MobAdsNetwork::RemoveRewardedEvents() {
 // --- 7. store page ----------------------------------------------------------------------------
 
 void MobAdsNetwork::RateUs() {
-    if (openUrl) openUrl(storeDetailsUrl(config(), PackageName));
+    if (!openUrl) return;
+    ParentalGate::ask([url = storeDetailsUrl(config(), PackageName)] {
+        if (openUrl) openUrl(url);
+    });
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/monetization/MonetizationKinds.h"
 
-#include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AdsCallingDemo.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/CoinSystem.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MoveLeft.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/monetization/RewardedVideoScript.h"
 #include "game/monetization/UnlockingItems.h"
 #include "platform/core/Registry.h"
@@ -115,9 +115,22 @@ void registerCoinsKinds(platform::ComponentRegistry& registry) {
         k.field("tempTime", &MoveLeft::tempTime);
         k.op("RateBtnClicked", &MoveLeft::RateBtnClicked);
     });
+    registry.add<ParentalGate>("ParentalGate", [](platform::KindBuilder<ParentalGate>& k) {
+        k.field("questionText", &ParentalGate::questionText);
+        k.field("answerText", &ParentalGate::answerText);
+        k.field("questionFormat", &ParentalGate::questionFormat);
+        k.field("numberWords", &ParentalGate::numberWords);
+        k.op("KeyPressed", &ParentalGate::KeyPressed);
+        k.op("Cancel", &ParentalGate::Cancel);
+    });
 }
 
 void connectRatePopup(platform::RatePopup& popup) {
+    // The store page opens only once an adult solved the gate; a cancelled gate counts as
+    // "later".
+    popup.setGate([](std::function<void()> onSolved, std::function<void()> onClosed) {
+        ParentalGate::ask(std::move(onSolved), std::move(onClosed));
+    });
     popup.setRatedReporter([] {
         AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                      "Popup Rate Btn Clicked");

@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -98,7 +99,8 @@ void Laboratory::CalculateWeight() {
 }
 
 void Laboratory::showWeight(int32_t grams) {
-    if (weightMachineText) weightMachineText->text = std::to_string(grams) + " g";
+    if (weightMachineText) weightMachineText->text = platform::fillIn(
+            platform::localized(runtime(), "scale.grams", "%1 g"), {std::to_string(grams)});
 }
 
 platform::Routine Laboratory::EnableWeightMachineText() {

@@ -15,6 +15,7 @@
 #include "platform/render/Button.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tween.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -125,7 +126,9 @@ void MainScene::TV_Clicked() {
     }
     log.debug("Selected Game : " + tvImage->object().name());
     auto* offer = runtime().findFirst<RewardedVideoScript>();
-    MiniGameSelection* selection = offer ? offer->gameSelection.get() : nullptr;
+    MiniGameSelection* selection = offer && offer->gameSelection
+                                       ? offer->gameSelection->getComponent<MiniGameSelection>()
+                                       : nullptr;
     const std::string shown = tvImage->sprite ? tvImage->sprite->name : std::string();
     int32_t number = 0;
     if (!selection) {
@@ -237,7 +240,8 @@ void MainScene::stopWeight() {
 }
 
 void MainScene::showWeight(int32_t kg) {
-    if (weightMachineText) weightMachineText->text = std::to_string(kg) + " kg";
+    if (weightMachineText) weightMachineText->text = platform::fillIn(
+            platform::localized(runtime(), "scale.kilograms", "%1 kg"), {std::to_string(kg)});
 }
 
 platform::Routine MainScene::EnableWeightMachineText() {

@@ -15,6 +15,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Text.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -171,7 +172,8 @@ void Nursery::CalculateWeight() {
 }
 
 void Nursery::showWeight(int32_t pounds) {
-    if (weightMachineText) weightMachineText->text = std::to_string(pounds) + " Pound";
+    if (weightMachineText) weightMachineText->text = platform::fillIn(
+            platform::localized(runtime(), "scale.pounds", "%1 Pound"), {std::to_string(pounds)});
 }
 
 platform::Routine Nursery::EnableWeightMachineText() {

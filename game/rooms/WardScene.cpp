@@ -24,6 +24,13 @@ using sandbox::stopSound;
 void WardScene::onStart() {
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart,
                                  " Ward Room");
+    // A monitor that opens with its trace running beeps from the start, as a switched-on one
+    // does.
+    for (const auto& m : heartMachine)
+        if (m && m->activeInHierarchy()) {
+            playSound("HeartMachine");
+            break;
+        }
 }
 
 void WardScene::LightClicked(int32_t ind) {

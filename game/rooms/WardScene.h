@@ -1,7 +1,8 @@
 #pragma once
 // The ward's controller: a lamp per bed, the main light with its wall switch, the heart
 // monitors beside the beds and the television. The monitors share one looping sound, so
-// switching any one off silences them all until one is switched on again.
+// switching any one off silences them all until one is switched on again; the room opens with
+// it playing when any monitor opens running.
 #include <cstdint>
 #include <vector>
 

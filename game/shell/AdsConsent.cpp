@@ -1,8 +1,9 @@
 #include "game/shell/AdsConsent.h"
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
-#include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -15,7 +16,7 @@ using namespace platform;
 bool AdsConsent::isFirstTime = true;
 
 bool policyAccepted() {
-    return runtime().settings().getInt(kPolicyKey) == kPolicyAccepted;
+    return platform::settings(runtime()).getInt(kPolicyKey) == kPolicyAccepted;
 }
 
 void AdsConsent::onCreate() {
@@ -40,15 +41,15 @@ void AdsConsent::onStart() {
 }
 
 void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
     isFirstTime = false;
-    runtime().settings().setInt(kConsentKey, 1);
+    platform::settings(runtime()).setInt(kConsentKey, 1);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
     object().setActive(false);
 }
 
 void AdsConsent::VisitPolicy() {
-    device().openUrl(privacyPolicyUrl(links()));
+    ParentalGate::ask([url = privacyPolicyUrl(links())] { device().openUrl(url); });
 }
 
 void AdsConsent::ShowBanner() {

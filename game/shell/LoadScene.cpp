@@ -30,19 +30,33 @@ std::string sceneNameForIndex(int32_t index) {
     }
 }
 
+namespace {
+
+// A scene that does not load (its file lost or damaged: the loader logged why) leaves the
+// player on the main menu rather than on a dead screen.
+void loadOrMenu(Runtime& rt, const std::string& name) {
+    if (rt.loadScene(name, LoadMode::Single) || name == kMainMenuSceneName) return;
+    rt.log().debug("Scene '" + name + "' did not load: back to the main menu");
+    rt.loadScene(kMainMenuSceneName, LoadMode::Single);
+}
+
+}  // namespace
+
 void LoadScene::LoadNewScene(std::string name) {
     if (name.empty()) return;
-    runtime().loadScene(name, LoadMode::Single);
+    loadOrMenu(runtime(), name);
 }
 
 void LoadScene::LoadingScreenActivate(int32_t ind) {
     LoadingScreen::_sceneIndex = ind;
-    runtime().loadScene(kLoadingSceneName, LoadMode::Single);
+    // Without its loading scene the destination still opens, only without the bar.
+    if (!runtime().loadScene(kLoadingSceneName, LoadMode::Single))
+        loadOrMenu(runtime(), sceneNameForIndex(ind));
     playSound("Click");
 }
 
 void LoadScene::LoadRequireScene() {
-    if (Runtime* rt = Runtime::current()) rt->loadScene(_sceneName, LoadMode::Single);
+    if (Runtime* rt = Runtime::current()) loadOrMenu(*rt, _sceneName);
     playSound("Click");
 }
 

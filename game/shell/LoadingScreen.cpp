@@ -6,6 +6,7 @@
 #include "game/shell/LoadScene.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/text/Strings.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void LoadingScreen::setFill(float v) {
 void LoadingScreen::onEnable() {
     if (loadingText) {
         const bool online = device().reachability() != NetworkReachability::NotReachable;
-        loadingText->text = online ? "Loading Ad" : "Loading...  ";
+        loadingText->text = online ? localized(runtime(), "loading.ad", "Loading Ad")
+                                    : localized(runtime(), "loading.offline", "Loading...  ");
     }
     FillLoadingBar();
     if (AudioManager::instance) AudioManager::instance->KillAllSounds();

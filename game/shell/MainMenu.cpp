@@ -1,9 +1,10 @@
 #include "game/shell/MainMenu.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -24,6 +25,11 @@ constexpr float kFoldStepSeconds = 0.3f;
 SceneObject* dialogBox(const ObjectRef& panel) {
     return panel ? panel->child(0) : nullptr;
 }
+
+// Every link of the menu leaves only past the parental gate.
+void openPastGate(std::string url) {
+    ParentalGate::ask([url = std::move(url)] { device().openUrl(url); });
+}
 }  // namespace
 
 ToggleFaces MainMenu::faces() const {
@@ -36,7 +42,7 @@ void MainMenu::onStart() {
     Input::of(runtime()).setMultiTouchEnabled(false);
     device().setSleepTimeout(SleepTimeout::Never);
     drawToggleFaces(faces());
-    runtime().settings().setInt("ConsentSet", 1);
+    platform::settings(runtime()).setInt("ConsentSet", 1);
     if (MobAdsNetwork::instance && !MobAdsNetwork::instance->initialized)
         MobAdsNetwork::instance->InitializeAds();
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart,
@@ -45,6 +51,7 @@ void MainMenu::onStart() {
 
 void MainMenu::onFrame() {
     if (!Input::of(runtime()).backPressed() || isMiniGameActive) return;
+    if (ParentalGate::isOpen()) return;  // the back key cancels the gate
     if (policyPanel && policyPanel->activeInHierarchy()) return;
     if (isPanelActive)
         NoExit();
@@ -130,17 +137,17 @@ void MainMenu::RateUs() {
     playSound("Click");
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                  "Main Menu Rate Btn Clicked");
-    device().openUrl(appStoreUrl(links()));
+    openPastGate(appStoreUrl(links()));
 }
 
 void MainMenu::MoreGamesLink() {
     playSound("Click");
-    device().openUrl(developerPageUrl(links()));
+    openPastGate(developerPageUrl(links()));
 }
 
 void MainMenu::VisitWebSite() {
     playSound("Click");
-    device().openUrl(webSiteUrl(links()));
+    openPastGate(webSiteUrl(links()));
 }
 
 // --- CharacterIcon ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "game/shell/PrivacyPolicy.h"
 
+#include "game/monetization/ParentalGate.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/MainMenu.h"
@@ -11,16 +12,21 @@ namespace game {
 using namespace platform;
 
 void PrivacyPolicy::OnEnablePolicy() {
-    object().setActive(true);
-    MainMenu::isPanelActive = true;
     playSound("Click");
+    // The privacy choices are for the grown-ups.
+    CompRef<PrivacyPolicy> self(this);
+    ParentalGate::ask([self] {
+        if (!self) return;
+        self->object().setActive(true);
+        MainMenu::isPanelActive = true;
+    });
 }
 
 void PrivacyPolicy::OnDisablePolicy() {
     object().setActive(false);
     MainMenu::isPanelActive = false;
     playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
 }
 
 }  // namespace game

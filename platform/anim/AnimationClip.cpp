@@ -45,8 +45,8 @@ void checkKeys(const Json& obj, std::initializer_list<std::string_view> known, c
 }
 
 float number(const Json& v, const char* what) {
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
-        throw DataError(std::string(what) + ": expected a number, got " + describeJson(v));
+    if (!v.is_number() || !std::isfinite(v.get<float>()))
+        throw DataError(std::string(what) + ": expected a finite number, got " + describeJson(v));
     return v.get<float>();
 }
 

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <iostream>
 #include <span>
-#include <thread>
 #include <algorithm>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/ads/local/LocalAdsSdk.h"
@@ -31,6 +32,8 @@
 #include "platform/render/UiEvents.h"
 #include "platform/render/sdl/SdlRenderBackend.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/Strings.h"
+#include "platform/text/sdl/SdlLocaleSource.h"
 #include "platform/tween/Tweens.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +88,7 @@ struct AppInstance::Impl {
         if (opt.freshData) clearDataFolder(dataDir);
         if (auto store =
                 openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
-            rt.setSettings(std::move(store));
+            platform::installSettings(rt, std::move(store));
         else
             rt.log().error("Settings are kept in memory only: no store could be opened in " +
                            dataDir);
@@ -139,6 +142,7 @@ struct AppInstance::Impl {
         ro.headless = opt.headless;
         ro.title = setup.title;
         ro.rasterCacheDir = (fs::path(dataDir) / "raster-cache").string();
+        if (!opt.sizes.empty()) std::tie(ro.width, ro.height) = opt.sizes.front();
         auto backend = SdlRenderBackend::create(ro);
         sdl = backend.get();
         if (!backend) rt.log().error("No display: nothing will be drawn");
@@ -147,8 +151,11 @@ struct AppInstance::Impl {
         // picture is asked for (the overlay hooks still run every frame).
         if (opt.headless && !opt.draw) renderer->setDrawEveryFrame(false);
         screen().setWindow({float(ro.width), float(ro.height)});
+        screen().setSafeArea(
+            {opt.safeArea[0], opt.safeArea[1], opt.safeArea[2], opt.safeArea[3]});
         if (!opt.headless && device) attachSdlDeviceServices(*device);
 
+        if (!addStrings()) return false;
         registerEngineKinds(rt.registry());
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
@@ -162,8 +169,13 @@ struct AppInstance::Impl {
                 first = parsed.commands.front().args[0];
         }
         if (!rt.loadScene(first)) {
-            std::cerr << "cannot start: scene '" << first << "' did not load\n";
-            return false;
+            // The loader logged why; a game that can still show its menu does.
+            const std::string& fallback = setup.fallbackScene;
+            if (fallback.empty() || fallback == first || !rt.loadScene(fallback)) {
+                std::cerr << "cannot start: scene '" << first << "' did not load\n";
+                return false;
+            }
+            rt.log().debug("Scene '" + first + "' did not load: started in '" + fallback + "'");
         }
         // The services' own drawing lives on an object that survives every scene load.
         SceneObject& services = rt.createObject("DeviceServices");
@@ -174,10 +186,37 @@ struct AppInstance::Impl {
         return true;
     }
 
+    // The texts' language: --lang, else the device's first one we have texts in, else English.
+    // Headless runs skip the device so they show the same texts on every machine.
+    bool addStrings() {
+        const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
+        const std::vector<std::string> have = availableLanguages(dir);
+        std::string lang;
+        if (opt.lang == "device" || (opt.lang.empty() && !opt.headless)) {
+            const SdlLocaleSource sdlLocales;
+            const LocaleSource* source = localeSourceOverride();
+            lang = pickLanguage((source ? *source : sdlLocales).preferredLanguages(), have);
+        } else if (opt.lang.empty()) {
+            lang = Strings::kFallback;
+        } else if (lang = pickLanguage({opt.lang}, have, ""); lang.empty()) {
+            std::string list;
+            for (const auto& l : have) list += (list.empty() ? "" : ", ") + l;
+            std::cerr << "cannot start: no texts in language '" << opt.lang << "' (there are: "
+                      << list << ")\n";
+            return false;
+        }
+        rt.log().debug("Language " + lang);
+        rt.addSubsystem(Strings::load(dir, lang, rt.log()));
+        return true;
+    }
+
     // A press that lands on a service's panel (a house advert, the rate popup) is theirs.
     bool servicesTakePress(glm::vec2 px) {
         const glm::vec2 ref = screen().toReference(px);
-        if (ads && ads->tap(ref)) return true;
+        if (ads) {
+            const HouseAdView v = ads->houseAdView();
+            if (ads->tap(v.fullScreen ? ref : bannerReference(v.bannerRect, px))) return true;
+        }
         if (auto* rate = rt.subsystem<RatePopup>(); rate && rate->view().visible) {
             rate->tap(ref);
             return true;
@@ -214,6 +253,7 @@ struct AppInstance::Impl {
         h.screenshot = [this](const std::string& path) {
             return renderer && renderer->screenshot(path);
         };
+        h.resize = [this](int w, int hgt) { return resize(w, hgt); };
         h.setOffline = [this](bool off) {
             device->setForcedReachability(off ? NetworkReachability::NotReachable
                                               : NetworkReachability::ViaLocalAreaNetwork);
@@ -297,21 +337,38 @@ struct AppInstance::Impl {
         return monkey.run();
     }
 
+    // The window (or the headless target) takes a new size, as a resize by the player would.
+    bool resize(int w, int h) {
+        if (sdl) return sdl->resize(w, h);
+        screen().setWindow({float(w), float(h)});
+        return true;
+    }
+
     int runDemo() {
         std::error_code ec;
         fs::create_directories(opt.demoDir, ec);
         std::vector<std::string> scenes = setup.demoScenes;
         if (scenes.empty()) scenes.push_back(rt.activeSceneName());
-        int index = 0;
-        for (const auto& name : scenes) {
-            if (name != rt.activeSceneName() && !rt.loadScene(name)) continue;
-            frame(kHeadlessStep);
-            if (setup.demoArrived) setup.demoArrived(rt, name);
-            for (int i = 1; i < 90; ++i) frame(kHeadlessStep);
-            char file[256];
-            std::snprintf(file, sizeof file, "%02d-%s.png", ++index, name.c_str());
-            const std::string path = (fs::path(opt.demoDir) / file).string();
-            if (renderer && renderer->screenshot(path)) std::cout << "wrote " << path << "\n";
+        // One size: the files as ever; several: each file says its size.
+        const auto sizes = opt.sizes.empty() ? std::vector<std::pair<int, int>>{{1500, 1000}}
+                                             : opt.sizes;
+        for (const auto& [w, h] : sizes) {
+            if (!resize(w, h)) continue;
+            int index = 0;
+            for (const auto& name : scenes) {
+                if (name != rt.activeSceneName() && !rt.loadScene(name)) continue;
+                frame(kHeadlessStep);
+                if (setup.demoArrived) setup.demoArrived(rt, name);
+                for (int i = 1; i < 90; ++i) frame(kHeadlessStep);
+                char file[300];
+                if (sizes.size() > 1)
+                    std::snprintf(file, sizeof file, "%02d-%s-%dx%d.png", ++index, name.c_str(), w,
+                                  h);
+                else
+                    std::snprintf(file, sizeof file, "%02d-%s.png", ++index, name.c_str());
+                const std::string path = (fs::path(opt.demoDir) / file).string();
+                if (renderer && renderer->screenshot(path)) std::cout << "wrote " << path << "\n";
+            }
         }
         return 0;
     }

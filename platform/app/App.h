@@ -17,6 +17,7 @@ class Runtime;
 struct GameSetup {
     std::string title = "Little Hospital";
     std::string firstScene;                                 // the build's first scene
+    std::string fallbackScene;  // opened instead when the first scene does not load
     std::function<void(ComponentRegistry&)> registerKinds;  // the game's component kinds
     std::vector<std::string> demoScenes;                    // visited by --demo
     // Called by --demo right after it loads a scene directly, so the scene shows what a player

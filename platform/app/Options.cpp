@@ -11,6 +11,8 @@ std::string usage(const std::string& program) {
            "  --headless          no window: offscreen video, fixed 1/60 s frames, silent audio\n"
            "  --seed N            seed of the random source (default 1)\n"
            "  --offline           report no network\n"
+           "  --lang CODE         show the texts in language CODE (en, de, pt-BR, ...; 'device'\n"
+           "                      asks the device, which headless runs otherwise skip for en)\n"
            "  --data-dir DIR      keep settings and queues in DIR\n"
            "  --fresh-data        empty the data folder first\n"
            "  --script FILE       play the commands of FILE (see tests/scripts)\n"
@@ -25,8 +27,36 @@ std::string usage(const std::string& program) {
            "  --draw              headless: draw every frame, as a window would\n"
            "  --report-first-frame  print 'first frame drawn NS' (steady clock, ns) once drawn;\n"
            "                      in a window also the frames run and presented on closing\n"
+           "  --size WxH[,WxH...] window size in pixels (default 1500x1000); with --demo, every\n"
+           "                      scene is written at each size\n"
+           "  --safe-area L,T,R,B insets of the screen's unsafe strips (notches), window pixels\n"
            "  --help              this text\n";
 }
+
+namespace {
+
+std::vector<std::string> splitList(const std::string& v) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = v.find(',', start);
+        out.push_back(v.substr(start, comma == std::string::npos ? std::string::npos
+                                                                 : comma - start));
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
+bool whole(const std::string& v, int lo, int hi, int& out) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || p != v.data() + v.size() || n < lo || n > hi)
+        return false;
+    out = n;
+    return true;
+}
+
+}  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions r;
@@ -54,6 +84,45 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             out = static_cast<std::remove_reference_t<decltype(out)>>(n);
             return true;
         };
+        // "WxH" or "WxH,WxH,...": sides from 16 to 16384 pixels.
+        auto sizes = [&](std::vector<std::pair<int, int>>& out) {
+            std::string v;
+            if (!value(v)) return false;
+            out.clear();
+            for (const std::string& item : splitList(v)) {
+                const auto x = item.find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !whole(item.substr(0, x), 16, 16384, w) ||
+                    !whole(item.substr(x + 1), 16, 16384, h)) {
+                    r.error = "option " + a +
+                              " needs WIDTHxHEIGHT (16 to 16384 pixels a side, several "
+                              "separated by commas), got '" + v + "'";
+                    return false;
+                }
+                out.emplace_back(w, h);
+            }
+            return true;
+        };
+        auto insets = [&](std::array<float, 4>& out) {
+            std::string v;
+            if (!value(v)) return false;
+            const auto parts = splitList(v);
+            std::array<float, 4> got{};
+            bool good = parts.size() == 4;
+            for (std::size_t k = 0; good && k < 4; ++k) {
+                int n = 0;
+                good = whole(parts[k], 0, 4096, n);
+                got[k] = float(n);
+            }
+            if (!good) {
+                r.error = "option " + a +
+                          " needs LEFT,TOP,RIGHT,BOTTOM (whole pixels from 0 to 4096), got '" +
+                          v + "'";
+                return false;
+            }
+            out = got;
+            return true;
+        };
         bool ok = true;
         if (a == "--scene")
             ok = value(o.scene);
@@ -63,7 +132,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = number(o.seed, 0, (1LL << 62));
         else if (a == "--offline")
             o.offline = true;
-        else if (a == "--data-dir")
+        else if (a == "--lang") {
+            ok = value(o.lang);
+            // The tag names a file of the string tables: letters, digits and dashes only.
+            if (ok && (o.lang.size() > 16 ||
+                       o.lang.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789-") != std::string::npos)) {
+                r.error = "option --lang needs a language tag such as en or pt-BR, got '" +
+                          o.lang + "'";
+                ok = false;
+            }
+        } else if (a == "--data-dir")
             ok = value(o.dataDir);
         else if (a == "--fresh-data")
             o.freshData = true;
@@ -87,6 +166,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.draw = true;
         else if (a == "--report-first-frame")
             o.reportFirstFrame = true;
+        else if (a == "--size")
+            ok = sizes(o.sizes);
+        else if (a == "--safe-area")
+            ok = insets(o.safeArea);
         else if (a == "--help" || a == "-h")
             o.help = true;
         else {
@@ -96,6 +179,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (!ok) return r;
     }
     if (!o.demoDir.empty() || o.monkeyEvents >= 0) o.headless = true;
+    if (o.sizes.size() > 1 && o.demoDir.empty())
+        r.error = "option --size takes several sizes only with --demo";
     return r;
 }
 

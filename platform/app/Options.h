@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the game executable.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ struct AppOptions {
     bool headless = false;  // offscreen video, fixed frame step, silent audio
     uint64_t seed = 1;
     bool offline = false;     // network reachability forced to none
+    std::string lang;         // language tag of the texts ("" = the device's; headless: "en")
     std::string dataDir;      // settings and queues ("" = the user's data folder)
     bool freshData = false;   // start from an empty data folder (tests)
     std::string script;       // scripted play
@@ -25,6 +27,9 @@ struct AppOptions {
     bool draw = false;              // headless: draw every frame as a window would (timing)
     bool reportFirstFrame = false;  // print the clock reading once the first frame is drawn
     bool help = false;
+    // Window sizes in pixels; several only with --demo (every scene at each). Empty: 1500x1000.
+    std::vector<std::pair<int, int>> sizes;
+    std::array<float, 4> safeArea{0, 0, 0, 0};  // insets in window pixels: left, top, right, bottom
 };
 
 struct ParsedOptions {

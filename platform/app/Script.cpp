@@ -72,6 +72,7 @@ const std::map<std::string, Shape>& commandShapes() {
         {"offline", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::PngFile}, {}}},
         {"dump", {{Arg::JsonFile}, {}}},
+        {"resize", {{Arg::Integer, Arg::Integer}, {}}},
     };
     return shapes;
 }
@@ -90,6 +91,7 @@ const std::map<std::string, Shape>& expectShapes() {
         {"setting", {{Arg::Word, Arg::Integer}, {}}},
         {"sound", {{Arg::Word, Arg::PlayState}, {}}},
         {"scene", {{Arg::Word, Arg::LoadState}, {}}},
+        {"on-screen", {{Arg::Path}, {}}},
     };
     return shapes;
 }

@@ -45,6 +45,19 @@ glm::vec2 ScriptRunner::screenPoint(const SceneObject& obj) const {
     return best ? best->worldToScreen(p) : glm::vec2(0.0f);
 }
 
+glm::vec4 ScriptRunner::drawnRect(const SceneObject& obj) const {
+    if (Canvas* canvas = Canvas::rootOf(obj); canvas && obj.hasRect())
+        return quadBounds(mapRect(objectToPx(obj, canvas->view()), glm::vec2(0), obj.rectSize()));
+    const glm::vec2 c = screenPoint(obj);
+    glm::vec2 half(0.0f);
+    if (const auto* sr = obj.getComponent<SpriteRenderer>(); sr && !Canvas::rootOf(obj)) {
+        // World units to pixels at the scale the designed area is drawn.
+        const float k = screen().design.w / 10.0f;
+        half = glm::abs(sr->drawnSize() * glm::vec2(obj.lossyScale())) * k * 0.5f;
+    }
+    return glm::vec4(c - half, half * 2.0f);
+}
+
 void ScriptRunner::runFrames(int n) {
     for (int i = 0; i < n; ++i) host_.frame();
 }
@@ -159,7 +172,7 @@ void runLoad(Step& s) {
 }
 
 void runSetSetting(Step& s) {
-    s.runner.runtime().settings().setInt(s.args[0], std::stoi(s.args[1]));
+    platform::settings(s.runner.runtime()).setInt(s.args[0], std::stoi(s.args[1]));
 }
 
 void runClock(Step& s) {
@@ -184,6 +197,13 @@ void runScreenshot(Step& s) {
     const std::filesystem::path out = outputFile(s);
     if (!s.runner.host().screenshot || !s.runner.host().screenshot(out.string()))
         s.abort("screenshot " + out.string() + " failed");
+}
+
+void runResize(Step& s) {
+    const int w = std::stoi(s.args[0]), h = std::stoi(s.args[1]);
+    if (!s.runner.host().resize || !s.runner.host().resize(w, h))
+        return s.abort("cannot resize the window to " + s.args[0] + "x" + s.args[1]);
+    s.runner.host().frame();
 }
 
 void runDump(Step& s) {
@@ -217,11 +237,31 @@ const std::map<std::string, Handler>& commandHandlers() {
         {"screenshot", runScreenshot},
         {"dump", runDump},
         {"expect", runExpect},
+        {"resize", runResize},
     };
     return table;
 }
 
 // ---- expectations: args[0] is the kind ------------------------------------------------------
+
+std::string rectText(const glm::vec4& r) {
+    char b[160];
+    std::snprintf(b, sizeof b, "(%.1f, %.1f, %.1f x %.1f)", r.x, r.y, r.z, r.w);
+    return b;
+}
+
+void expectOnScreen(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    const glm::vec4 r = s.runner.drawnRect(*o);
+    const glm::vec4 safe = screen().safe();
+    const float eps = 0.5f;  // half a pixel of rounding
+    if (r.x < safe.x - eps || r.y < safe.y - eps || r.x + r.z > safe.x + safe.z + eps ||
+        r.y + r.w > safe.y + safe.w + eps)
+        s.fail(s.args[1] + " is drawn at " + rectText(r) + ", not wholly inside the window " +
+               rectText({0, 0, screen().window.x, screen().window.y}) + " out of its unsafe strips " +
+               rectText(safe));
+}
 
 void expectLog(Step& s) {
     const bool want = s.args[0] == "log";
@@ -238,7 +278,7 @@ void expectEvent(Step& s) {
 }
 
 void expectSetting(Step& s) {
-    const int32_t v = s.runner.runtime().settings().getInt(s.args[1]);
+    const int32_t v = platform::settings(s.runner.runtime()).getInt(s.args[1]);
     if (v != std::stoi(s.args[2])) s.fail("setting " + s.args[1] + " is " + std::to_string(v));
 }
 
@@ -308,6 +348,7 @@ const std::map<std::string, Handler>& expectHandlers() {
         {"setting", expectSetting},   {"sound", expectSound},   {"scene", expectScene},
         {"active", expectActive},     {"text", expectText},     {"sprite", expectSprite},
         {"position", expectPosition}, {"parent", expectParent}, {"sibling", expectSibling},
+        {"on-screen", expectOnScreen},
     };
     return table;
 }

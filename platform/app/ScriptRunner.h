@@ -23,6 +23,8 @@ struct ScriptHost {
     std::function<void()> frame;  // one frame of 1/60 s
     std::function<bool(const std::string& path)> screenshot;
     std::function<void(bool offline)> setOffline;
+    // A new window size in pixels (as a resize or a turn to fullscreen gives); false if refused.
+    std::function<bool(int width, int height)> resize;
     // Sounds playing now: name -> true.
     std::function<bool(const std::string& name)> soundPlaying;
     // Analytics events sent: each a name and parameters.
@@ -69,6 +71,9 @@ class ScriptRunner {
     // The window pixel at the centre of an object as drawn (UI through its canvas, world
     // objects through the camera that shows them).
     glm::vec2 screenPoint(const SceneObject& obj) const;
+    // The window rectangle (x, y, w, h) an object is drawn in: a UI element's rectangle, a
+    // world sprite's drawn size, else just its point.
+    glm::vec4 drawnRect(const SceneObject& obj) const;
 
     Runtime& runtime() const { return rt_; }
     const ScriptHost& host() const { return host_; }

@@ -27,7 +27,24 @@ void sprite(Runtime& rt, const char* ref, const ReferenceRect& r, Color c = {}) 
     Overlay::drawTexture(rt.assets().sprite(ref), toWindow(r), c, kDepth);
 }
 
+// Window pixels per reference unit.
+float referenceScale() {
+    return screen().design.w / kReferenceHeight;
+}
+
 }  // namespace
+
+glm::vec4 bannerToWindow(const ReferenceRect& b) {
+    const Screen& s = screen();
+    const float k = referenceScale();
+    return {s.view.x, s.safe().y + b.y * k, s.view.z, b.h * k};
+}
+
+glm::vec2 bannerReference(const ReferenceRect& b, glm::vec2 px) {
+    const float k = referenceScale();
+    const glm::vec4 w = bannerToWindow(b);
+    return {b.x + (px.x - w.x) / std::max(w.z, 1.0f) * b.w, b.y + (px.y - w.y) / k};
+}
 
 // The collider debug view: outlines as short dashes (the overlay draws rectangles only) and
 // the name of the object under the pointer logged when it changes.
@@ -58,14 +75,17 @@ void ServicesOverlay::onOverlay() {
     if (ads) {
         const HouseAdView v = ads->houseAdView();
         if (v.banner) {
-            Overlay::drawRect(toWindow(v.bannerRect), Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
-            sprite(rt, "ui/coin_stack", {v.bannerRect.x + 20, v.bannerRect.y + 8, 74, 74});
-            sprite(rt, "ui/btn_play",
-                   {v.bannerRect.x + v.bannerRect.w - 100, v.bannerRect.y + 8, 74, 74});
+            const glm::vec4 w = bannerToWindow(v.bannerRect);
+            const float k = referenceScale();
+            Overlay::drawRect(w, Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
+            Overlay::drawTexture(rt.assets().sprite("ui/coin_stack"),
+                                 {w.x + 20 * k, w.y + 8 * k, 74 * k, 74 * k}, Color{}, kDepth);
+            Overlay::drawTexture(rt.assets().sprite("ui/btn_play"),
+                                 {w.x + w.z - 100 * k, w.y + 8 * k, 74 * k, 74 * k}, Color{},
+                                 kDepth);
         }
         if (v.fullScreen) {
-            Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
-                              Color{0.23f, 0.25f, 0.35f, 0.95f}, kDepth);
+            Overlay::drawRect(screen().view, Color{0.23f, 0.25f, 0.35f, 0.95f}, kDepth);
             sprite(rt, "ui/panel_card", {300, 150, 900, 700});
             sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/video_button" : "ui/game_burger",
                    {550, 280, 400, 400});
@@ -82,8 +102,7 @@ void ServicesOverlay::onOverlay() {
     if (rate) {
         const RatePopupView v = rate->view();
         if (!v.visible) return;
-        Overlay::drawRect(toWindow({0, 0, kReferenceWidth, kReferenceHeight}),
-                          Color{0.23f, 0.25f, 0.35f, 0.45f}, kDepth);
+        Overlay::drawRect(screen().view, Color{0.23f, 0.25f, 0.35f, 0.45f}, kDepth);
         sprite(rt, "ui/panel_card", v.panel);
         sprite(rt, "ui/rate_bird_1", {v.panel.x + v.panel.w / 2 - 70, v.panel.y + 20, 140, 140});
         for (int i = 0; i < 5; ++i)

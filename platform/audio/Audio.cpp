@@ -28,6 +28,7 @@ Audio& Audio::of(Runtime& rt) {
 double Audio::clipLength(const AudioClip& clip) {
     for (const auto& [c, len] : lengths_)
         if (c == &clip) return len;
+    if (clip.missing) return 0.0;  // said once when the scene named it; it stays silent
     auto len = backend_->clipLength(clip);
     if (!len) log().error("Cannot read the length of sound '" + clip.ref + "' (" + clip.file + ")");
     lengths_.emplace_back(&clip, len.value_or(0.0));

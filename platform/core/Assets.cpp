@@ -49,6 +49,9 @@ void Assets::setRoot(std::string root) {
     sprites_.clear();
     clips_.clear();
     fonts_.clear();
+    missingSprites_.clear();
+    missingClips_.clear();
+    missingFolders_.clear();
 }
 
 std::string Assets::defaultRoot() {
@@ -76,6 +79,46 @@ const Sprite* Assets::sprite(std::string_view ref) {
         return sprites_.emplace(s->ref, std::move(s)).first->second.get();
     }
     return nullptr;
+}
+
+std::string Assets::missingReport(const char* folder, const char* kind, std::string_view ref,
+                                  const char* fallback) {
+    const fs::path dir = fs::path(root_) / folder;
+    auto it = missingFolders_.find(folder);
+    if (it == missingFolders_.end()) {
+        std::error_code ec;
+        it = missingFolders_.emplace(folder, !fs::is_directory(dir, ec)).first;
+        // A folder gone as a whole is one line, not one for each of its files.
+        if (it->second)
+            return "Folder " + dir.string() + " is missing: every " + kind + " " + fallback;
+    }
+    if (it->second) return {};
+    return "No " + std::string(kind) + " '" + std::string(ref) + "' under " + dir.string() + ": " +
+           fallback;
+}
+
+const Sprite* Assets::missingSprite(std::string_view ref, std::string& report) {
+    report.clear();
+    if (!safeRef(ref)) return nullptr;
+    if (auto it = missingSprites_.find(ref); it != missingSprites_.end()) return it->second.get();
+    report = missingReport("sprites", "sprite", ref, "draws as a placeholder");
+    auto s = std::make_unique<Sprite>();
+    s->ref = std::string(ref);
+    s->name = stem(ref);
+    s->missing = true;
+    return missingSprites_.emplace(s->ref, std::move(s)).first->second.get();
+}
+
+const AudioClip* Assets::missingClip(std::string_view ref, std::string& report) {
+    report.clear();
+    if (!safeRef(ref)) return nullptr;
+    if (auto it = missingClips_.find(ref); it != missingClips_.end()) return it->second.get();
+    report = missingReport("sounds", "sound", ref, "stays silent");
+    auto c = std::make_unique<AudioClip>();
+    c->ref = std::string(ref);
+    c->name = stem(ref);
+    c->missing = true;
+    return missingClips_.emplace(c->ref, std::move(c)).first->second.get();
 }
 
 const Sprite* Assets::virtualSprite(std::string_view ref, glm::vec2 size) {

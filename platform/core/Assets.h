@@ -18,12 +18,14 @@ struct Sprite {
     std::string file;                // full path
     glm::vec2 size{100.0f, 100.0f};  // natural size in canvas units (viewBox or pixels)
     bool isSvg = false;
+    bool missing = false;  // no file: drawn as the placeholder
 };
 
 struct AudioClip {
     std::string ref;   // "Click", "cheers/cheer_1"
     std::string name;  // file name without extension
     std::string file;
+    bool missing = false;  // no file: plays as silence
 };
 
 struct Font {
@@ -44,6 +46,13 @@ class Assets {
     const AudioClip* clip(std::string_view ref);
     const Font* font(std::string_view ref);
 
+    // Stand-ins for a sprite or sound whose file is gone (lost in an update, deleted): the game
+    // plays on with a placeholder or silence. `report` gets the one error line to log when this
+    // is the first stand-in for the reference (or for its whole folder), else stays empty.
+    // nullptr for a reference that is no plain name inside the folder.
+    const Sprite* missingSprite(std::string_view ref, std::string& report);
+    const AudioClip* missingClip(std::string_view ref, std::string& report);
+
     // A sprite made in code (tests, generated textures) that has no file.
     const Sprite* virtualSprite(std::string_view ref, glm::vec2 size);
 
@@ -51,10 +60,16 @@ class Assets {
     static std::string defaultRoot();
 
   private:
+    std::string missingReport(const char* folder, const char* kind, std::string_view ref,
+                              const char* fallback);
+
     std::string root_;
+    std::map<std::string, bool, std::less<>> missingFolders_;  // folder -> whole folder gone
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> missingSprites_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> missingClips_;
 };
 
 // Reads the natural size of an SVG (width/height, else viewBox) or PNG file; nullopt when the

@@ -1,14 +1,51 @@
 #include "platform/core/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
 
+namespace {
+
+// Writes at most `budget` characters of v. Each level spends at least one, so neither the
+// depth nor the size of the value matters: dumping the whole value first overflowed the stack
+// on a deeply nested one.
+void describeInto(const Json& v, std::string& out, std::size_t budget) {
+    if (out.size() >= budget) return;
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        out += Json(s.substr(0, budget - out.size() + 1)).dump();
+        return;
+    }
+    if (!v.is_structured()) {
+        out += v.dump();
+        return;
+    }
+    const bool isObject = v.is_object();
+    out += isObject ? '{' : '[';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() < budget; ++it) {
+        if (!first) out += ", ";
+        first = false;
+        if (isObject) out += Json(it.key().substr(0, budget)).dump() + ": ";
+        describeInto(*it, out, budget);
+    }
+    if (out.size() < budget) out += isObject ? '}' : ']';
+}
+
+}  // namespace
+
 std::string describeJson(const Json& v) {
-    std::string s = v.dump();
-    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    constexpr std::size_t kShown = 60;
+    std::string s;
+    describeInto(v, s, kShown + 1);
+    if (s.size() > kShown) s = s.substr(0, kShown - 3) + "...";
     return s;
+}
+
+void throwNotFinite(const Json& v) {
+    throw DataError("number out of range: " + describeJson(v) + " (numbers must be finite)");
 }
 
 void FieldList::append(const FieldList& other) {
@@ -49,40 +86,6 @@ void FieldList::copyAll(const void* src, void* dst, const CopyContext& ctx) cons
     for (const auto& f : fields_) f->copy(src, dst, ctx);
 }
 
-// ---- colour ----------------------------------------------------------------------------------
-
-void FieldCodec<Color>::read(const Json& v, Color& out, ReadContext&) {
-    if (v.is_string()) {
-        const std::string s = v.get<std::string>();
-        auto hex = [&](std::size_t at) -> int {
-            unsigned x = 0;
-            if (std::sscanf(s.c_str() + at, "%2x", &x) != 1) return -1;
-            return int(x);
-        };
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-            out.r = float(hex(1)) / 255.0f;
-            out.g = float(hex(3)) / 255.0f;
-            out.b = float(hex(5)) / 255.0f;
-            out.a = s.size() == 9 ? float(hex(7)) / 255.0f : 1.0f;
-            return;
-        }
-    } else if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
-               std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
-        out.r = v[0].get<float>();
-        out.g = v[1].get<float>();
-        out.b = v[2].get<float>();
-        out.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
-        return;
-    }
-    throw DataError("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " +
-                    describeJson(v));
-}
-
-Json FieldCodec<Color>::write(const Color& c) {
-    return Json::array({c.r, c.g, c.b, c.a});
-}
-
 // ---- assets ----------------------------------------------------------------------------------
 
 void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadContext& ctx) {
@@ -91,10 +94,12 @@ void FieldCodec<const Sprite*>::read(const Json& v, const Sprite*& out, ReadCont
         return;
     }
     if (!v.is_string()) throw DataError("expected a sprite name or null, got " + describeJson(v));
-    out = ctx.assets().sprite(v.get<std::string>());
-    if (!out)
-        throw DataError("no sprite '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sprites");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().sprite(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingSprite(ref, line)))
+        throw DataError("no sprite '" + ref + "' under " + ctx.assets().root() + "/sprites");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, ReadContext& ctx) {
@@ -103,10 +108,12 @@ void FieldCodec<const AudioClip*>::read(const Json& v, const AudioClip*& out, Re
         return;
     }
     if (!v.is_string()) throw DataError("expected a sound name or null, got " + describeJson(v));
-    out = ctx.assets().clip(v.get<std::string>());
-    if (!out)
-        throw DataError("no sound '" + v.get<std::string>() + "' under " + ctx.assets().root() +
-                        "/sounds");
+    const auto& ref = v.get_ref<const std::string&>();
+    if ((out = ctx.assets().clip(ref))) return;
+    std::string line;
+    if (!(out = ctx.assets().missingClip(ref, line)))
+        throw DataError("no sound '" + ref + "' under " + ctx.assets().root() + "/sounds");
+    ctx.missingAsset(line);
 }
 
 void FieldCodec<const Font*>::read(const Json& v, const Font*& out, ReadContext& ctx) {

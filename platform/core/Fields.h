@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,12 +26,6 @@ namespace platform {
 
 using Json = nlohmann::json;
 
-// A colour, components 0..1. Scene data gives "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
 // Thrown while reading scene data; the loader turns it into one error line naming the file, the
 // object path and the field, and discards the half-read scene.
 struct DataError : std::runtime_error {
@@ -46,6 +41,9 @@ class ReadContext {
     // `assign` with the object (never null: an unknown path is a DataError).
     virtual void resolveObject(const std::string& path,
                                std::function<void(SceneObject&)> assign) = 0;
+    // A sprite or sound file is missing: the value becomes a placeholder (or silence) and
+    // `line` is the one error line about it (empty when it was said before).
+    virtual void missingAsset(const std::string& line) { (void)line; }
 };
 
 // Maps originals to their copies while duplicating a subtree.
@@ -170,7 +168,18 @@ const FieldList& recordFields() {
 
 // ---- codecs ------------------------------------------------------------------------------
 
-std::string describeJson(const Json& v);  // short text of a value for error messages
+// Short text of a value for error messages; cheap for a value of any size or depth.
+std::string describeJson(const Json& v);
+[[noreturn]] void throwNotFinite(const Json& v);
+
+// A number of scene data as T, refused (DataError) unless finite as T: 1e39 is a double but
+// no float.
+template <typename T>
+T readFinite(const Json& v) {
+    const T out = v.get<T>();
+    if (!std::isfinite(out)) throwNotFinite(v);
+    return out;
+}
 
 template <>
 struct FieldCodec<bool> {
@@ -213,7 +222,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string typeName() { return "number"; }
     static void read(const Json& v, T& out, ReadContext&) {
         if (!v.is_number()) throw DataError("expected a number, got " + describeJson(v));
-        out = v.get<T>();
+        out = readFinite<T>(v);
     }
     static Json write(const T& v) { return v; }
     static void copy(const T& s, T& d, const CopyContext&) { d = s; }
@@ -241,7 +250,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         V r(0.0f);
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) throw DataError("expected numbers in " + describeJson(v));
-            r[int(i)] = v[i].get<float>();
+            r[int(i)] = readFinite<float>(v[i]);
         }
         out = r;
     }
@@ -251,14 +260,6 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         return a;
     }
     static void copy(const V& s, V& d, const CopyContext&) { d = s; }
-};
-
-template <>
-struct FieldCodec<Color> {
-    static std::string typeName() { return "colour"; }
-    static void read(const Json& v, Color& out, ReadContext&);
-    static Json write(const Color& c);
-    static void copy(const Color& s, Color& d, const CopyContext&) { d = s; }
 };
 
 template <typename E>

@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,11 @@ class LoaderContext final : public ReadContext {
     void resolveObject(const std::string& path, std::function<void(SceneObject&)> assign) override {
         pending.push_back(Pending{path, where, std::move(assign)});
     }
+    void missingAsset(const std::string& line) override {
+        if (!line.empty()) missing.push_back(where.empty() ? line : where + ": " + line);
+    }
     std::vector<Pending> pending;
+    std::vector<std::string> missing;  // logged once the scene has loaded
     std::string where;
 
   private:
@@ -41,12 +46,43 @@ const std::initializer_list<std::string_view> kObjectKeys = {
     "name",  "tag",  "layer",      "active",   "position", "rotation",
     "scale", "size", "components", "children", "note"};
 
+// Deepest nesting of lists and objects in JSON text (strings and comments skipped), stopping
+// once past `limit`. Our scenes nest about 20 deep; reading, copying and dumping a value
+// recurse over it, and 100,000 levels overflowed the stack before any error was written.
+int nestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = std::min(text.find('\n', i), text.size());
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = std::min(text.find("*/", i + 2), text.size());
+            ++i;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::optional<Json> SceneLoader::parse(const std::string& text, const std::string& fileLabel) {
+    if (nestingDepth(text, kMaxDepth) > kMaxDepth) {
+        error_ = fileLabel + ": nested more than " + std::to_string(kMaxDepth) +
+                 " levels deep (lists and objects)";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Also out_of_range: a number beyond a double's range ("1e400").
         error_ = fileLabel + ": syntax error: " + e.what();
         return std::nullopt;
     }
@@ -77,11 +113,16 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
     LoaderContext ctx(rt_);
     std::vector<std::pair<Component*, std::string>> loaded;  // for the validate hooks
     std::string objectPath;
+    int depth = 0;
 
     // Builds one object and its subtree; throws DataError with the field in the message.
     std::function<std::unique_ptr<SceneObject>(const Json&, SceneObject*, const std::string&)>
         build = [&](const Json& j, SceneObject* parent, const std::string& parentPath) {
             if (!j.is_object()) throw DataError("expected an object {...}, got " + describeJson(j));
+            // Data made in code never went through parse()'s limit.
+            if (++depth > kMaxDepth / 2)
+                throw DataError("children nested more than " + std::to_string(kMaxDepth / 2) +
+                                " levels deep");
             std::string objName = "Object";
             if (j.contains("name")) {
                 if (!j["name"].is_string()) throw DataError("field 'name': expected a text");
@@ -99,39 +140,43 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
                         "': objects have no such field (known: name, tag, "
                         "layer, active, position, rotation, scale, size, components, children)");
             }
-            try {
-                if (j.contains("tag")) FieldCodec<std::string>::read(j["tag"], obj->tag_, ctx);
-                if (j.contains("layer")) FieldCodec<int>::read(j["layer"], obj->layer_, ctx);
-                if (j.contains("active"))
-                    FieldCodec<bool>::read(j["active"], obj->activeSelf_, ctx);
-                if (j.contains("position"))
-                    FieldCodec<glm::vec3>::read(j["position"], obj->localPos_, ctx);
-                if (j.contains("rotation")) {
-                    glm::vec3 e(0.0f);
-                    if (j["rotation"].is_number())
-                        e.z = j["rotation"].get<float>();
-                    else
-                        FieldCodec<glm::vec3>::read(j["rotation"], e, ctx);
-                    obj->localRot_ = glm::quat(glm::radians(e));
+            // Each object field's error names the field.
+            auto field = [&](const char* key, auto&& read) {
+                if (!j.contains(key)) return;
+                try {
+                    read(j[key]);
+                } catch (const DataError& e) {
+                    throw DataError(std::string("field '") + key + "': " + e.what());
                 }
-                if (j.contains("scale")) {
-                    if (j["scale"].is_number())
-                        obj->localScale_ = glm::vec3(j["scale"].get<float>());
-                    else {
-                        glm::vec3 s(1.0f);
-                        FieldCodec<glm::vec3>::read(j["scale"], s, ctx);
-                        if (j["scale"].size() == 2) s.z = 1.0f;
-                        obj->localScale_ = s;
-                    }
+            };
+            field("tag", [&](const Json& v) { FieldCodec<std::string>::read(v, obj->tag_, ctx); });
+            field("layer", [&](const Json& v) { FieldCodec<int>::read(v, obj->layer_, ctx); });
+            field("active",
+                  [&](const Json& v) { FieldCodec<bool>::read(v, obj->activeSelf_, ctx); });
+            field("position",
+                  [&](const Json& v) { FieldCodec<glm::vec3>::read(v, obj->localPos_, ctx); });
+            field("rotation", [&](const Json& v) {
+                glm::vec3 e(0.0f);
+                if (v.is_number())
+                    e.z = readFinite<float>(v);
+                else
+                    FieldCodec<glm::vec3>::read(v, e, ctx);
+                obj->localRot_ = glm::quat(glm::radians(e));
+            });
+            field("scale", [&](const Json& v) {
+                if (v.is_number()) {
+                    obj->localScale_ = glm::vec3(readFinite<float>(v));
+                    return;
                 }
-                if (j.contains("size")) {
-                    FieldCodec<glm::vec2>::read(j["size"], obj->rectSize_, ctx);
-                    obj->hasRect_ = true;
-                }
-            } catch (const DataError& e) {
-                const std::string what = e.what();
-                throw DataError(what.rfind("field", 0) == 0 ? what : "object field: " + what);
-            }
+                glm::vec3 s(1.0f);
+                FieldCodec<glm::vec3>::read(v, s, ctx);
+                if (v.size() == 2) s.z = 1.0f;
+                obj->localScale_ = s;
+            });
+            field("size", [&](const Json& v) {
+                FieldCodec<glm::vec2>::read(v, obj->rectSize_, ctx);
+                obj->hasRect_ = true;
+            });
             if (j.contains("components")) {
                 const Json& comps = j["components"];
                 if (!comps.is_array()) throw DataError("field 'components': expected a list");
@@ -168,6 +213,7 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
                 for (const auto& k : kids) obj->children_.push_back(build(k, obj.get(), myPath));
                 objectPath = myPath;
             }
+            --depth;
             return obj;
         };
 
@@ -209,6 +255,8 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
         error_ = fileLabel + ": " + (objectPath.empty() ? "" : objectPath + ": ") + e.what();
         return nullptr;
     }
+
+    for (const auto& line : ctx.missing) rt_.log().error(fileLabel + ": " + line);
 
     // Registration and validate hooks once everything is resolved.
     std::function<void(SceneObject&)> reg = [&](SceneObject& o) {

@@ -25,6 +25,9 @@ class Runtime;
 
 class SceneLoader {
   public:
+    // Lists and objects nest at most this deep in a scene file; deeper is one error.
+    static constexpr int kMaxDepth = 200;
+
     explicit SceneLoader(Runtime& rt) : rt_(rt) {}
 
     // Reads "<folder>/<name>.json". The name must be a plain file name (no folders).

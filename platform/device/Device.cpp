@@ -97,6 +97,13 @@ bool Device::openUrl(std::string_view url) {
         log().error("Refused to open link (not an https address): \"" + printable(url) + "\"");
         return false;
     }
+    if (adultPassRequired_ && adultPasses_ == 0) {
+        refused_.emplace_back(url);
+        ungated_.emplace_back(url);
+        log().error("Refused to open link (no parental gate was solved): \"" + printable(url) +
+                    "\"");
+        return false;
+    }
     opened_.emplace_back(url);
     log().debug("Opening link " + opened_.back());
     launchUrl(opened_.back());

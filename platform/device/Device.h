@@ -42,6 +42,26 @@ class Device : public Subsystem {
     const std::vector<std::string>& openedUrls() const { return opened_; }
     const std::vector<std::string>& refusedUrls() const { return refused_; }
 
+    // Links meant for an adult: once required, openUrl refuses (with an error line) every link
+    // asked for while no AdultPass is alive. The game opens a pass only around what it does
+    // after an adult solved its parental gate, so a link can never leave without one.
+    void requireAdultPass(bool on) { adultPassRequired_ = on; }
+    bool adultPassRequired() const { return adultPassRequired_; }
+    bool adultPassOpen() const { return adultPasses_ > 0; }
+    // The links refused for want of a pass (also listed in refusedUrls).
+    const std::vector<std::string>& ungatedUrls() const { return ungated_; }
+
+    class AdultPass {
+      public:
+        explicit AdultPass(Device& d) : d_(d) { ++d_.adultPasses_; }
+        ~AdultPass() { --d_.adultPasses_; }
+        AdultPass(const AdultPass&) = delete;
+        AdultPass& operator=(const AdultPass&) = delete;
+
+      private:
+        Device& d_;
+    };
+
     void vibrate();
     int vibrations() const { return vibrations_; }
 
@@ -66,7 +86,9 @@ class Device : public Subsystem {
 
   private:
     std::optional<NetworkReachability> forced_;
-    std::vector<std::string> opened_, refused_;
+    std::vector<std::string> opened_, refused_, ungated_;
+    int adultPasses_ = 0;
+    bool adultPassRequired_ = false;
     int vibrations_ = 0;
     int quitRequests_ = 0;
     SleepTimeout sleepTimeout_ = SleepTimeout::System;

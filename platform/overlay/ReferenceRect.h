@@ -1,7 +1,8 @@
 #pragma once
 // A rectangle of the 1500x1000 reference view in which overlay panels (house adverts, the rate
-// popup) lay themselves out: origin at the top left, y down. The app maps it onto the
-// letterboxed game view when it draws and when it routes taps.
+// popup) lay themselves out: origin at the top left, y down. The app maps it onto the designed
+// 3:2 area in the middle of the view (the banner onto the top of the screen) when it draws and
+// when it routes taps.
 #include <glm/vec2.hpp>
 
 namespace platform {

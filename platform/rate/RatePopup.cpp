@@ -15,11 +15,11 @@ RatePopup::RatePopup(Runtime& rt, RatePopupConfig config, OpenUrl openUrl, Reach
       reachable_(std::move(reachable)) {}
 
 int RatePopup::get(const char* key) const {
-    return rt_.settings().getInt(key);
+    return platform::settings(rt_).getInt(key);
 }
 
 void RatePopup::set(const char* key, int value) {
-    rt_.settings().setInt(key, value);
+    platform::settings(rt_).setInt(key, value);
 }
 
 namespace {
@@ -56,14 +56,20 @@ void RatePopup::pickStars(int stars) {
 bool RatePopup::send() {
     if (!visible_ || stars_ == 0) return false;
     visible_ = false;
-    set(kDoneKey, Rated);
-    if (config_.storeUrl.rfind("https://", 0) == 0) {
-        if (openUrl_) openUrl_(config_.storeUrl);
-    } else {
-        rt_.log().error("Rate popup: the store link is not an https address: '" + config_.storeUrl +
-                        "'");
-    }
-    if (reporter_) reporter_();
+    auto rated = [this] {
+        set(kDoneKey, Rated);
+        if (config_.storeUrl.rfind("https://", 0) == 0) {
+            if (openUrl_) openUrl_(config_.storeUrl);
+        } else {
+            rt_.log().error("Rate popup: the store link is not an https address: '" +
+                            config_.storeUrl + "'");
+        }
+        if (reporter_) reporter_();
+    };
+    if (gate_)
+        gate_(rated, [this] { set(kEventsKey, 0); });
+    else
+        rated();
     return true;
 }
 

@@ -56,6 +56,10 @@ class RatePopup final : public Subsystem {
     RatePopup(Runtime& rt, RatePopupConfig config, OpenUrl openUrl, Reachable reachable = {});
     // Called when the player sends a rating (the game reports it to analytics).
     void setRatedReporter(std::function<void()> reporter) { reporter_ = std::move(reporter); }
+    // Asked before "send" leaves for the store: the gate runs its first action to go on or its
+    // second to give up (then the popup counts a "later"). Without a gate "send" goes at once.
+    using Gate = std::function<void(std::function<void()> onSolved, std::function<void()> onClosed)>;
+    void setGate(Gate gate) { gate_ = std::move(gate); }
 
     // Once per start of the app.
     void recordLaunch();
@@ -67,7 +71,7 @@ class RatePopup final : public Subsystem {
 
     // --- the panel's controls (ignored while it is hidden) ---
     void pickStars(int stars);  // clamped to 1..5
-    bool send();                // false while no star is picked
+    bool send();                // false while no star is picked; the gate may still stop it
     void later();
     void decline();
     // A tap at `p` (reference view); true when the panel took it (it takes every tap while
@@ -85,6 +89,7 @@ class RatePopup final : public Subsystem {
     OpenUrl openUrl_;
     Reachable reachable_;
     std::function<void()> reporter_;
+    Gate gate_;
     bool visible_ = false;
     int stars_ = 0;
 };

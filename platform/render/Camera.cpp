@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Drawable.h"
 
@@ -17,39 +18,27 @@ std::span<const std::pair<const char*, CameraClear>> enumNames<CameraClear>() {
 }
 
 float Camera::aspect() const {
-    const float w = viewport.z <= 0 ? 1.0f : viewport.z, h = viewport.w <= 0 ? 1.0f : viewport.w;
-    return Screen::kAspect * w / h;
+    const glm::vec4 px = cameraView(*this).viewportPx;
+    return px.w > 0 ? px.z / px.w : Screen::kAspect;
 }
 
 glm::vec4 Camera::worldBounds() const {
+    const View v = cameraView(*this);
     const glm::vec3 p = object().position();
-    const float hh = orthographicSize, hw = orthographicSize * aspect();
+    const float hw = v.viewportPx.z / (2.0f * v.pxPerWorld);
+    const float hh = v.viewportPx.w / (2.0f * v.pxPerWorld);
     return glm::vec4(p.x - hw, p.y - hh, p.x + hw, p.y + hh);
 }
 
 glm::vec3 Camera::screenToWorld(glm::vec2 px) const {
-    const Screen& s = screen();
-    // Camera viewport in window pixels (viewport y is measured up from the bottom).
-    const float vx = s.view.x + viewport.x * s.view.z;
-    const float vw = viewport.z * s.view.z;
-    const float vh = viewport.w * s.view.w;
-    const float vy = s.view.y + (1.0f - viewport.y - viewport.w) * s.view.w;
-    const float u = vw > 0 ? (px.x - vx) / vw : 0.5f;
-    const float v = vh > 0 ? 1.0f - (px.y - vy) / vh : 0.5f;
-    const glm::vec4 b = worldBounds();
-    return glm::vec3(b.x + u * (b.z - b.x), b.y + v * (b.w - b.y), object().position().z);
+    const View v = cameraView(*this);
+    Affine2 inv;
+    if (!v.worldToPx.inverse(inv)) return object().position();
+    return glm::vec3(inv.apply(px), object().position().z);
 }
 
 glm::vec2 Camera::worldToScreen(const glm::vec3& world) const {
-    const Screen& s = screen();
-    const float vx = s.view.x + viewport.x * s.view.z;
-    const float vw = viewport.z * s.view.z;
-    const float vh = viewport.w * s.view.w;
-    const float vy = s.view.y + (1.0f - viewport.y - viewport.w) * s.view.w;
-    const glm::vec4 b = worldBounds();
-    const float u = (world.x - b.x) / (b.z - b.x);
-    const float v = (world.y - b.y) / (b.w - b.y);
-    return glm::vec2(vx + u * vw, vy + (1.0f - v) * vh);
+    return cameraView(*this).worldToPx.apply(glm::vec2(world));
 }
 
 Camera* Camera::main() {

@@ -1,8 +1,11 @@
 #include "platform/render/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/RectAnchor.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
@@ -33,12 +36,15 @@ void Canvas::follow() {
     if (renderMode != CanvasRenderMode::ScreenSpace) return;
     SceneObject& o = object();
     glm::vec3 pos = o.position();
-    float half = 5.0f, aspect = 1.5f;
+    float half = 5.0f;
+    View v;
     if (Camera* cam = usableCamera(camera)) {
         const glm::vec3 cp = cam->object().position();
         pos = glm::vec3(cp.x, cp.y, pos.z);
         half = cam->orthographicSize;
-        aspect = cam->aspect();
+        v = cameraView(*cam);
+    } else {
+        v = makeView(glm::vec2(pos), half, glm::vec4(0, 0, 1, 1));
     }
     const float s = 2.0f * half / kUnitsHigh;
     glm::vec3 parentScale(1.0f);
@@ -47,9 +53,25 @@ void Canvas::follow() {
                           parentScale.y != 0 ? s / parentScale.y : s, 1.0f);
     if (!near(o.localScale(), local)) o.setLocalScale(local);
     if (!near(o.position(), pos)) o.setPosition(pos);
-    const glm::vec2 rect(kUnitsHigh * aspect, kUnitsHigh);
+    // Canvas units per pixel: the reference 1500 x 1000 just fits the view.
+    const float unitsPerPx = 1.0f / (v.pxPerWorld * s);
+    const glm::vec4 vp = v.viewportPx;
+    const glm::vec2 rect(vp.z * unitsPerPx, vp.w * unitsPerPx);
     if (!o.hasRect()) o.setHasRect(true);
     if (o.rectSize() != rect) o.setRectSize(rect);
+    // The safe part of the viewport in canvas units around the centre (y up).
+    const glm::vec4 sp = screen().safe();
+    const float x0 = std::max(vp.x, sp.x), x1 = std::min(vp.x + vp.z, sp.x + sp.z);
+    const float y0 = std::max(vp.y, sp.y), y1 = std::min(vp.y + vp.w, sp.y + sp.w);
+    const glm::vec2 c(vp.x + vp.z * 0.5f, vp.y + vp.w * 0.5f);
+    glm::vec4 safe((x0 - c.x) * unitsPerPx, (c.y - y1) * unitsPerPx, (x1 - c.x) * unitsPerPx,
+                   (c.y - y0) * unitsPerPx);
+    if (safe.z < safe.x || safe.w < safe.y) safe = glm::vec4(-rect * 0.5f, rect * 0.5f);
+    if (rect == laidRect_ && safe == safe_) return;
+    laidRect_ = rect;
+    safe_ = safe;
+    for (RectAnchor* a : o.getComponentsInChildren<RectAnchor>(true))
+        if (!a->isRemoved()) a->layout();
 }
 
 View Canvas::view() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Root of a UI tree. A screen-space canvas follows its camera: it sits at the camera and scales
-// canvas units so that 1000 of them fill the view's height (1500 x 1000 for a full 3:2 view).
-// A world canvas keeps its own transform. Children draw in hierarchy order, later on top.
+// canvas units so that the reference 1500 x 1000 just fits the view (the designed 3:2 area);
+// its rectangle is the whole view, wider or taller than that on other screen shapes, and the
+// elements anchored to it keep to their edges (RectAnchor.h has the layout model). A world canvas
+// keeps its own transform. Children draw in hierarchy order, later on top.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Drawable.h"
@@ -29,12 +31,22 @@ class Canvas : public Drawable {
         Drawable::onEnable();
         follow();
     }
-    // Places a screen-space canvas at its camera (cheap when nothing moved).
+    // Every frame, drawn or not: the game reads the anchored layout after a resize too.
+    void onFrame() override { follow(); }
+    // Places a screen-space canvas at its camera and lays out its anchored elements when its
+    // size or the safe area changed (cheap when nothing moved).
     void follow();
+    // The safe part of the canvas (outside the notch strips): x0, y0, x1, y1 in canvas units
+    // around its centre, y up.
+    glm::vec4 safeRect() const { return safe_; }
     // Where this canvas's tree is drawn and hit-tested.
     View view() const;
     // The canvas an object belongs to: the outermost canvas among its ancestors (or itself).
     static Canvas* rootOf(const SceneObject& obj);
+
+  private:
+    glm::vec2 laidRect_{0.0f};
+    glm::vec4 safe_{-750.0f, -500.0f, 750.0f, 500.0f};
 };
 
 }  // namespace platform

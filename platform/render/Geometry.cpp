@@ -59,7 +59,9 @@ View makeView(glm::vec2 centre, float halfHeight, glm::vec4 viewport) {
     const float vy = s.view.y + (1.0f - viewport.y - viewport.w) * s.view.w;
     v.viewportPx = glm::vec4(vx, vy, vw, vh);
     const float hh = halfHeight > 1e-6f ? halfHeight : 1e-6f;
-    const float k = vh / (2.0f * hh);  // pixels per world unit, both axes (the view keeps 3:2)
+    // Pixels per world unit, both axes: the designed 3:2 box (2 hh high) just fits the
+    // viewport, so a wide viewport shows more to the sides and a tall one more above and below.
+    const float k = std::min(vh, vw / Screen::kAspect) / (2.0f * hh);
     v.pxPerWorld = k;
     v.worldToPx.x = glm::vec2(k, 0.0f);
     v.worldToPx.y = glm::vec2(0.0f, -k);

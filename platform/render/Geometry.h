@@ -44,8 +44,9 @@ struct View {
     float pxPerWorld = 1.0f;
 };
 
-// A view centred at `centre` showing `halfHeight` world units above and below, drawing into
-// the part `viewport` (x, y, w, h in 0..1, y up) of the letterboxed game view.
+// A view centred at `centre`, drawing into the part `viewport` (x, y, w, h in 0..1, y up) of
+// the game view, at the scale where a 3:2 box `halfHeight` world units above and below the
+// centre just fits; the rest of the viewport shows more around it.
 View makeView(glm::vec2 centre, float halfHeight, glm::vec4 viewport);
 View cameraView(const Camera& cam);
 

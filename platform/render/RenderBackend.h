@@ -10,7 +10,9 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/TextLayout.h"
 
 namespace platform {
 
@@ -56,6 +58,18 @@ class RenderBackend {
     // Text laid out inside `rect` (wrapped to its width), `pxSize` pixels high glyphs.
     virtual void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                           const Quad& rect, Color c) = 0;
+
+    // Fits `text` into a box of `box` pixels, from `maxPx` down to `minPx` (see TextLayout.h).
+    // A backend without fonts keeps the text and its size.
+    virtual TextLayout fitText(const Font* /*font*/, float maxPx, float /*minPx*/,
+                               std::string_view text, glm::vec2 /*box*/) {
+        return {maxPx, std::string(text), true};
+    }
+    // The characters of `text` (UTF-8) that `font` has no glyph for, in order of appearance;
+    // empty when every one is drawn.
+    virtual std::u32string missingGlyphs(const Font* /*font*/, std::string_view /*text*/) {
+        return {};
+    }
 
     // The frames that follow are still pictures (a screenshot of a state nobody watched move):
     // every sprite is drawn from a raster of the exact size asked for.

@@ -1,5 +1,6 @@
 #include "platform/render/RenderKinds.h"
 
+#include "platform/render/RectAnchor.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -35,6 +36,13 @@ void registerRenderKinds(ComponentRegistry& r) {
         k.field("camera", &Canvas::camera);
         k.field("sortingOrder", &Canvas::sortingOrder);
     });
+    r.add<RectAnchor>("RectAnchor", [](KindBuilder<RectAnchor>& k) {
+        k.field("anchor", &RectAnchor::anchor);
+        k.field("pivot", &RectAnchor::pivot);
+        k.field("offset", &RectAnchor::offset);
+        k.field("stretch", &RectAnchor::stretch);
+        k.field("fit", &RectAnchor::fit);
+    });
     r.add<Image>("Image", [](KindBuilder<Image>& k) {
         k.field("sprite", &Image::sprite);
         k.field("color", &Image::color);
@@ -48,6 +56,8 @@ void registerRenderKinds(ComponentRegistry& r) {
     });
     r.add<Text>("Text", [](KindBuilder<Text>& k) {
         k.field("text", &Text::text);
+        k.field("key", &Text::key);
+        k.field("minFontSize", &Text::minFontSize);
         k.field("font", &Text::font);
         k.field("fontSize", &Text::fontSize);
         k.field("color", &Text::color);

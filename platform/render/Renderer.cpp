@@ -237,8 +237,11 @@ struct Renderer::Frame {
         const Font* font = t.font ? t.font : rt->assets().font(Text::kDefaultFont);
         const float px = t.fontSize * glm::length(m.y);
         if (px < 1.0f) return;
-        be->drawText(font, px, t.text, t.alignment, mapRect(m, glm::vec2(0), t.object().rectSize()),
-                     t.color);
+        const Quad rect = mapRect(m, glm::vec2(0), t.object().rectSize());
+        const glm::vec2 box(glm::length(rect[1] - rect[0]), glm::length(rect[3] - rect[0]));
+        const float minPx = std::min(px, t.minimumSize() * glm::length(m.y));
+        const TextLayout fitted = be->fitText(font, px, minPx, t.text, box);
+        be->drawText(font, fitted.px, fitted.text, t.alignment, rect, t.color);
         ++draws;
     }
 

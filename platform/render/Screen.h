@@ -1,19 +1,39 @@
 #pragma once
-// The window and the game view inside it. The game view always has the aspect 3:2; on other
-// window shapes it is letterboxed (centred, bars on two sides). Screen coordinates are window
-// pixels with y down, as the pointer reports them.
+// The window and the game view inside it.
+//
+// The game is designed for a 3:2 area (the reference 1500 x 1000 canvas units, 15 x 10 world
+// units). The drawn view fills the window at every aspect from 4:3 to 21:9; only beyond that
+// range is it letterboxed (centred, bars on two sides). Inside the view the designed 3:2 area
+// (`design`) is the largest 3:2 rectangle that fits, centred: wide windows show more to the
+// sides, tall ones more above and below, and the designed area is always wholly visible at
+// the same scale in both axes.
+//
+// Screen coordinates are window pixels with y down, as the pointer reports them. Script and
+// overlay "reference" coordinates (1500 x 1000, y down) map onto the designed area.
+//
+// Safe area: insets in window pixels (left, top, right, bottom) that a child must not be asked
+// to tap (notches, rounded corners). The platform layer sets them (the browser build from its
+// safe-area insets, the desktop from `--safe-area`); UI anchored to the screen keeps inside.
 #include <glm/glm.hpp>
 
 namespace platform {
 
 struct Screen {
-    static constexpr float kAspect = 1.5f;
+    static constexpr float kAspect = 1.5f;             // the designed area
+    static constexpr float kMinAspect = 4.0f / 3.0f;   // tallest shape filled without bars
+    static constexpr float kMaxAspect = 21.0f / 9.0f;  // widest shape filled without bars
     glm::vec2 window{1500.0f, 1000.0f};            // window size in pixels
-    glm::vec4 view{0.0f, 0.0f, 1500.0f, 1000.0f};  // game view x, y, width, height in pixels
+    glm::vec4 view{0.0f, 0.0f, 1500.0f, 1000.0f};  // drawn view x, y, width, height in pixels
+    glm::vec4 design{0.0f, 0.0f, 1500.0f, 1000.0f};  // the 3:2 designed area inside the view
+    glm::vec4 insets{0.0f};  // safe-area insets in window pixels: left, top, right, bottom
 
-    // Recomputes the letterboxed game view for a window size.
+    // Recomputes the view and the designed area for a window size.
     void setWindow(glm::vec2 size);
-    // Converts a point of the reference 1500 x 1000 view (scripts) to window pixels.
+    // Sets the safe-area insets (negative values count as 0).
+    void setSafeArea(glm::vec4 leftTopRightBottom);
+    // The part of the view outside the unsafe strips: x, y, width, height in pixels.
+    glm::vec4 safe() const;
+    // Converts a point of the reference 1500 x 1000 designed area (scripts) to window pixels.
     glm::vec2 fromReference(glm::vec2 ref) const;
     glm::vec2 toReference(glm::vec2 px) const;
 };

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "game/GameKinds.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
+#include "game/monetization/ParentalGate.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenu.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Button.h"
 #include "platform/tween/Tweens.h"
 
 namespace testkit {
@@ -87,6 +89,33 @@ inline void resetGameStatics() {
     game::AdsConsent::isFirstTime = true;
     game::configureLinks(std::nullopt);
     game::RoomHooks::clear();
+}
+
+// A bare parental gate (no texts, no keys) for tests without a scene that carries one.
+inline game::ParentalGate& addParentalGate(platform::Runtime& rt) {
+    platform::SceneObject& o = rt.createObject("ParentalGate");
+    auto* gate = o.addComponent<game::ParentalGate>();
+    o.setActive(false);
+    return *gate;
+}
+
+// Answers the open parental gate as an adult would: its keys when the scene has them (through
+// their buttons), else the gate's own key operation. False when no gate is asking.
+inline bool solveParentalGate(platform::Runtime& rt) {
+    for (game::ParentalGate* gate : rt.findAll<game::ParentalGate>(true)) {
+        if (!gate->answer()) continue;
+        for (char d : std::to_string(gate->answer())) {
+            platform::SceneObject* key =
+                gate->object().findChild(std::string("Card/Keys/Key") + d);
+            auto* button = key ? key->getComponent<platform::Button>() : nullptr;
+            if (button)
+                button->click();
+            else
+                gate->KeyPressed(d - '0');
+        }
+        return true;
+    }
+    return false;
 }
 
 // Whether the audio manager plays its sound `name` (false without a manager or that sound).

@@ -26,12 +26,13 @@ of a room canvas (1500 x 1000, origin at the centre).
 - win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
   for a game canvas (the confetti go last in it); fail_popup(home, retry) the fail panel;
   falling_confetti(x, y) the win effects seen by an effects camera over the panels.
+- cheer_player(): the cheers of a game that plays them through `SoundManager`.
 - tap_shield(x): the hit area and its camera keeping a game's taps from the host's UI.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
 """
 import prefabs
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, clip_ref, image, read_json, said, text, veil
 
 # Game number, scene name, carousel icon.
 GAMES = [
@@ -112,9 +113,14 @@ def coin_display(at, pos):
                     custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
-def notice(name, colour, icon, *buttons):
-    return obj(name, veil(), popup_frame("Frame", colour, (620, 440),
-                                         image("Icon", icon, (0, 60), (180, 180)), *buttons),
+def notice(name, colour, icon, *buttons, caption=None):
+    """A closed popup: its picture, an optional short caption over it (said("key")) for the
+    grown-ups who read along, and its buttons."""
+    top, height = [image("Icon", icon, (0, 60), (180, 180))], 440
+    if caption is not None:  # the frame grows upwards by the caption's line
+        top, height = [text("Caption", caption, (0, 188), (540, 60), font_size=40, color=OUTLINE),
+                       image("Icon", icon, (0, 58), (160, 160))], 500
+    return obj(name, veil(), popup_frame("Frame", colour, (620, height), *top, *buttons),
                active=False)
 
 
@@ -128,22 +134,27 @@ def offer(at, panel=None, drift=(-6.0, 6.0, -3.2, 3.0), speed=1.2, button_pos=(-
         return call(here, name, OFFER, *arg)
 
     video_popup = notice("VideoAdPopUp", "mint", "ui/video_button",
-                         text("Reward", "+50", (0, -60), (200, 70), font_size=52, color=OUTLINE),
+                         text("Reward", "+50", (0, -42), (200, 60), font_size=52, color=OUTLINE),
                          button("YesBtn", "ui/btn_yes", (-150, -125), (260, 120), op("YesPressed")),
-                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                         button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                         caption=said("offer.video"))
     purchase = notice("PurchaseConfirmation", "yellow", "ui/unlock",
                       button("BuyBtn", "ui/btn_yes", (-150, -125), (260, 120)),
-                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                      button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                      caption=said("offer.unlock"))
     not_enough = notice("NotEnoughCoins", "coral", "ui/coin_stack",
                         button("GamesBtn", "ui/game_burger", (-150, -125), (130, 130),
                                op("OpenMiniGameSelection")),
-                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")))
+                        button("NoBtn", "ui/btn_no", (150, -125), (260, 120), op("NoPressed")),
+                        caption=said("offer.notEnough"))
     no_internet = notice("NoInternet", "sky", "ui/wifi_off",
                          button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
-                                op("OKButtonPressedForNoInternet")))
+                                op("OKButtonPressedForNoInternet")),
+                         caption=said("offer.noInternet"))
     not_available = notice("NotAvailable", "sky", "ui/fail_face",
                            button("OkBtn", "ui/btn_ok", (0, -125), (260, 120),
-                                  op("OkButtonPressedForRewardedVideoNotAvailable")))
+                                  op("OkButtonPressedForRewardedVideoNotAvailable")),
+                           caption=said("offer.notAvailable"))
     stars = obj("StarBurst", comps=[comp(
         "ParticleSystem", sprite="ui/star_small", playOnAwake=False, loop=False, burst=30,
         rate=0, lifetime=0.9, speed=3.0, speedJitter=0.4, spread=180, size=0.35, endSize=0.1,
@@ -247,6 +258,16 @@ STAND_IN = {
 
 
 
+def cheer_player():
+    """The game's own cheer player ("SoundManager", `SoundManager.instance` while the game is
+    loaded): the loading scene's one is unloaded long before a player reaches a game."""
+    manifest = read_json("assets/sounds/manifest.json")
+    return obj("SoundManager",
+               obj("Effects", comps=[comp("AudioSource", volume=0.9)]),
+               comps=[comp("SoundManager", effectSource="SoundManager/Effects",
+                           arrayOfCheerUps=[clip_ref(c) for c in manifest["cheers"]])])
+
+
 def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):
     """A camera that draws nothing of its own (clear Nothing) between two others: effects it sees
     land over the panels of the camera beneath."""
@@ -267,16 +288,27 @@ def tap_shield(x, y=-30.0, z=-10):
     return shield, cam
 
 
-def win_panel(home, retry):
-    """The inactive win panel ("WinPanel"): ribbon, coins, +50, home and retry calls."""
+# Every game's win and fail panels put home on the left and retry on the right, in one size, so
+# a child's hand learns one place for "again".
+HOME_POS_X, RETRY_POS_X, PANEL_BTN = -120, 120, (140, 140)
+
+
+def panel_buttons(y, home, retry, home_name="HomeBtn"):
+    """Home (left) and retry (right) of a win or fail panel, at height y."""
+    return [button(home_name, "ui/btn_home", (HOME_POS_X, y), PANEL_BTN, home),
+            button("RetryBtn", "ui/btn_retry", (RETRY_POS_X, y), PANEL_BTN, retry)]
+
+
+def win_panel(home, retry, frame="Frame", home_name="HomeBtn"):
+    """The inactive win panel ("WinPanel"): ribbon, coins, +50, home and retry calls. `frame`
+    and `home_name` keep the object names a game's scripts already know."""
     return obj(
         "WinPanel", veil(),
-        popup_frame("Frame", "yellow", (760, 560),
+        popup_frame(frame, "yellow", (760, 560),
                     image("Ribbon", "ui/win_ribbon", (0, 230), (500, 160)),
                     image("Coins", "ui/coin_stack", (0, 40), (200, 188)),
                     text("Reward", "+50", (0, -80), (200, 70), font_size=56, color=OUTLINE),
-                    button("HomeBtn", "ui/btn_home", (-120, -190), (140, 140), home),
-                    button("RetryBtn", "ui/btn_retry", (120, -190), (140, 140), retry)),
+                    *panel_buttons(-190, home, retry, home_name)),
         active=False)
 
 
@@ -296,15 +328,21 @@ def canvas_confetti():
             burst(2, 0, "ui/star_small")]
 
 
-def fail_popup(home, retry):
-    """The closed fail panel "FailPanel": the sad face, home and retry (their calls)."""
-    return obj(
-        "FailPanel", veil(),
-        popup_frame("Frame", "coral", (700, 520),
-                    image("Face", "ui/fail_face", (0, 60), (200, 200)),
-                    button("HomeBtn", "ui/btn_home", (-120, -160), (140, 140), home),
-                    button("RetryBtn", "ui/btn_retry", (120, -160), (140, 140), retry)),
-        active=False)
+def fail_popup(home, retry, frame="Frame", note=None):
+    """The closed fail panel "FailPanel": the sad face, an optional short note, home and retry
+    (their calls)."""
+    if note is None:
+        return obj("FailPanel", veil(),
+                   popup_frame(frame, "coral", (700, 520),
+                               image("Face", "ui/fail_face", (0, 60), (200, 200)),
+                               *panel_buttons(-160, home, retry)),
+                   active=False)
+    return obj("FailPanel", veil(),
+               popup_frame(frame, "coral", (700, 560),
+                           image("Face", "ui/fail_face", (0, 90), (200, 200)),
+                           text("Note", note, (0, -40), (560, 80), font_size=52, color=OUTLINE),
+                           *panel_buttons(-180, home, retry)),
+               active=False)
 
 
 def falling_confetti(x, y):

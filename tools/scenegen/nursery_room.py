@@ -9,7 +9,7 @@ the canvas path, since scene references are paths from the scene root.
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.shell_ui import character_icon
-from scenes.shell_ui import OUTLINE, button, call, image, text
+from scenes.shell_ui import OUTLINE, button, call, image, parental_gate, text
 
 import props_prefabs as pp
 
@@ -191,7 +191,8 @@ def corner_ui(at):
     # The coins sit on the top strip between the clock and the air conditioner, clear of the
     # wall pictures (rooms show no banner: the loading screen hides it on the way in).
     return [coin_display(at, (215, 440)), home, obj("Home", comps=[comp("LoadScene")]), corner,
-            rate_bird(at), offer(at, button_pos=(-560, 40)), selection_panel(at)]
+            rate_bird(at), offer(at, button_pos=(-560, 40)), selection_panel(at),
+            parental_gate(at)]
 
 
 def controller(at, scale_seat, weight_text):

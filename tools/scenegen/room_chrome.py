@@ -10,7 +10,7 @@ from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields, sound_records
 from scenes.shell_ui import character_icon
-from scenes.shell_ui import button, call, read_json
+from scenes.shell_ui import button, call, parental_gate, read_json
 
 import prefabs as p
 
@@ -41,4 +41,4 @@ def overlay(at, coin_pos=(560, 345), home_pos=(-655, 345), corner_pos=(-655, 220
     corner.pos = [corner_pos[0], corner_pos[1], 0]
     return [obj("Home", comps=[comp("LoadScene")]), home, corner,
             coin_display(at, coin_pos), rate_bird(at), offer(at, button_pos=offer_pos),
-            selection_panel(at)]
+            selection_panel(at), parental_gate(at)]

@@ -62,11 +62,13 @@ bool BallJump::failPanelShown() const {
 }
 
 void BallJump::next() {
+    if (frame.won()) return;
     if (failPanel) failPanel->setActive(true);
 }
 
 void BallJump::onFrame() {
-    if (!startthegame) return;
+    // A won game is over: the camera stops, and the ball it leaves behind loses nothing.
+    if (!startthegame || frame.won()) return;
     platform::SceneObject* cam = camera.get();
     if (!cam) return;
 

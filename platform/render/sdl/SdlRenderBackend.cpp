@@ -76,6 +76,7 @@ struct SdlRenderBackend::Impl {
     std::size_t rasterised = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::unordered_map<std::string, Tex> texts;
+    std::unordered_map<std::string, TextLayout> layouts;  // fitted texts by font, sizes, box
     std::set<std::string> reported;  // assets whose failure was already logged
     SDL_Texture* white = nullptr;
     SDL_Texture* missing = nullptr;
@@ -218,6 +219,10 @@ struct SdlRenderBackend::Impl {
 
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
+        if (sprite && sprite->missing) {  // its line was logged when a scene named it
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
         if (!sprite || sprite->file.empty()) {
             scratch = Tex{white, 1, 1, frame, 0};
             return &scratch;
@@ -476,6 +481,43 @@ void SdlRenderBackend::toggleFullscreen() {
     SDL_SetWindowFullscreen(impl_->window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool SdlRenderBackend::resize(int width, int height) {
+    Impl& m = *impl_;
+    const int w = std::max(16, width), h = std::max(16, height);
+    if (m.window) {
+        SDL_SetWindowSize(m.window, w, h);
+    } else {
+        // The software renderer draws into its surface: a new size needs a new pair, and the
+        // textures of the old renderer go with it.
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+        if (!r) {
+            if (target) SDL_FreeSurface(target);
+            log().error(std::string("Renderer: cannot resize the offscreen target: ") +
+                        SDL_GetError());
+            return false;
+        }
+        for (auto& [k, t] : m.textures) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : m.texts) SDL_DestroyTexture(t.tex);
+        m.textures.clear();
+        m.texts.clear();
+        m.textureBytes = 0;
+        SDL_DestroyTexture(m.white);
+        SDL_DestroyTexture(m.missing);
+        SDL_DestroyRenderer(m.r);
+        SDL_FreeSurface(m.target);
+        m.target = target;
+        m.r = r;
+        SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_BLEND);
+        m.white = m.solid(255, 255, 255, 1);
+        m.missing = m.solid(255, 0, 255, 16);
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m.r, &ow, &oh);
+    screen().setWindow(glm::vec2(float(ow), float(oh)));
+    return true;
+}
+
 void SdlRenderBackend::prepareFrame() {
     Impl& m = *impl_;
     if (m.toggleRequested.exchange(false)) toggleFullscreen();
@@ -634,6 +676,49 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
     const glm::vec2 o = rect[0] + ux * ox + uy * oy;
     const Quad q{o, o + ux * tw, o + ux * tw + uy * th, o + uy * th};
     m.quad(*t, glm::vec4(0, 0, 1, 1), q, c);
+}
+
+TextLayout SdlRenderBackend::fitText(const Font* font, float maxPx, float minPx,
+                                     std::string_view text, glm::vec2 box) {
+    Impl& m = *impl_;
+    if (!font || text.empty()) return {maxPx, std::string(text), true};
+    std::string key = font->file + '\x1f' + std::to_string(std::lround(maxPx)) + '\x1f' +
+                      std::to_string(std::lround(minPx)) + '\x1f' +
+                      std::to_string(std::lround(box.x)) + '\x1f' +
+                      std::to_string(std::lround(box.y)) + '\x1f' + std::string(text);
+    if (auto it = m.layouts.find(key); it != m.layouts.end()) return it->second;
+    // Texts set by code (clocks, counters) keep coming; an old layout is cheap to redo.
+    if (m.layouts.size() > 4096) m.layouts.clear();
+    auto px = [](float p) { return std::clamp(int(std::lround(p)), 1, 1000); };
+    TextMeasure measure;
+    measure.width = [&](float p, std::string_view line) {
+        TTF_Font* tf = m.font(font, px(p));
+        int w = 0, h = 0;
+        const std::string str(line);
+        if (!tf || TTF_SizeUTF8(tf, str.c_str(), &w, &h) != 0) return 0.0f;
+        return float(w);
+    };
+    measure.height = [&](float p) {
+        TTF_Font* tf = m.font(font, px(p));
+        return tf ? float(TTF_FontHeight(tf)) : 0.0f;
+    };
+    measure.lineSkip = [&](float p) {
+        TTF_Font* tf = m.font(font, px(p));
+        return tf ? float(TTF_FontLineSkip(tf)) : 0.0f;
+    };
+    TextLayout out = layoutText(text, box, maxPx, minPx, measure);
+    m.layouts.emplace(std::move(key), out);
+    return out;
+}
+
+std::u32string SdlRenderBackend::missingGlyphs(const Font* font, std::string_view text) {
+    std::u32string missing;
+    TTF_Font* tf = impl_->font(font, 32);
+    if (!tf) return std::u32string(1, U'?');
+    for (char32_t cp : codepoints(text))
+        if (cp != U'\n' && (cp == kBadUtf8 || !TTF_GlyphIsProvided32(tf, Uint32(cp))))
+            missing.push_back(cp);
+    return missing;
 }
 
 bool SdlRenderBackend::screenshot(const std::string& path) {

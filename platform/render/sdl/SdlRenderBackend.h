@@ -46,6 +46,9 @@ class SdlRenderBackend : public RenderBackend {
                        Color c) override;
     void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                   const Quad& rect, Color c) override;
+    TextLayout fitText(const Font* font, float maxPx, float minPx, std::string_view text,
+                       glm::vec2 box) override;
+    std::u32string missingGlyphs(const Font* font, std::string_view text) override;
     // Headless: written at once. With a window: written at the end of the next frame, before it
     // is shown (the shown buffer cannot be read back); the return value then says it is queued.
     bool screenshot(const std::string& path) override;
@@ -59,6 +62,9 @@ class SdlRenderBackend : public RenderBackend {
     void toggleFullscreen();
     // The refresh rate of the window's display in Hz; 0 when unknown (or headless).
     int refreshRate() const;
+    // A new output size: the window's, or headless a new offscreen target (false when SDL
+    // cannot make one; the old target stays).
+    bool resize(int width, int height);
     // Textures currently cached, and how many were rasterised since start.
     std::size_t cachedTextures() const;
     std::size_t rasterisations() const;

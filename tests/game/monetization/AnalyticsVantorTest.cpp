@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "tests/helpers/TestRuntime.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/MonetizationKinds.h"
 #include "platform/analytics/recording/RecordingAnalytics.h"
@@ -103,7 +104,10 @@ TEST_F(AnalyticsVantorTest, SentRatingFromThePopupIsReported) {
     connectRatePopup(*popup);
     ASSERT_TRUE(popup->showIfConditionsMet());
     popup->pickStars(5);
+    testkit::addParentalGate(rt);
     ASSERT_TRUE(popup->send());
+    EXPECT_TRUE(service->events.empty());  // not before an adult solved the gate
+    ASSERT_TRUE(testkit::solveParentalGate(rt));
     ASSERT_EQ(service->events.size(), 1u);
     EXPECT_EQ(service->events[0].name, "GamePlay");
     EXPECT_EQ(service->events[0].params, (AnalyticsParams{{"RateGame", "Popup Rate Btn Clicked"}}));

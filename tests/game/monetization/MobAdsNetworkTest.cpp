@@ -1,6 +1,7 @@
 // The advert manager against the scripted advertising SDK.
 #include <gtest/gtest.h>
 
+#include "tests/helpers/TestRuntime.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
@@ -359,7 +360,10 @@ TEST_F(MobAdsNetworkTest, OfflineRetryWaitsFiveRealSecondsWhateverTheTimeScale) 
 
 TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageOfThePackage) {
     MobAdsNetwork& m = boot({{"PackageName", "com.test.app&x=1"}});
+    testkit::addParentalGate(*rt);
     m.RateUs();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.test.app%26x%3D1");
 }

@@ -65,7 +65,21 @@ TEST_F(WardSceneTest, AMonitorIndexOutsideTheListChangesNothing) {
     EXPECT_TRUE(at("Monitor1").activeSelf());
     EXPECT_TRUE(at("Monitor2").activeSelf());
     EXPECT_TRUE(comp<Image>("Lamp1").enabled());
-    EXPECT_FALSE(soundPlaying("HeartMachine"));
+    EXPECT_TRUE(soundPlaying("HeartMachine"));  // as the running monitors started it
+}
+
+// What the monitors show at the start is what is heard.
+TEST_F(WardSceneTest, TheRoomOpensBeepingOnlyWhenAMonitorRuns) {
+    for (bool running : {false, true}) {  // the audio manager outlives the first load
+        SCOPED_TRACE(running);
+        Json scene = wardJson(true, false);
+        for (auto& o : scene) {
+            if (o["name"] == "Monitor1") o["active"] = false;  // off either way
+            if (o["name"] == "Monitor2") o["active"] = running;
+        }
+        load(scene);
+        EXPECT_EQ(soundPlaying("HeartMachine"), running);
+    }
 }
 
 // Whatever faces the scene starts with, each press leaves exactly one face shown, and the main

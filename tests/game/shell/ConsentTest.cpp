@@ -30,7 +30,7 @@ TEST_F(ConsentTest, FirstRunPanelWaitsForTheAcceptButton) {
 }
 
 TEST_F(ConsentTest, LaterRunHidesThePanelAndStartsAdvertsOnceThenShowsTheBanner) {
-    rt->settings().setInt("PolicyOff", 100);
+    platform::settings(*rt).setInt("PolicyOff", 100);
     enter(kLoadingSceneName);
     seconds(7.2f);
     ASSERT_EQ(rt->activeSceneName(), kMainMenuSceneName);
@@ -53,7 +53,7 @@ TEST_F(ConsentTest, LaterRunHidesThePanelAndStartsAdvertsOnceThenShowsTheBanner)
 TEST_F(ConsentTest, OnlyOneHundredCountsAsAccepted) {
     for (int32_t value : {1, 99, 101, -100}) {
         SCOPED_TRACE(value);
-        rt->settings().setInt("PolicyOff", value);
+        platform::settings(*rt).setInt("PolicyOff", value);
         AdsConsent::isFirstTime = true;
         enter(kMainMenuSceneName);
         seconds(1.5f);
@@ -65,6 +65,8 @@ TEST_F(ConsentTest, OnlyOneHundredCountsAsAccepted) {
 TEST_F(ConsentTest, ClosingThePrivacyPanelAccepts) {
     bootToMenu();
     object("PrivacyBtn").getComponent<Button>()->click();
+    EXPECT_FALSE(object("PolicyPanel").activeSelf());  // the parental gate asks first
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     EXPECT_TRUE(object("PolicyPanel").activeSelf());
     EXPECT_TRUE(MainMenu::isPanelActive);
     EXPECT_TRUE(playing("Click"));

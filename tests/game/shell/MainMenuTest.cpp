@@ -74,6 +74,7 @@ TEST_F(MainMenuTest, BackKeyIsIgnoredUnderAMiniGameOrThePolicyPanel) {
     menu->isMiniGameActive = false;
 
     only<PrivacyPolicy>().OnEnablePolicy();
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     EXPECT_TRUE(MainMenu::isPanelActive);
     pressBack();
     seconds(0.6f);
@@ -157,10 +158,15 @@ TEST_F(MainMenuTest, RoomSettingsFoldPlaysItsClipsAndTheGridToggles) {
 }
 
 TEST_F(MainMenuTest, LinksOpenOnlyBuiltHttpsAddresses) {
-    menu->RateUs();
-    menu->MoreGamesLink();
-    menu->VisitWebSite();
-    only<AdsConsent>().VisitPolicy();
+    // Each way out waits for an adult to solve the parental gate.
+    for (auto wayOut : std::vector<std::function<void()>>{
+             [&] { menu->RateUs(); }, [&] { menu->MoreGamesLink(); },
+             [&] { menu->VisitWebSite(); }, [&] { only<AdsConsent>().VisitPolicy(); }}) {
+        const std::size_t before = dev->openedUrls().size();
+        wayOut();
+        EXPECT_EQ(dev->openedUrls().size(), before);
+        ASSERT_TRUE(testkit::solveParentalGate(*rt));
+    }
     EXPECT_EQ(
         dev->openedUrls(),
         (std::vector<std::string>{
@@ -176,6 +182,7 @@ TEST_F(MainMenuTest, LinksOpenOnlyBuiltHttpsAddresses) {
     c.packageName = "x&id=evil/../#frag";
     configureLinks(c);
     menu->RateUs();
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
     EXPECT_EQ(dev->openedUrls().back(),
               "https://play.google.com/store/apps/details?id=x%26id%3Devil%2F..%2F%23frag");
 }

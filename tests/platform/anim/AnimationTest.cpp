@@ -3,6 +3,7 @@
 
 #include "platform/anim/Animations.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Color.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
@@ -255,8 +256,8 @@ TEST_F(AnimationTest, BadClipDataIsOneClearErrorAndNoScene) {
          "Probe has no field 'x'"},
         {{{{"name", "A"},
            {"curves",
-            {{{"component", "Probe"}, {"field", "sprite"}, {"keys", {key(0, "bell/9")}}}}}}},
-         "key 0: no sprite 'bell/9'"},
+            {{{"component", "Probe"}, {"field", "sprite"}, {"keys", {key(0, "../bell/9")}}}}}}},
+         "key 0: no sprite '../bell/9'"},
         {{{{"name", "A"}, {"events", {{{"time", 1}}}}}}, "event 0: an event needs \"op\""},
     };
     for (const auto& c : cases) {

@@ -49,8 +49,10 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
 }
 
 TEST(OptionsTest, GoodAndBadCommandLines) {
-    auto ok = parseOptions({"--headless", "--seed", "42", "--scene", "4.Nursery", "--offline"});
+    auto ok = parseOptions(
+        {"--headless", "--seed", "42", "--scene", "4.Nursery", "--offline", "--lang", "pt-BR"});
     ASSERT_TRUE(ok.error.empty());
+    EXPECT_EQ(ok.options.lang, "pt-BR");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.seed, 42u);
     EXPECT_EQ(ok.options.scene, "4.Nursery");
@@ -60,7 +62,10 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
                                                                  {"--seed", "-1"},
                                                                  {"--frames", "1e9"},
                                                                  {"--bogus"},
-                                                                 {"--scene", ""}}) {
+                                                                 {"--scene", ""},
+                                                                 {"--lang", "../en"},
+                                                                 {"--lang", "de/x"},
+                                                                 {"--lang"}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
 }

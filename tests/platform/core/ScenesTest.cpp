@@ -214,10 +214,66 @@ TEST_F(ScenesTest, BrokenFilesGiveOneClearErrorAndLeaveLoadedScenesAlone) {
         EXPECT_EQ(rt.findScene("Bad"), nullptr);
         EXPECT_EQ(rt.activeSceneName(), "Good");
     }
+    // Built texts: nesting far past the limit (reading it recursed off the stack) and numbers
+    // that a double holds but a float does not.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepChildren = [] {
+        std::string s = R"({"objects": [)";
+        for (int i = 0; i < 150; ++i) s += R"({"name": "N", "children": [)";
+        for (int i = 0; i < 150; ++i) s += "]}";
+        return s + "]}";
+    }();
+    const std::pair<std::string, std::string> built[] = {
+        {R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "offset": )" + deep +
+             "}]}]}",
+         "nested more than 200 levels deep"},
+        {deepChildren, "nested more than 200 levels deep"},
+        {R"({"objects": [{"name": "P", "children": [{"name": "X", "components": [{"kind": "Holder", "speed": 1e39}]}]}]})",
+         "P/X: component Holder: field 'speed': number out of range: 1e+39"},
+        {R"({"objects": [{"name": "X", "components": [{"kind": "Holder", "offset": [1, -1e39]}]}]})",
+         "X: component Holder: field 'offset': number out of range"},
+        {R"({"objects": [{"name": "X", "scale": 1e39}]})", "X: field 'scale': number out of range"},
+        {R"({"objects": [{"name": "X", "position": [0, 1e400]}]})",
+         "syntax error: [json.exception.out_of_range.406] number overflow"},
+    };
+    for (const auto& [text, expected] : built) {
+        SCOPED_TRACE(expected);
+        write("Bad", text);
+        rt.log().clear();
+        EXPECT_FALSE(rt.loadScene("Bad"));
+        ASSERT_EQ(rt.log().lines().size(), 1u);
+        const std::string line = rt.log().lines().front().text;
+        EXPECT_NE(line.find("Bad.json: "), std::string::npos) << line;
+        EXPECT_NE(line.find(expected), std::string::npos) << line.substr(0, 300);
+        EXPECT_LT(line.size(), 300u);
+        EXPECT_EQ(rt.activeSceneName(), "Good");
+    }
     rt.log().clear();
     EXPECT_FALSE(rt.loadScene("../etc/passwd"));
     EXPECT_FALSE(rt.loadScene("Missing"));
     EXPECT_NE(rt.find("Keep"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DescribeJson, ShortForAnyDepthOrSize) {
+    // Built in code, so no parse limit applies: the text must not walk the whole value.
+    Json deep = 1;
+    for (int i = 0; i < 100000; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    const Json wide = Json(std::vector<int>(1000000, 7));
+    const Json longText = std::string(1000000, 'a');
+    for (const Json* v : std::initializer_list<const Json*>{&deep, &wide, &longText}) {
+        const std::string s = describeJson(*v);
+        EXPECT_LE(s.size(), 60u) << s;
+        EXPECT_EQ(s.substr(s.size() - 3), "...");
+    }
+    EXPECT_EQ(describeJson(Json::parse(R"({"a": [1, 2], "b": "x"})")), R"({"a": [1, 2], "b": "x"})");
 }
 
 }  // namespace

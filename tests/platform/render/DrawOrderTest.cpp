@@ -21,7 +21,7 @@ namespace {
 class DrawOrderTest : public RenderFixture {};
 class WideTargetTest : public RenderFixture {
   protected:
-    WideTargetTest() { width = 330; }
+    WideTargetTest() { width = 500; }  // 2.5:1, wider than the widest shape filled
 };
 
 TEST_F(DrawOrderTest, WorldSpritesBySortingOrderThenCreation) {
@@ -244,9 +244,11 @@ TEST_F(DrawOrderTest, MissingSpriteShowsPlaceholderWithOneErrorLine) {
 }
 
 TEST_F(WideTargetTest, HeadlessScreenshotOfTheLetterboxedView) {
-    // A wider target: bars at the sides, the shot holds only the 3:2 view.
+    // Beyond 21:9: bars at the sides, the shot holds only the 21:9 view.
     Camera& cam = camera("Camera", Color{0.55f, 0.85f, 1.0f, 1.0f});
-    EXPECT_EQ(screen().view, glm::vec4(15, 0, 300, 200));
+    EXPECT_NEAR(screen().view.x, 500.0f / 2 - 200.0f * 7 / 6, 1e-3f);
+    EXPECT_NEAR(screen().view.z, 200.0f * 7 / 3, 1e-3f);
+    EXPECT_EQ(screen().design, glm::vec4(100, 0, 300, 200));
     Canvas& cv = canvas(&cam);
     Image& coin = image("coin", cv.object(), {-300, 0}, {300, 300}, kWhite);
     coin.sprite = rt.assets().sprite("ui/coin");
@@ -259,12 +261,12 @@ TEST_F(WideTargetTest, HeadlessScreenshotOfTheLetterboxedView) {
     draw();
     const std::string file = ::testing::TempDir() + "render_shot.png";
     ASSERT_TRUE(renderer->screenshot(file));
-    EXPECT_EQ(readImageSize(file), glm::vec2(300, 200));
+    EXPECT_EQ(readImageSize(file), glm::vec2(467, 200));
     // Not blank: the sky, the coin's yellow and the dark text all show.
     EXPECT_TRUE(near(*backend->pixel(20, 10), Color{0.55f, 0.85f, 1.0f, 1}));
     EXPECT_TRUE(near(*backend->pixel(5, 100), Color{0, 0, 0, 1}));  // bar
     int coinish = 0, dark = 0;
-    for (int x = 15; x < 315; ++x)
+    for (int x = 17; x < 483; ++x)
         for (int y = 80; y < 120; ++y) {
             const Color c = *backend->pixel(x, y);
             coinish += c.r > 0.9f && c.g > 0.7f && c.b < 0.5f;
@@ -277,9 +279,9 @@ TEST_F(WideTargetTest, HeadlessScreenshotOfTheLetterboxedView) {
     renderer->setDrawEveryFrame(false);
     coin.object().setActive(false);
     draw();
-    EXPECT_TRUE(near(*backend->pixel(90, 100), Color{1, 0.82f, 0.4f, 1}));  // stale: the coin
+    EXPECT_TRUE(near(*backend->pixel(175, 100), Color{1, 0.82f, 0.4f, 1}));  // stale: the coin
     ASSERT_TRUE(renderer->screenshot(file));
-    EXPECT_TRUE(near(*backend->pixel(90, 100), Color{0.55f, 0.85f, 1.0f, 1}));
+    EXPECT_TRUE(near(*backend->pixel(175, 100), Color{0.55f, 0.85f, 1.0f, 1}));
     std::filesystem::remove(file);
 }
 

@@ -1,8 +1,9 @@
 """AvoidBomb: a ball on a row of grass platforms under a scrolling camera, bombs in the gaps
 and on some platforms, two big jump buttons, the progress bar with its flag under the camera,
 and the intro, fail and win panels of the common frame."""
+from frame_prefabs import fail_popup, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
 SCENE = "AvoidBomb"
 
@@ -99,35 +100,17 @@ def panels():
         card("Card", "ui/popup_frame_sky", (760, 560),
              image("Ball", "minigames/bombs/ball", (-170, 110), (130, 130)),
              image("Bomb", "minigames/bombs/bomb", (170, 110), (130, 130)),
-             text("Title", "Jump! Keep away from the bombs.", (0, -15), (700, 70),
+             text("Title", said("bombs.intro"), (0, -15), (700, 70),
                   font_size=40, color=OUTLINE),
              button("PlayBtn", "ui/btn_play", (0, -165), (190, 190),
                     call(ctrl, "StartGamePlay", "BallJump"))),
         button("HomeBtn", "ui/btn_home", (-640, 390), (140, 140),
                call(ctrl, "LoadMain", "BallJump")))
-    fail = obj(
-        "FailPanel", veil(),
-        card("Card", "ui/popup_frame_coral", (700, 520),
-             image("Face", "ui/fail_face", (0, 100), (170, 170)),
-             text("Title", "Oops! Try again?", (0, -20), (620, 70), font_size=44,
-                  color=OUTLINE),
-             button("RetryBtn", "ui/btn_retry", (-130, -160), (170, 170),
-                    call(ctrl, "Retry", "BallJump")),
-             button("HomeBtn", "ui/btn_home", (130, -160), (170, 170),
-                    call(ctrl, "LoadMain", "BallJump"))),
-        active=False)
-    first = "Platforms/Platform1"
-    win = obj(
-        "WinPanel", veil(),
-        card("Card", "ui/popup_frame_yellow", (720, 540),
-             image("Ribbon", "ui/win_ribbon", (0, 150), (500, 160)),
-             image("Coins", "ui/coin_stack", (0, 0), (150, 150)),
-             text("Prize", "+50", (130, 0), (140, 70), font_size=48, color=OUTLINE),
-             button("NextBtn", "ui/btn_next", (-130, -170), (170, 170),
-                    call(first, "next12", "Platforms")),
-             button("HomeBtn", "ui/btn_home", (130, -170), (170, 170),
-                    call(first, "LoadMain", "Platforms"))),
-        active=False)
+    # The common frame's panels; "Card" and the win's "NextBtn" (home) keep their old names.
+    fail = fail_popup(call(ctrl, "LoadMain", "BallJump"), call(ctrl, "Retry", "BallJump"),
+                      frame="Card", note=said("bombs.fail"))
+    win = win_panel(call("Platforms/Platform1", "next12", "Platforms"),
+                    call(ctrl, "Retry", "BallJump"), frame="Card", home_name="NextBtn")
     return intro, fail, win
 
 

@@ -8,7 +8,7 @@ the ingredients, and the confetti above the UI.
 """
 from frame_prefabs import fail_popup, popup_frame, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
 SCENE = "BurgerGame"
 
@@ -96,9 +96,9 @@ def ui():
     intro = panel(
         "IntroPanel", "mint", (820, 660),
         image("Burger", "ui/game_burger", (0, 175), (230, 230)),
-        text("Title", "Stack the burger!", (0, 25), (740, 70), font_size=54, color=OUTLINE),
+        text("Title", said("burger.intro"), (0, 25), (740, 70), font_size=54, color=OUTLINE),
         image("Top", "minigames/burger/top", (-150, -75), (120, 72)),
-        text("Last", "comes last", (70, -75), (360, 60), font_size=40, color=OUTLINE),
+        text("Last", said("burger.topLast"), (70, -75), (360, 60), font_size=40, color=OUTLINE),
         button("PlayBtn", "ui/btn_play", (0, -200), (160, 160),
                call("Generate", "StartGamePlay", "Generate")),
         active=True)
@@ -117,8 +117,8 @@ def ui():
         # Last, so it stays pressable over the panels' veils: the intro too can be left.
         button("HomeBtn", "ui/btn_home", (-650, 400), (140, 140),
                op(ctl, "LoadMain", "BurgerDrag")),
-        pos=[CX, 0, 0], scale=[0.01, 0.01, 1], size=[1500, 1000],
-        comps=[comp("Canvas", renderMode="World", camera=CAMERA, sortingOrder=UI_ORDER)])
+        # On the screen, over the kitchen: the veils and the buttons keep to the screen's shape.
+        comps=[comp("Canvas", renderMode="ScreenSpace", camera=CAMERA, sortingOrder=UI_ORDER)])
 
 
 def build():

@@ -4,7 +4,7 @@ of their own colour fill the bar and win. Intro and win panels, the home button,
 shield over the host's UI."""
 from frame_prefabs import canvas_confetti, popup_frame as popup, tap_shield, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
 SCENE = "ColorMatch"
 
@@ -140,7 +140,7 @@ def panels(controller):
     intro = obj(
         "IntroPanel", veil(),
         popup("Frame", "sky", (820, 640),
-              text("Title", "Balls to bowls!", (0, 235), (700, 90), font_size=60, color=OUTLINE),
+              text("Title", said("colours.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               button("PlayBtn", "ui/btn_play", (0, -175), (200, 200),
                      call("Machine/Blue", "StartGamePlay", TAP))),

@@ -2,9 +2,9 @@
 each page stand at the same place in both copies; the game hides three of them in the right
 copy and turns on their buttons. Each item image has the found ring as child 0 and a clear,
 larger hit pad as child 1 so a small finger finds it. A short intro, the win panel, confetti."""
-from frame_prefabs import canvas_confetti, popup_frame as popup, win_panel
+from frame_prefabs import canvas_confetti, cheer_player, popup_frame as popup, win_panel
 from scenegen import comp, obj
-from scenes.shell_ui import breathing, button, call, clip_ref, image, read_json, veil
+from scenes.shell_ui import breathing, button, call, image, veil
 
 SCENE = "FindDiference"
 
@@ -133,12 +133,7 @@ def build():
         comps=[comp("Canvas", camera="Game Camera")])
     cam = obj("Game Camera", pos=[X, 0, -10],
               comps=[comp("Camera", orthographicSize=5.0, depth=1.0, background="#CFEFE3")])
-    # The cheers play here: nothing of the first scene's sound player survives a load.
-    manifest = read_json("assets/sounds/manifest.json")
-    sounds = obj("SoundManager",
-                 obj("Effects", comps=[comp("AudioSource", volume=0.9)]),
-                 comps=[comp("SoundManager", effectSource="SoundManager/Effects",
-                             arrayOfCheerUps=[clip_ref(c) for c in manifest["cheers"]])])
+    sounds = cheer_player()
     controller = obj(CTL, comps=[comp(
         KIND, pages=page_records(), next="Canvas/WinPanel",
         winParticles=["Canvas/Confetti%d" % i for i in range(3)])])

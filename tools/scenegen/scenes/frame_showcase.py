@@ -5,7 +5,7 @@ game, and a television that opens the carousel."""
 from frame_prefabs import coin_display, lockable_item, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields, sound_records
-from scenes.shell_ui import button, call, camera, canvas, image, read_json
+from scenes.shell_ui import button, call, camera, canvas, image, parental_gate, read_json
 
 SCENE = "Frame Showcase"
 
@@ -39,7 +39,8 @@ def build():
         coin_display("Canvas", (560, 420)),
         rate_bird("Canvas"),
         offer("Canvas"),
-        selection_panel("Canvas"))
+        selection_panel("Canvas"),
+        parental_gate("Canvas"))
     drag = obj("DragController", comps=[comp(
         "DragAndDropZubrik", ItemParent="Canvas/Items", CurrentScroll="Canvas/ItemStrip")])
     return [audio, ads, camera(), ui, drag], []

@@ -8,7 +8,7 @@ teddy on the counter and a drink and a hat in the strip."""
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
-from scenes.shell_ui import OUTLINE, button, call, fader, image, settings_fold_clips, text
+from scenes.shell_ui import OUTLINE, button, call, fader, image, parental_gate, settings_fold_clips, text
 
 import prefabs as p
 
@@ -33,21 +33,31 @@ ROOMS = [("Nursery", "ui/room_nursery"), ("Ward", "ui/room_ward"), ("Hall", "ui/
          ("Laboratory", "ui/room_laboratory"), ("TestRoom", "ui/room_testroom")]
 
 
+def hit_pad(size=110):
+    """A clear touch area round a small button: presses on it reach the button above."""
+    return image("HitPad", "ui/veil", (0, 0), (size, size), raycast=True, color=[1, 1, 1, 0])
+
+
 def room_board(pos):
     """The room carousel: five pictures, only the hall's shown; the arrows step through them
-    and the picture or the play button opens the room shown."""
+    and the picture or the play button opens the room shown. The arrows sit in their own row
+    beside the play button, clear of the picture, and the board around them opens nothing, so a
+    press a little off an arrow never opens a room."""
     pictures = obj("Pictures", *[
-        image(n, sprite, (0, 0), (240, 180), active=(n == "Hall")) for n, sprite in ROOMS],
-        pos=[0, 18, 0], size=[240, 180])
+        image(n, sprite, (0, 0), (200, 150), active=(n == "Hall")) for n, sprite in ROOMS],
+        pos=[0, 45, 0], size=[200, 150],
+        comps=[comp("Image", sprite="ui/veil", color=[1, 1, 1, 0]),
+               comp("Button", onClick=[hall_call("LoadSelectedScene")])])
     return obj(
         "RoomBoard", pictures,
-        button("BackBtn", "ui/btn_back", (-118, -92), (74, 74), hall_call("SwitchSelectionImages", 0)),
-        button("GoBtn", "ui/btn_play", (0, -100), (82, 82), hall_call("LoadSelectedScene")),
-        button("NextBtn", "ui/btn_next", (118, -92), (74, 74), hall_call("SwitchSelectionImages", 1)),
+        button("BackBtn", "ui/btn_back", (-128, -72), (84, 84),
+               hall_call("SwitchSelectionImages", 0), children=[hit_pad()]),
+        button("GoBtn", "ui/btn_play", (0, -72), (110, 110), hall_call("LoadSelectedScene")),
+        button("NextBtn", "ui/btn_next", (128, -72), (84, 84),
+               hall_call("SwitchSelectionImages", 1), children=[hit_pad()]),
         pos=[pos[0], pos[1], 0], size=[290, 250],
         comps=[comp("Image", sprite="ui/panel_card", imageType="Sliced", border=[30, 30, 30, 30],
-                    color="#E9DDFB"),
-               comp("Button", onClick=[hall_call("LoadSelectedScene")])])
+                    color="#E9DDFB")])
 
 
 def television(pos, scale=0.65, pace=2.0):
@@ -357,7 +367,7 @@ def build():
         p.picture("Sign", "props/reception_sign", 250, 131, (0, 335)),
         digital_clock((-330, 432)),
         television((-330, 250)),
-        room_board((290, 262)),
+        room_board((282, 262)),
         calendar((525, 200)),
         entrance_door((-640, 30)),
         swing_door((678, 20)),
@@ -393,6 +403,7 @@ def build():
         rate_bird(CANVAS),
         offer(CANVAS),
         selection_panel(CANVAS),
+        parental_gate(CANVAS),
     ]
 
     canvas = obj(

@@ -2,7 +2,7 @@
 (audio, adverts) and the loading screen that stands between the menu and the rooms."""
 from scenegen import comp, obj
 from scenes.shell_ui import (OUTLINE, button, call, camera, canvas, clip_ref, fader, image,
-                             person, read_json, text)
+                             person, read_json, said, text)
 
 SCENE = "0.LoadingScene"
 
@@ -54,7 +54,7 @@ def build():
         image("Heart", "ui/star_burst", (0, 110), (240, 240)),
         image("Star", "ui/star_small", (0, 110), (100, 100)),
         bar,
-        text("LoadingText", "Loading Ad", (0, -270), (800, 80), font_size=52, color=OUTLINE),
+        text("LoadingText", said("loading.ad"), (0, -270), (800, 80), font_size=52, color=OUTLINE),
         button("NextBtn", "ui/btn_next", (0, -170), (140, 140),
                call("Canvas/LoadingScreen", "loadRequireScene", "LoadingScreen"), active=False),
         comps=[comp("LoadingScreen", fillBar="Canvas/LoadingScreen/BarFrame/BarFill",

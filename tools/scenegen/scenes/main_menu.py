@@ -1,8 +1,8 @@
 """1.MainMenu: the big play button, the settings fold with the music and effects toggles, the
 rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
 from scenegen import comp, obj
-from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image, person,
-                             text, veil)
+from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image,
+                             parental_gate, person, said, text, veil)
 
 SCENE = "1.MainMenu"
 
@@ -56,7 +56,7 @@ def build():
         veil(),
         image("Card", "ui/popup_frame_mint", (0, 0), (760, 520),
               image("Shield", "ui/btn_privacy", (0, 120), (170, 170)),
-              text("Note", "Privacy policy", (0, -10), (640, 70), font_size=44, color=OUTLINE),
+              text("Note", said("privacy.title"), (0, -10), (640, 70), font_size=44, color=OUTLINE),
               button("ReadBtn", "ui/btn_web", (-130, -150), (140, 140),
                      call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
               button("CloseBtn", "ui/btn_accept", (130, -150), (140, 140),
@@ -71,9 +71,9 @@ def build():
         veil(),
         image("Card", "ui/popup_frame_sky", (0, -20), (960, 580),
               image("Shield", "ui/btn_privacy", (0, 150), (170, 170)),
-              text("Note", "We show adverts to keep this game free.", (0, 20), (860, 60),
+              text("Note", said("consent.adverts"), (0, 20), (860, 60),
                    font_size=34, color=OUTLINE),
-              text("Note2", "Tap the shield to read our privacy policy.", (0, -35), (860, 60),
+              text("Note2", said("consent.policy"), (0, -35), (860, 60),
                    font_size=30, color=OUTLINE),
               button("PolicyBtn", "ui/btn_privacy", (-140, -170), (140, 140),
                      call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
@@ -94,5 +94,6 @@ def build():
         image("Backdrop", "rooms/menu", (0, 0), (1500, 1000)),
         person("Doctor", "woman_doctor", "doctor_coat", (-500, -250)),
         person("Child", "child_boy_1", "pyjamas", (370, -300), child=True),
-        btn_canvas, exit_panel, policy_panel, consent_panel, controller)
+        btn_canvas, exit_panel, policy_panel, consent_panel, controller,
+        parental_gate("Canvas"))
     return [camera(), ui, fader(3.0)], []

@@ -3,10 +3,10 @@ pictures, the shrinking time bar, the intro, win and fail panels. Every card car
 with the same references; the intro's play button makes the first card the driver."""
 import random
 
-from frame_prefabs import (effects_camera, falling_confetti, popup_frame as popup, tap_shield,
-                            win_panel)
+from frame_prefabs import (effects_camera, fail_popup, falling_confetti, popup_frame as popup,
+                            tap_shield, win_panel)
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, breathing, button, call, image, text, veil
+from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
 SCENE = "MatchCard"
 
@@ -60,20 +60,13 @@ def panels(driver):
     intro = obj(
         "IntroPanel", veil(),
         popup("Frame", "sky", (820, 640),
-              text("Title", "Find the pairs!", (0, 235), (700, 90), font_size=60, color=OUTLINE),
+              text("Title", said("cards.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
               button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
         comps=[breathing()])
     win = win_panel(op("play12"), op("Retry"))
-    fail = obj(
-        "FailPanel", veil(),
-        popup("Frame", "coral", (700, 560),
-              image("Face", "ui/fail_face", (0, 90), (200, 200)),
-              text("Note", "Time is up!", (0, -40), (560, 80), font_size=52, color=OUTLINE),
-              button("HomeBtn", "ui/btn_home", (-120, -180), (140, 140), op("play12")),
-              button("RetryBtn", "ui/btn_retry", (120, -180), (140, 140), op("Retry"))),
-        active=False)
+    fail = fail_popup(op("play12"), op("Retry"), note=said("cards.fail"))
     return intro, win, fail
 
 

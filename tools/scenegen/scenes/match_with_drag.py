@@ -5,7 +5,7 @@ more ticks win.
 Questions and answers are world sprites seen by the game's camera; the result images, the hint,
 the home button and the panels are the game's UI. Each question's line end marker is its child
 1 ("Marker"); it carries the pair's tag, as does the answer it belongs to."""
-from frame_prefabs import effects_camera, fail_popup, falling_confetti, tap_shield, win_popup
+from frame_prefabs import cheer_player, effects_camera, fail_popup, falling_confetti, tap_shield, win_popup
 from scenegen import comp, obj
 from scenes.shell_ui import button, call
 
@@ -124,4 +124,4 @@ def build():
         winParticles=[e.name for e in effects])])
     # The effects timer sits at local x 0: the win loop tweens its x to 0.
     return cams + [shield, board, answers, questions, ui, controller,
-                   obj("Sounds", pos=[0, 0, 0]), *effects], []
+                   obj("Sounds", pos=[0, 0, 0]), cheer_player(), *effects], []

@@ -89,7 +89,7 @@ def strip_items():
             I("PillBox", "items/pill_box", 90, 60, (0, 0)),
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
-            I("Cupcake", "items/cake", 90, 86, (0, 0), tag=eat),
+            I("BirthdayCake", "items/cake", 90, 86, (0, 0), tag=eat),
             p.glass("Glass_Water", (0, 0), liquid="water")]
 
 

@@ -51,9 +51,27 @@ def button(name, sprite, pos, size, *calls, children=(), active=None, scale=None
                       comp("Button", onClick=list(calls))])
 
 
+class Said(str):
+    """A text a player reads: its English text, with the key of the string tables
+    (assets/strings/*.json) that gives it in the player's language."""
+    key = None
+
+
+def said(key):
+    """The English text of `key` from assets/strings/en.json, keyed (see Said)."""
+    strings = read_json(os.path.join("assets", "strings", "en.json"))
+    if key not in strings:
+        raise KeyError("no text %r in assets/strings/en.json" % key)
+    out = Said(strings[key])
+    out.key = key
+    return out
+
+
 def text(name, value, pos, size, font_size=44, color="#FFFFFF", active=None):
+    """A text; a player-facing one is said("key"), a number or code-set one a plain string."""
+    keyed = {"key": value.key} if isinstance(value, Said) else {}
     return obj(name, pos=[pos[0], pos[1], 0], size=list(size), active=active,
-               comps=[comp("Text", text=value, fontSize=font_size, color=color,
+               comps=[comp("Text", text=str(value), **keyed, fontSize=font_size, color=color,
                            raycastTarget=False)])
 
 
@@ -126,3 +144,54 @@ def character_icon(root):
                     soundBtn=here + "/Fold/SoundBtn", musicBtn=here + "/Fold/MusicBtn",
                     soundOn="ui/sound_on", soundOff="ui/sound_off", musicOn="ui/music_on",
                     musicOff="ui/music_off")])
+
+
+# The parental gate's words, from the string tables (the gate takes the question and the
+# number words in the player's language when it loads).
+GATE_TEXTS = {
+    "title": said("gate.title"),
+    "question": said("gate.question"),
+    "numbers": said("gate.numbers"),
+    "hint": said("gate.hint"),
+    "cancel": said("gate.cancel"),
+}
+
+
+def parental_gate(at):
+    """The parental gate (`ParentalGate`), closed: a question in words answered on a keypad of
+    ten digits, with a cancel button and a cross. Place it last on the canvas at path `at`, so
+    it draws over everything else there."""
+    here = at + "/ParentalGate"
+    card = here + "/Card"
+
+    def key(digit, x, y):
+        return button("Key%d" % digit, "ui/btn_round_yellow", (x, y), (130, 130),
+                      call(here, "KeyPressed", "ParentalGate", digit),
+                      children=[text("Digit", str(digit), (0, 4), (110, 110), font_size=72,
+                                     color=OUTLINE)])
+
+    keys = [key(d, -300 + 150 * (i % 5), 20 if i < 5 else -130)
+            for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0])]
+    return obj(
+        "ParentalGate",
+        image("Veil", "ui/veil", (0, 0), (1500, 1000), raycast=True, color="#3A3F58E6"),
+        image("Card", "ui/popup_frame_sky", (0, 0), (1060, 860),
+              image("Shield", "ui/btn_privacy", (-400, 330), (110, 110)),
+              text("Title", GATE_TEXTS["title"], (0, 335), (620, 70), font_size=54, color=OUTLINE),
+              text("Question", "", (0, 250), (960, 80), font_size=56, color=OUTLINE),
+              text("Hint", GATE_TEXTS["hint"], (-170, 160), (560, 60), font_size=46, color=OUTLINE),
+              image("AnswerBox", "ui/panel_card", (290, 160), (240, 100), imageType="Sliced",
+                    border=[30, 30, 30, 30]),
+              text("Answer", "", (290, 160), (220, 90), font_size=72, color=OUTLINE),
+              obj("Keys", *keys),
+              button("CancelBtn", "ui/btn_capsule_coral", (0, -300), (360, 120),
+                     call(here, "Cancel", "ParentalGate"),
+                     children=[text("Label", GATE_TEXTS["cancel"], (0, 4), (290, 90),
+                                    font_size=56)]),
+              button("CloseBtn", "ui/btn_close", (440, 340), (120, 120),
+                     call(here, "Cancel", "ParentalGate")),
+              imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
+        active=False,
+        comps=[comp("ParentalGate", questionText=card + "/Question", answerText=card + "/Answer",
+                    questionFormat=str(GATE_TEXTS["question"]),
+                    numberWords=str(GATE_TEXTS["numbers"]))])

@@ -7,7 +7,7 @@ Coins buy a toy car on the floor and a party hat and an ice cream in the strip."
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.shell_ui import character_icon
-from scenes.shell_ui import button, call, image, text
+from scenes.shell_ui import button, call, image, parental_gate, text
 
 import prefabs as p
 
@@ -305,6 +305,7 @@ def build():
         corner(),
         offer(CANVAS),
         selection_panel(CANVAS),
+        parental_gate(CANVAS),
         comps=[comp("Canvas", camera="Main Camera", renderMode="ScreenSpace")],
     )
     return ([p.camera(), canvas, controller(), p.drag_controller(ITEMS, STRIP),

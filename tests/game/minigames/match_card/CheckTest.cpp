@@ -294,7 +294,9 @@ TEST_F(MatchCardTest, ADriverWithoutATimeBarNeverTimesOut) {
 }
 
 // The seventh pair turning as the time runs out is still judged: both sequences run.
-TEST_F(MatchCardTest, APairUnderWayWhenTimeRunsOutIsStillJudged) {
+// The last pair found just after the bar empties wins, and a won game is over: the fail timer
+// started by the empty bar shows no fail panel, reports nothing and asks no second advert.
+TEST_F(MatchCardTest, APairUnderWayWhenTimeRunsOutIsStillJudgedAndWins) {
     driver().StartGamePlay();
     matchUpTo(6);
     int last = 0;
@@ -309,10 +311,11 @@ TEST_F(MatchCardTest, APairUnderWayWhenTimeRunsOutIsStillJudged) {
     flipDone();
     EXPECT_EQ(Check::numberOfMatches, Check::kPairs);
     EXPECT_TRUE(active("WinPanel"));
-    seconds(0.5f);
-    EXPECT_TRUE(active("FailPanel"));
+    seconds(1.0f);
+    EXPECT_TRUE(active("WinPanel"));
+    EXPECT_FALSE(active("FailPanel"));
     EXPECT_EQ(reports("GameCompleted", "Mini Game CardMatching Completed "), 1);
-    EXPECT_EQ(reports("GameFailed", "Mini Game CardMatching Fail"), 1);
+    EXPECT_EQ(reports("GameFailed", "Mini Game CardMatching Fail"), 0);
 }
 
 TEST_F(MatchCardTest, RetryReloadsTheGameAndLeavesTheTimeScaleAlone) {

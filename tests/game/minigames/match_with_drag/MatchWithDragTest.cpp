@@ -34,16 +34,14 @@ class MatchWithDragTest : public FrameFixture {
                                    sceneDir / file,
                                    std::filesystem::copy_options::overwrite_existing);
         enterShowcase();
-        // The cheers' player, as the loading scene brings it.
-        SceneObject& sm = rt->createObject("SoundManager", nullptr, rt->findScene(kShowcase));
-        cheerSource = sm.addComponent<AudioSource>();
-        cheerSource->playOnAwake = false;
-        sounds = sm.addComponent<SoundManager>();
-        sounds->effectSource = CompRef<AudioSource>(cheerSource);
-        sounds->arrayOfCheerUps = {rt->assets().clip("cheers/cheer_1"),
-                                   rt->assets().clip("cheers/cheer_2")};
         startGame(5);
         ASSERT_NE(rt->findScene(kGame), nullptr);
+        // The cheers' player the game brings along.
+        sounds = SoundManager::instance.get();
+        ASSERT_NE(sounds, nullptr);
+        ASSERT_EQ(sounds->object().scene(), rt->findScene(kGame));
+        cheerSource = sounds->effectSource.get();
+        ASSERT_NE(cheerSource, nullptr);
         cam = &comp<Camera>("Game Camera", kGame);
     }
 

@@ -1,0 +1,137 @@
+// The view at every screen shape: what fills the window, where the designed 3:2 area sits,
+// how the canvas grows and how anchored UI keeps to its corners through a resize.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/RectAnchor.h"
+#include "platform/render/Screen.h"
+
+using namespace rendertest;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    glm::vec2 window;
+    glm::vec4 view;    // expected drawn view
+    glm::vec2 canvas;  // expected canvas size in canvas units
+};
+
+const Shape kShapes[] = {
+    {"4:3", {1200, 900}, {0, 0, 1200, 900}, {1500, 1125}},
+    {"16:10", {1440, 900}, {0, 0, 1440, 900}, {1600, 1000}},
+    {"3:2", {1500, 1000}, {0, 0, 1500, 1000}, {1500, 1000}},
+    {"16:9", {1600, 900}, {0, 0, 1600, 900}, {1777.78f, 1000}},
+    {"19.5:9", {1950, 900}, {0, 0, 1950, 900}, {2166.67f, 1000}},
+    {"21:9", {2100, 900}, {0, 0, 2100, 900}, {2333.33f, 1000}},
+    // Beyond the range: bars, the view held at the widest or tallest shape.
+    {"3:1", {2700, 900}, {300, 0, 2100, 900}, {2333.33f, 1000}},
+    {"1:1", {900, 900}, {0, 112.5f, 900, 675}, {1500, 1125}},
+};
+
+void expectNear(glm::vec4 a, glm::vec4 b, const char* what) {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 0.02f) << what << " component " << i;
+}
+
+TEST(ScreenShapes, ViewFillsTheWindowAndTheDesignedAreaStaysWholeAndCentred) {
+    Screen s;
+    for (const Shape& sh : kShapes) {
+        SCOPED_TRACE(sh.name);
+        s.setWindow(sh.window);
+        expectNear(s.view, sh.view, "view");
+        // The designed area: 3:2, wholly inside the view, centred, touching two of its sides.
+        EXPECT_NEAR(s.design.z / s.design.w, 1.5f, 1e-4f);
+        EXPECT_NEAR(s.design.x + s.design.z / 2, s.view.x + s.view.z / 2, 0.01f);
+        EXPECT_NEAR(s.design.y + s.design.w / 2, s.view.y + s.view.w / 2, 0.01f);
+        EXPECT_TRUE(std::abs(s.design.z - s.view.z) < 0.01f ||
+                    std::abs(s.design.w - s.view.w) < 0.01f);
+        // Reference points land on the designed area.
+        EXPECT_NEAR(s.fromReference({0, 0}).x, s.design.x, 0.01f);
+        EXPECT_NEAR(s.toReference(s.fromReference({1500, 1000})).y, 1000.0f, 0.01f);
+    }
+}
+
+TEST(ScreenShapes, SafeAreaIsTheViewLessTheInsets) {
+    Screen s;
+    s.setWindow({2100, 900});
+    s.setSafeArea({90, 0, 60, 30});
+    expectNear(s.safe(), {90, 0, 2100 - 150, 870}, "safe");
+    s.setSafeArea({-5, 0, 0, 0});  // nonsense insets count as none
+    expectNear(s.safe(), s.view, "no insets");
+    s.setWindow({2700, 900});       // bars already wider than the inset
+    s.setSafeArea({100, 0, 0, 0});
+    EXPECT_NEAR(s.safe().x, 300.0f, 0.01f);
+}
+
+class AnchorTest : public RenderFixture {
+  protected:
+    void TearDown() override {
+        screen().setSafeArea({0, 0, 0, 0});
+        screen().setWindow({1500, 1000});
+    }
+    void resize(int w, int h) {
+        ASSERT_TRUE(backend->resize(w, h));
+        draw();
+    }
+    RectAnchor& anchored(Image& img, glm::vec2 anchor, glm::vec2 offset) {
+        auto* a = img.object().addComponent<RectAnchor>();
+        a->anchor = anchor;
+        a->offset = offset;
+        a->layout();
+        return *a;
+    }
+};
+
+TEST_F(AnchorTest, CornersKeepTheirOffsetsCanvasGrowsAndTheCentreStays) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    Image& veil = image("veil", cv.object(), {0, 0}, {1500, 1000}, kWhite);  // drawn below
+    veil.object().addComponent<RectAnchor>()->stretch = true;
+    veil.object().getComponent<RectAnchor>()->layout();
+    Image& home = image("home", cv.object(), {0, 0}, {100, 100}, kRed);
+    anchored(home, {0, 1}, {70, -70});  // top left, 20 units in from both edges
+    Image& coins = image("coins", cv.object(), {0, 0}, {200, 100}, kBlue);
+    anchored(coins, {1, 1}, {-120, -70});
+    Image& room = image("room", cv.object(), {300, -200}, {50, 50}, kGreen);  // no anchor
+    const int sizes[][2] = {{300, 200}, {400, 300}, {700, 300}, {320, 200}, {300, 200}};
+    for (const auto& wh : sizes) {
+        SCOPED_TRACE(std::to_string(wh[0]) + "x" + std::to_string(wh[1]));
+        resize(wh[0], wh[1]);
+        const glm::vec2 size = cv.object().rectSize(), h = size * 0.5f;
+        EXPECT_NEAR(std::min(size.x / 1500, size.y / 1000), 1.0f, 1e-3f);
+        EXPECT_NEAR(home.object().localPosition().x, -h.x + 70, 0.01f);
+        EXPECT_NEAR(home.object().localPosition().y, h.y - 70, 0.01f);
+        EXPECT_NEAR(coins.object().localPosition().x, h.x - 120, 0.01f);
+        EXPECT_NEAR(room.object().localPosition().x, 300.0f, 1e-4f);
+        EXPECT_EQ(veil.object().rectSize(), size);
+        // What is drawn follows: the home corner is red on screen.
+        const glm::vec2 px = objectToPx(home.object(), cv.view()).apply({0, 0});
+        EXPECT_TRUE(near(*backend->pixel(int(px.x), int(px.y)), kRed));
+    }
+}
+
+TEST_F(AnchorTest, AMovedElementKeepsItsMoveThroughAResizeAndFitKeepsPanelsInside) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    Image& btn = image("btn", cv.object(), {0, 0}, {100, 100}, kRed);
+    anchored(btn, {1, 0}, {-100, 100});
+    btn.object().setLocalPosition({btn.object().localPosition().x - 40, -400, 0});  // a tween
+    resize(700, 300);
+    EXPECT_NEAR(btn.object().localPosition().x, cv.object().rectSize().x / 2 - 140, 0.01f);
+    EXPECT_NEAR(btn.object().localPosition().y, -400.0f, 0.01f);
+
+    // A panel wider than the safe part shrinks to fit, and grows back when there is room.
+    screen().setSafeArea({100, 0, 100, 0});
+    resize(300, 200);
+    Image& panel = image("panel", cv.object(), {0, 0}, {1400, 600}, kBlue);
+    panel.object().addComponent<RectAnchor>()->fit = true;
+    panel.object().getComponent<RectAnchor>()->layout();
+    const glm::vec4 safe = cv.safeRect();
+    EXPECT_NEAR(safe.z - safe.x, 1500.0f * 100 / 300, 0.5f);
+    EXPECT_NEAR(panel.object().localScale().x * 1400, safe.z - safe.x, 0.5f);
+    screen().setSafeArea({0, 0, 0, 0});
+    draw();
+    EXPECT_NEAR(panel.object().localScale().x, 1.0f, 1e-5f);
+}
+
+}  // namespace
