@@ -281,6 +281,13 @@ def tree_bytes(path):
     return total
 
 
+# What a package ships besides the game and its data: the libraries the game links that a phone
+# does not provide (the C and C++ runtimes, the window system and the sound server are the
+# system's), and the font.
+SHIPPED_LIBS = re.compile(r"lib(SDL2(_image|_ttf|_mixer)?-2\.0|box2d|sqlite3|freetype|harfbuzz|png16|z)\.so")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+
 def installed_size(build):
     exe = os.path.join(build, "hospital")
     stripped = tempfile.mktemp(prefix="hospital-stripped-")
@@ -293,11 +300,27 @@ def installed_size(build):
         if os.path.exists(stripped):
             os.remove(stripped)
     parts = {"binary (stripped)": binary}
-    for folder in ("assets", "scenes"):
-        parts[folder + "/"] = tree_bytes(os.path.join(ROOT, folder))
+    parts["assets/"] = tree_bytes(os.path.join(ROOT, "assets"))
+    sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+    import minify  # noqa: E402
+    compact = tempfile.mkdtemp(prefix="bench-scenes-")
+    try:
+        parts["scenes/ (compact, as packaged)"] = minify.minify(os.path.join(ROOT, "scenes"), compact)
+    finally:
+        shutil.rmtree(compact, ignore_errors=True)
+    libs = {}
+    ldd = subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
+    for line in ldd.splitlines():
+        m = re.match(r"\s*(\S+) => (\S+)", line)
+        if m and SHIPPED_LIBS.match(m.group(1)):
+            libs[m.group(1)] = os.path.getsize(os.path.realpath(m.group(2)))
+    parts["shared libraries shipped"] = sum(libs.values())
+    if os.path.exists(FONT):
+        parts["font"] = os.path.getsize(FONT)
     sprites = tree_bytes(os.path.join(ROOT, "assets", "sprites"))
     sounds = tree_bytes(os.path.join(ROOT, "assets", "sounds"))
     return {"parts": parts, "total": sum(parts.values()), "sprites": sprites, "sounds": sounds,
+            "libraries": libs, "scenes_indented": tree_bytes(os.path.join(ROOT, "scenes")),
             "unstripped_binary": os.path.getsize(exe)}
 
 
@@ -327,9 +350,11 @@ def make_report(res, args):
       f"over {args.frames} frames after a warm-up of {args.warmup}; the budget is 16.7 ms (60 Hz).")
     w("")
     w("Baselines: a frame of a scene is set against an **empty runtime frame** (the same app, every "
-      "subsystem, an empty scene) and against **raw Box2D 2.4** stepping the same bodies (every "
-      "collider of the scene as a body of its type, triggers as sensors) for as many physics ticks "
-      "as one frame holds. A drawn frame is set against the same app drawing an empty scene.")
+      "subsystem, an empty scene) and against **raw Box2D 2.4** stepping the same bodies (every solid "
+      "collider of the scene as a body of its type; triggers kept out of Box2D as ours are, a plain box "
+      "tree queried against the world and each other after each step) for as many physics ticks "
+      "as one frame holds. A drawn frame is set against a plain SDL2 loop drawing the same images at the "
+      "same places.")
     w("")
     rows = [r for r in res["scenes"] if "error" not in r]
     goals = res["goals"]
@@ -409,17 +434,20 @@ def make_report(res, args):
 
     w("## One frame of each scene with drawing")
     w("")
-    w("Software renderer, 1500 x 1000 target. vs empty: over the same app drawing an empty scene.")
+    w("Software renderer, 1500 x 1000 target, every frame drawn in full. Baseline: a plain SDL2 loop drawing "
+      "the same images at the same places as the scene's frame (exact-size rasters on whole pixels, opaque "
+      "ones copied, unblended clear; `bench/PlainReplay.h`), in the same process.")
     w("")
-    w("| scene | draw calls | median / p99 | share of 16.7 ms | vs empty drawn frame |")
-    w("|---|---|---|---|---|")
+    w("| scene | draw calls | ours median / p99 | plain median / p99 | ratio median / p99 | share of 16.7 ms (p99) |")
+    w("|---|---|---|---|---|---|")
     for r in rows:
         name = scene_label(r)
-        w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(r['draw']['median_us'])} / {fmt_us(r['draw']['p99_us'])} | "
-          f"{100 * r['draw']['median_us'] / BUDGET_US:.0f}% | {r['draw']['median_us'] / r['empty_draw']['median_us']:.1f}x |")
-    if rows:
-        w("")
-        w(f"Empty drawn frame (baseline): {fmt_us(rows[0]['empty_draw']['median_us'])} median.")
+        d, p = r["draw"], r.get("plain_draw", {})
+        if not p.get("n"):
+            continue
+        w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(d['median_us'])} / {fmt_us(d['p99_us'])} | "
+          f"{fmt_us(p['median_us'])} / {fmt_us(p['p99_us'])} | {d['median_us'] / p['median_us']:.2f}x / "
+          f"{d['p99_us'] / p['p99_us']:.2f}x | {100 * d['p99_us'] / BUDGET_US:.0f}% |")
     rv = res["renderer"]
     w("")
     w(f"Our renderer against a plain SDL2 loop drawing the same 300 textures at the same places "
@@ -469,7 +497,8 @@ def make_report(res, args):
       f"frames: **{m['peak_bytes'] / MIB:.1f} MiB**; the plain SDL2 program: {m['baseline_bytes'] / MIB:.1f} MiB.")
     w("")
     s = res["size"]
-    w("Installed size:")
+    w("The whole package: what an install would hold (scenes written compact by "
+      "`tools/scenegen/minify.py`; libraries: " + ", ".join(sorted(s.get("libraries", {}))) + "):")
     w("")
     w("| part | size |")
     w("|---|---|")
@@ -478,7 +507,8 @@ def make_report(res, args):
     w(f"| **total** | **{s['total'] / 1e6:.2f} MB** |")
     w("")
     w(f"(sprites {s['sprites'] / 1e6:.2f} MB, sounds {s['sounds'] / 1e6:.2f} MB; the unstripped binary is "
-      f"{s['unstripped_binary'] / 1e6:.1f} MB; the fonts are the system's DejaVu fonts and not counted.)")
+      f"{s['unstripped_binary'] / 1e6:.1f} MB; the scenes as kept in the repository, indented, "
+      f"{s.get('scenes_indented', 0) / 1e6:.2f} MB.)")
     w("")
     errors = [r for r in res["scenes"] if "error" in r]
     if errors:
@@ -533,7 +563,23 @@ def goals_of(res):
     for k in ("loading screen", "main menu", "loading screen (cold)", "main menu (cold)"):
         add(f"start to first frame: {k}", f"{st[k]['median_ms']:.1f} ms", f"{st['baseline']['median_ms']:.1f} ms",
             f"{st[k]['median_ms'] / st['baseline']['median_ms']:.1f}x", "< 100 ms", st[k]["median_ms"] < 100)
+    drawn = [r for r in rows if r.get("plain_draw", {}).get("n")]
+    if drawn:
+        worst = max(drawn, key=lambda r: r["draw"]["median_us"] / r["plain_draw"]["median_us"])
+        ratio = worst["draw"]["median_us"] / worst["plain_draw"]["median_us"]
+        add(f"drawn frame vs plain SDL2 loop, median (worst: {scene_label(worst)})",
+            fmt_us(worst["draw"]["median_us"]), fmt_us(worst["plain_draw"]["median_us"]), f"{ratio:.2f}x",
+            "<= 1.25x", ratio <= 1.25)
+        worst = max(drawn, key=lambda r: r["draw"]["p99_us"] / r["plain_draw"]["p99_us"])
+        ratio = worst["draw"]["p99_us"] / worst["plain_draw"]["p99_us"]
+        add(f"drawn frame vs plain SDL2 loop, p99 (worst: {scene_label(worst)})",
+            fmt_us(worst["draw"]["p99_us"]), fmt_us(worst["plain_draw"]["p99_us"]), f"{ratio:.2f}x",
+            "<= 1.25x", ratio <= 1.25)
     if rows:
+        worst = max(rows, key=lambda r: r["draw"]["median_us"])
+        add(f"drawn frame, median (worst: {scene_label(worst)})", fmt_us(worst["draw"]["median_us"]),
+            "half the 16.7 ms budget", f"{worst['draw']['median_us'] / BUDGET_US:.2f} of budget", "< 0.5",
+            worst["draw"]["median_us"] < 0.5 * BUDGET_US)
         worst = max(rows, key=lambda r: r["draw"]["p99_us"])
         add(f"drawn frame, p99 (worst: {scene_label(worst)})", fmt_us(worst["draw"]["p99_us"]),
             "half the 16.7 ms budget", f"{worst['draw']['p99_us'] / BUDGET_US:.2f} of budget", "< 0.5",
@@ -566,8 +612,8 @@ def goals_of(res):
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
         m["peak_bytes"] < 64 * MIB)
     s = res["size"]
-    add("binary + assets", f"{s['total'] / 1e6:.2f} MB", "5 MB budget", f"{s['total'] / 5e6:.2f}", "< 5 MB",
-        s["total"] < 5e6)
+    add("whole package (binary, assets, compact scenes, shipped libraries, font)", f"{s['total'] / 1e6:.2f} MB",
+        "8 MB budget", f"{s['total'] / 8e6:.2f}", "< 8 MB", s["total"] < 8e6)
     return G
 
 
@@ -592,8 +638,9 @@ def svg_plot(res):
                     for r in rows]))
     panels.append(("Physics tick on the scene's world (median, µs; baseline: raw Box2D)",
                    [(label(r), r["ours_physics_falling"]["median_us"], r["raw_falling"]["median_us"]) for r in rows]))
-    panels.append(("Frame with drawing (median, ms; baseline: empty drawn frame)",
-                   [(label(r), r["draw"]["median_us"] / 1000, r["empty_draw"]["median_us"] / 1000) for r in rows]))
+    panels.append(("Frame with drawing (median, ms; baseline: plain SDL2 loop, same images and places)",
+                   [(label(r), r["draw"]["median_us"] / 1000, r.get("plain_draw", {}).get("median_us", 0) / 1000)
+                    for r in rows]))
     pb, rv, st, m, s = res["physics_boxes"], res["renderer"], res["start"], res["memory"], res["size"]
     panels.append(("Engine figures (ours vs baseline)", [
         ("physics 200+100 boxes, ms", pb["ours_ms"], pb["raw_ms"]),

@@ -80,13 +80,11 @@ void DrawList::replay(RenderBackend& be) const {
                               c.color);
                 break;
             case Kind::Triangles:
-                be.drawTriangles(static_cast<const Sprite*>(c.asset), c.raster,
-                                 std::span<const Vertex>(vertices_.data() + c.first, c.count),
+                be.drawTriangles(static_cast<const Sprite*>(c.asset), c.raster, vertices(c),
                                  c.color);
                 break;
             case Kind::Text:
-                be.drawText(static_cast<const Font*>(c.asset), c.px,
-                            std::string_view(text_.data() + c.first, c.count), c.align, c.quad,
+                be.drawText(static_cast<const Font*>(c.asset), c.px, text(c), c.align, c.quad,
                             c.color);
                 break;
         }

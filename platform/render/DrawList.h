@@ -20,6 +20,28 @@ class DrawList : public RenderBackend {
     bool operator==(const DrawList& other) const;
     bool empty() const { return cmds_.empty(); }
 
+    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Triangles, Text };
+    struct Cmd {
+        Kind kind{};
+        TextAlign align{};
+        const void* asset = nullptr;  // the sprite or font
+        glm::vec2 raster{0.0f};
+        glm::vec4 rect{0.0f};  // clip and fill rectangle, or uv
+        Quad quad{};
+        Color color;
+        float px = 0.0f;
+        uint32_t first = 0, count = 0;  // vertices or text characters
+        bool operator==(const Cmd&) const = default;
+    };
+    // The calls as recorded (benchmarks replay them through other code).
+    const std::vector<Cmd>& commands() const { return cmds_; }
+    std::span<const Vertex> vertices(const Cmd& c) const {
+        return std::span<const Vertex>(vertices_.data() + c.first, c.count);
+    }
+    std::string_view text(const Cmd& c) const {
+        return std::string_view(text_.data() + c.first, c.count);
+    }
+
     void prepareFrame() override;
     void beginFrame() override {}
     void endFrame() override {}
@@ -34,19 +56,6 @@ class DrawList : public RenderBackend {
     bool screenshot(const std::string&) override { return false; }
 
   private:
-    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Triangles, Text };
-    struct Cmd {
-        Kind kind{};
-        TextAlign align{};
-        const void* asset = nullptr;  // the sprite or font
-        glm::vec2 raster{0.0f};
-        glm::vec4 rect{0.0f};  // clip and fill rectangle, or uv
-        Quad quad{};
-        Color color;
-        float px = 0.0f;
-        uint32_t first = 0, count = 0;  // vertices or text characters
-        bool operator==(const Cmd&) const = default;
-    };
     RenderBackend* target_;
     std::vector<Cmd> cmds_;
     std::vector<Vertex> vertices_;

@@ -55,6 +55,8 @@ class Renderer : public Subsystem {
     bool presentedLastFrame() const { return presentedLast_; }
     // The next frame is drawn even if nothing changed (the window was uncovered or resized).
     void invalidate() { forceDraw_ = true; }
+    // The drawing of the last presented frame.
+    const DrawList& shownFrame() const { return shown_; }
     // Headless runs may skip drawing frames nobody sees: the overlay hooks still run each frame,
     // and a screenshot draws the current state first.
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
