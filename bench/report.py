@@ -497,7 +497,7 @@ def make_report(res, args):
       f"frames: **{m['peak_bytes'] / MIB:.1f} MiB**; the plain SDL2 program: {m['baseline_bytes'] / MIB:.1f} MiB.")
     w("")
     s = res["size"]
-    w("The whole package: what an install would hold (scenes written compact by "
+    w(f"The whole package (binary from `{s.get('build', '?')}`): what an install would hold (scenes written compact by "
       "`tools/scenegen/minify.py`; libraries: " + ", ".join(sorted(s.get("libraries", {}))) + "):")
     w("")
     w("| part | size |")
@@ -681,6 +681,8 @@ def main():
     ap.add_argument("--start-runs", type=int, default=20)
     ap.add_argument("--mem-frames", type=int, default=600)
     ap.add_argument("--scenes", help="comma-separated: measure only these scenes (quick look)")
+    ap.add_argument("--package", default=os.path.join(ROOT, "build", "package"),
+                    help="the package build measured for size (the release build when missing)")
     ap.add_argument("--rest-seconds", type=int, default=20, help="CPU at rest in a window: seconds measured")
     ap.add_argument("--rest-repeats", type=int, default=2)
     ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
@@ -720,7 +722,9 @@ def main():
     busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
     progress(f"peak memory in {busiest}")
     res["memory"] = peak_memory(args.build, busiest, args.mem_frames)
-    res["size"] = installed_size(args.build)
+    packaged = os.path.exists(os.path.join(args.package, "hospital"))
+    res["size"] = installed_size(args.package if packaged else args.build)
+    res["size"]["build"] = os.path.relpath(args.package if packaged else args.build, ROOT)
     res["goals"] = goals_of(res)
 
     os.makedirs(args.out, exist_ok=True)
