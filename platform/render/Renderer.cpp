@@ -64,6 +64,20 @@ bool createdBefore(const Component* a, const Component* b) {
     return false;
 }
 
+bool covers(const glm::vec4& outer, const glm::vec4& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+           outer.y + outer.w >= inner.y + inner.w;
+}
+
+bool hiddenByLater(const std::vector<Camera*>& cams, const std::vector<View>& views,
+                   std::size_t i) {
+    for (std::size_t k = i + 1; k < cams.size(); ++k)
+        if (cams[k]->clear == CameraClear::SolidColor &&
+            covers(views[k].viewportPx, views[i].viewportPx))
+            return true;
+    return false;
+}
+
 glm::vec2 axisLengths(const Affine2& m) {
     return glm::vec2(glm::length(m.x), glm::length(m.y));
 }
@@ -362,8 +376,15 @@ void Renderer::drawScene(Runtime& rt) {
         });
         const auto cams = camerasInDrawOrder(rt);
         const auto canvases = canvasesInDrawOrder(rt, cams);
-        for (Camera* cam : cams) {
-            const View view = cameraView(*cam);
+        std::vector<View> views;
+        views.reserve(cams.size());
+        for (Camera* cam : cams) views.push_back(cameraView(*cam));
+        for (std::size_t i = 0; i < cams.size(); ++i) {
+            Camera* cam = cams[i];
+            const View& view = views[i];
+            // A camera whose whole viewport a later camera clears opaque draws nothing that
+            // stays (a mini-game over its room).
+            if (hiddenByLater(cams, views, i)) continue;
             f.baseClip = view.viewportPx;
             f.clip(std::nullopt);
             if (cam->clear == CameraClear::SolidColor) {

@@ -118,3 +118,28 @@ TEST_F(RedrawTest, EveryKindOfVisibleChangeDrawsInTheSameFrame) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A camera whose viewport a later camera clears opaque draws nothing that stays: it is skipped.
+TEST_F(RenderFixture, ACameraCoveredByALaterOpaqueCameraIsNotDrawn) {
+    camera("Room", kWhite);
+    sprite("Right", glm::vec2(3, 0), kRed);
+    Camera& game = camera("Game", kBlue);
+    game.depth = 1;
+    game.object().setPosition(glm::vec3(50, 0, 0));  // looks elsewhere
+    // Every camera draws every sprite (off its view or not): one call is the game camera's.
+    draw();
+    EXPECT_EQ(renderer->lastDrawCount(), 1);
+    EXPECT_TRUE(near(at(glm::vec2(3, 0)), kBlue));
+    // Half covered: the room shows in the other half.
+    game.viewport = glm::vec4(0, 0, 0.5f, 1);
+    draw();
+    EXPECT_EQ(renderer->lastDrawCount(), 2);
+    EXPECT_TRUE(near(at(glm::vec2(3, 0)), kRed));
+    EXPECT_TRUE(near(at(glm::vec2(-3, 0)), kBlue));
+}
+
+}  // namespace
+}  // namespace rendertest
