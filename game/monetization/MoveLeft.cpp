@@ -1,8 +1,8 @@
 #include "game/monetization/MoveLeft.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/ParentalGate.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"
@@ -10,15 +10,17 @@
 namespace game {
 
 void MoveLeft::onEnable() {
-    if (runtime().settings().getInt(kGiveRateKey) == 1) object().setActive(false);
+    if (platform::settings(runtime()).getInt(kGiveRateKey) == 1) object().setActive(false);
 }
 
 void MoveLeft::onStart() {
     xStartPos = object().localPosition().x;
     tempTime = timeDelay;
+    giveWay_.collect(runtime(), object());
 }
 
 void MoveLeft::onFrame() {
+    if (!giveWay_.update(runtime(), object())) return;  // a finger is down: hold still
     const float dt = runtime().time().deltaTime();
     glm::vec3 p = object().localPosition();
     if (p.x < right_X_Pos) {
@@ -34,7 +36,7 @@ void MoveLeft::onFrame() {
 }
 
 void MoveLeft::RateBtnClicked() {
-    runtime().settings().setInt(kGiveRateKey, 1);
+    platform::settings(runtime()).setInt(kGiveRateKey, 1);
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                  "Bird Btn Clicked");
     // The bird goes at the press; the store page opens only past the parental gate.

@@ -2,11 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/CoinSystem.h"
 #include "game/monetization/MobAdsNetwork.h"
-#include "game/sandbox/DragAndDropZubrik.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"
@@ -30,9 +28,19 @@ void reportAds(analyticsAdsEvents event, const char* text) {
 
 // --- drift -----------------------------------------------------------------------------------
 
+platform::Component* RewardedVideoScript::selectionPanel() const {
+    return gameSelection ? gameSelection->getComponentByKind("MiniGameSelection") : nullptr;
+}
+
 void RewardedVideoScript::onStart() {
+    if (gameSelection && !selectionPanel())
+        runtime().log().error("RewardedVideoScript on " + object().path() + ": '" +
+                              gameSelection->path() + "' has no MiniGameSelection");
     stop = false;
-    if (videoAdButton) currentPosition = videoAdButton->position();
+    if (videoAdButton) {
+        currentPosition = videoAdButton->position();
+        giveWay_.collect(runtime(), *videoAdButton);
+    }
     GetNewPosition();
 }
 
@@ -46,12 +54,15 @@ void RewardedVideoScript::GetNewPosition() {
 void RewardedVideoScript::onFrame() {
     platform::SceneObject* button = videoAdButton.get();
     if (stop || !button) return;
+    // Near a pressed finger the button holds still; its path goes on unseen (the same targets
+    // drawn at the same moments) and it takes it up again once the finger lifts.
+    const bool mayMove = giveWay_.update(runtime(), *button);
     const glm::vec3 to = newPosition - currentPosition;
     const float dist = glm::length(to);
     const float maxStep = speed * runtime().time().deltaTime();
     const glm::vec3 next =
         dist <= maxStep || dist == 0.0f ? newPosition : currentPosition + to / dist * maxStep;
-    button->setPosition(next);
+    if (mayMove) button->setPosition(next);
     currentPosition = next;
     if (glm::length(newPosition - currentPosition) < kArrivalTolerance) GetNewPosition();
 }
@@ -145,7 +156,7 @@ void RewardedVideoScript::ActivateNotEnoughPopup() {
 }
 
 void RewardedVideoScript::OpenMiniGameSelection() {
-    if (MiniGameSelection* panel = gameSelection.get()) panel->ActivatePanel();
+    if (platform::Component* panel = selectionPanel()) panel->callOperation("ActivatePanel");
     show(videoAdPopUp, false);
     show(videoAdButton, false);
     show(NoInternetPopUp, false);
@@ -154,7 +165,7 @@ void RewardedVideoScript::OpenMiniGameSelection() {
 }
 
 void RewardedVideoScript::DragStatus(bool state) {
-    if (auto* drag = runtime().findFirst<DragAndDropZubrik>()) drag->setEnabled(state);
+    if (auto* drag = runtime().findFirstOfKind("DragAndDropZubrik")) drag->setEnabled(state);
 }
 
 }  // namespace game

@@ -7,14 +7,13 @@
 
 #include <cstdint>
 
+#include "game/monetization/GiveWay.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Button.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace game {
-
-class MiniGameSelection;
 
 class RewardedVideoScript : public platform::Component {
   public:
@@ -30,7 +29,9 @@ class RewardedVideoScript : public platform::Component {
     platform::ObjectRef purchaseConfirmationPopup;
     platform::ObjectRef videoAdPopUp;
     int32_t coinsToAward = 0;  // kept for the scene data; the award is always kReward
-    platform::CompRef<MiniGameSelection> gameSelection;
+    // The mini-game panel's object; opened through its "ActivatePanel" operation, so the offer
+    // needs no mini-game header.
+    platform::ObjectRef gameSelection;
     platform::CompRef<platform::Button> purchaseCoinButton;
     platform::CompRef<platform::ParticleSystem> starParticlesUnlocking;
     glm::vec3 newPosition{0.0f};
@@ -48,13 +49,15 @@ class RewardedVideoScript : public platform::Component {
     void ActivateNotEnoughPopup();
     void ActivatePurchasePopup();
     void OpenMiniGameSelection();
-    // The room's drag controller on or off; nothing without one.
+    // The room's drag controller ("DragAndDropZubrik") on or off; nothing without one.
     void DragStatus(bool state);
 
     void onStart() override;
     void onFrame() override;
 
   private:
+    GiveWay giveWay_;
     void GetNewPosition();
+    platform::Component* selectionPanel() const;
 };
 }  // namespace game

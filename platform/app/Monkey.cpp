@@ -158,7 +158,7 @@ void Monkey::check() {
         if (!allowed) throw Break{"error line \"" + lines[i].text + "\""};
     }
     for (const auto& key : cfg_.nonNegativeSettings) {
-        const int32_t v = rt_.settings().getInt(key);
+        const int32_t v = platform::settings(rt_).getInt(key);
         if (v < 0) throw Break{"setting " + key + " is " + std::to_string(v)};
     }
     // Every frame the local transforms (cheap); the world positions they make are checked after

@@ -10,6 +10,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/TextLayout.h"
 
