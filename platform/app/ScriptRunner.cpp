@@ -324,6 +324,7 @@ std::string rectText(const glm::vec4& r) {
 void expectOnScreen(Step& s) {
     SceneObject* o = s.object(1);
     if (!o) return;
+    if (!o->activeInHierarchy()) return s.fail(s.args[1] + " is not drawn: it is inactive");
     const glm::vec4 r = s.runner.drawnRect(*o);
     const glm::vec4 safe = screen().safe();
     const float eps = 0.5f;  // half a pixel of rounding
