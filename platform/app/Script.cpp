@@ -123,6 +123,7 @@ const std::map<std::string, Shape>& commandShapes() {
         {"dump", {{Arg::JsonFile}, {}}},
         {"resize", {{Arg::Pixels, Arg::Pixels}, {}}},
         {"call", {{Arg::Path, Arg::Word, Arg::Word}, {Arg::Value}}},
+        {"click-field", {{Arg::Path, Arg::Word, Arg::Word}, {}}},
     };
     return shapes;
 }

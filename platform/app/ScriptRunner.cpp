@@ -285,6 +285,33 @@ void runCall(Step& s) {
     s.runner.host().frame();
 }
 
+// click-field PATH COMPONENT FIELD: clicks, in order and through the input path, the objects
+// a component's field refers to (one object or a list), as read at the command.
+void runClickField(Step& s) {
+    SceneObject* o = s.object(0);
+    Component* c = o ? componentOf(s, *o, s.args[1]) : nullptr;
+    if (!c) return;
+    const FieldDesc* f = c->kind() ? c->kind()->fields.find(s.args[2]) : nullptr;
+    if (!f) return s.abort(s.args[1] + " has no field '" + s.args[2] + "'");
+    Json refs = f->write(c);
+    if (!refs.is_array()) refs = Json::array({refs});
+    if (refs.empty()) return s.fail(s.args[1] + "." + s.args[2] + " refers to nothing");
+    std::vector<std::string> paths;
+    for (const Json& r : refs) {
+        if (!r.is_string()) return s.abort(s.args[1] + "." + s.args[2] + " holds no objects");
+        paths.push_back(r.get<std::string>());
+    }
+    const ScriptHost& host = s.runner.host();
+    for (const std::string& path : paths) {
+        SceneObject* target = s.runner.resolve(path);
+        if (!target) return s.fail("no object " + path + " (from " + s.args[2] + ")");
+        host.press(s.runner.screenPoint(*target));
+        host.frame();
+        host.release();
+        host.frame();
+    }
+}
+
 void runExpect(Step& s);
 
 const std::map<std::string, Handler>& commandHandlers() {
@@ -309,6 +336,7 @@ const std::map<std::string, Handler>& commandHandlers() {
         {"expect", runExpect},
         {"resize", runResize},
         {"call", runCall},
+        {"click-field", runClickField},
     };
     return table;
 }
