@@ -42,6 +42,17 @@ void startGame(platform::Runtime& rt) {
 
 namespace game {
 
+void setAdAudience(platform::Runtime& rt, const std::string& name) {
+    AdsConfig config = MobAdsNetwork::config();
+    if (auto a = parseAudience(name)) {
+        config.audience = *a;
+        MobAdsNetwork::configure(config);
+        rt.log().debug(std::string("Advert audience: ") + audienceName(*a));
+    } else {
+        rt.log().error("Unknown advert audience '" + name + "'");
+    }
+}
+
 std::vector<std::string> configuredLinks() {
     const LinksConfig& l = links();
     const AdsConfig& ads = MobAdsNetwork::config();

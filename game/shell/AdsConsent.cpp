@@ -15,12 +15,10 @@ using namespace platform;
 
 bool AdsConsent::isFirstTime = true;
 
-bool policyAccepted() {
-    return platform::settings(runtime()).getInt(kPolicyKey) == kPolicyAccepted;
-}
 
 void AdsConsent::onCreate() {
-    if (policyAccepted()) startRoutine(hideAccepted());
+    // An answer either way is remembered: the panel does not ask again.
+    if (policyAccepted() || policyDeclined()) startRoutine(hideAccepted());
 }
 
 Routine AdsConsent::hideAccepted() {
@@ -40,11 +38,26 @@ void AdsConsent::onStart() {
     }
 }
 
-void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
+void acceptAdverts() {
     platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
-    isFirstTime = false;
+    AdsConsent::isFirstTime = false;
     platform::settings(runtime()).setInt(kConsentKey, 1);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
+}
+
+void declineAdverts() {
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyDeclined);
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ConsentWithdrawn();
+}
+
+void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
+    acceptAdverts();
+    object().setActive(false);
+}
+
+void AdsConsent::DeclineBtnClicked() {
+    declineAdverts();
+    playSound("Click");
     object().setActive(false);
 }
 

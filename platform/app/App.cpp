@@ -118,6 +118,8 @@ struct AppInstance::Impl {
         }
 
         input = rt.addSubsystem(std::make_unique<Input>());
+        // The back key closes a full-screen advert before the game sees it.
+        input->setBackTaker([this] { return ads && ads->close(); });
         physics = rt.addSubsystem(std::make_unique<PhysicsWorld>());
         // The ray cast breaks ties between equally near colliders by what is drawn on top.
         physics->setDrawOrderKeys(
@@ -131,6 +133,11 @@ struct AppInstance::Impl {
             });
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
+        ui->setOtherTapSource([this] {
+            std::vector<OtherTap> taps;
+            for (const Input::Tap& t : input->otherTaps()) taps.push_back({t.px, t.frames});
+            return taps;
+        });
         UiEvents* uiRaw = rt.addSubsystem(std::move(ui));
         input->setLayeredUiBlocker(
             [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
@@ -160,6 +167,7 @@ struct AppInstance::Impl {
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);
+        if (!opt.adAudience.empty() && setup.setAdAudience) setup.setAdAudience(rt, opt.adAudience);
 
         std::string first = opt.scene.empty() ? setup.firstScene : opt.scene;
         // A script that opens with `load SCENE` starts there instead of the first scene.
@@ -248,6 +256,10 @@ struct AppInstance::Impl {
         };
         h.move = [this](glm::vec2 px) { input->injectMove(px); };
         h.release = [this] { input->injectRelease(); };
+        // Fingers 1 and up touch alongside the pointer (finger 0).
+        h.fingerDown = [this](int finger, glm::vec2 px) { input->injectTouchDown(finger, px); };
+        h.fingerMove = [this](int finger, glm::vec2 px) { input->injectTouchMove(finger, px); };
+        h.fingerUp = [this](int finger) { input->injectTouchUp(finger); };
         h.back = [this] { input->injectBack(); };
         h.frame = [this] { frame(kHeadlessStep); };
         h.screenshot = [this](const std::string& path) {
