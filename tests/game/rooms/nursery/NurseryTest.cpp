@@ -132,7 +132,9 @@ class NurseryTest : public ::testing::Test {
     // A character sits on the scale: it becomes the seat's child and the room is told.
     void sitOnScale() {
         rt.createObject("Kid", &at("WaitMachine/Seat"));
-        ASSERT_TRUE(RoomHooks::call(RoomHooks::nursery, &RoomHook::calculateWeight));
+        // A throw stops the test; an ASSERT here would only leave this helper.
+        if (!RoomHooks::call(RoomHooks::nursery, &RoomHook::calculateWeight))
+            throw std::runtime_error("the nursery's weighing hook is not set");
     }
     std::string shown() { return comp<Text>("Display").text; }
 
