@@ -42,8 +42,9 @@ def build():
     # The exit dialog: the veil on the panel, the box that scales as its first child.
     exit_panel = image(
         "ExitPanel", "ui/veil", (0, 0), (1500, 1000),
-        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 440),
-              image("DoorIcon", "ui/btn_exit", (0, 70), (150, 150)),
+        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 500),
+              text("Caption", said("exit.ask"), (0, 188), (560, 60), font_size=40, color=OUTLINE),
+              image("DoorIcon", "ui/btn_exit", (0, 60), (150, 150)),
               button("YesBtn", "ui/btn_yes", (-150, -120), (260, 120),
                      call(MENU, "YesExit", "MainMenu")),
               button("NoBtn", "ui/btn_no", (150, -120), (260, 120),
