@@ -1,6 +1,7 @@
 #include "game/GameStart.h"
 
 #include "game/monetization/AdsConfig.h"
+#include "game/monetization/CoinSystem.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
 #include "game/shell/Links.h"
@@ -11,6 +12,8 @@
 namespace game {
 
 void startGame(platform::Runtime& rt) {
+    CoinSystem::checkStoredBalance(rt);
+
     // Nothing leaves the game without a solved parental gate.
     platform::device().requireAdultPass(true);
 

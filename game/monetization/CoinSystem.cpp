@@ -33,20 +33,33 @@ void CoinSystem::onStart() {
 void CoinSystem::AddCoins(int32_t coinsAmount) {
     auto& settings = runtime().settings();
     runtime().log().debug("Coins Added");
-    const int64_t sum = int64_t(settings.getInt(kCoinsKey)) + coinsAmount;
-    const bool stored = settings.setInt(kCoinsKey, clampToInt32(sum));
+    const int32_t balance = clampToInt32(int64_t(settings.getInt(kCoinsKey)) + coinsAmount);
+    settings.setInt(kCoinsKey, balance);
     Update_UI();
-    if (stored) PlayAnimation(false, coinsAmount);
+    // The store keeps a balance it cannot save for the rest of the run; only a refused one
+    // (a busy file) is no gain.
+    if (settings.getInt(kCoinsKey) == balance) PlayAnimation(false, coinsAmount);
 }
 
 bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
     auto& settings = runtime().settings();
     const int32_t balance = settings.getInt(kCoinsKey);
     if (balance < itemPrice) return false;
-    if (!settings.setInt(kCoinsKey, clampToInt32(int64_t(balance) - itemPrice))) return false;
+    const int32_t left = clampToInt32(int64_t(balance) - itemPrice);
+    settings.setInt(kCoinsKey, left);
+    if (settings.getInt(kCoinsKey) != left) return false;
     Update_UI();
     PlayAnimation(true, itemPrice);
     return true;
+}
+
+void CoinSystem::checkStoredBalance(platform::Runtime& rt) {
+    auto& settings = rt.settings();
+    const int32_t stored = settings.getInt(kCoinsKey);
+    if (stored >= 0) return;
+    rt.log().error(std::string("Coins: the stored balance ") + std::to_string(stored) +
+                   " is below 0: it is set to 0");
+    settings.setInt(kCoinsKey, 0);
 }
 
 void CoinSystem::Update_UI() {

@@ -31,6 +31,9 @@ class CoinSystem : public platform::Component {
     void PlayAnimation(bool direction, int32_t text);
 
     void onStart() override;
+
+    // At game start: a stored balance below 0 (a tampered store) becomes 0, with one line.
+    static void checkStoredBalance(platform::Runtime& rt);
 };
 
 }  // namespace game

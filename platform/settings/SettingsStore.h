@@ -17,8 +17,10 @@ public:
     virtual ~SettingsStore() = default;
 
     virtual int32_t getInt(std::string_view key) const = 0;
-    // Returns false when the write could not be committed (it is then logged as an error and the
-    // in-memory value is left unchanged).
+    // Returns false when the write could not be committed. A busy file is an error line and
+    // leaves the value unchanged; a file that takes no writes at all (a read-only folder, a full
+    // disk) is said once, and the value is kept in memory for the run and written as soon as a
+    // write works again.
     virtual bool setInt(std::string_view key, int32_t value) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual bool deleteKey(std::string_view key) = 0;
@@ -30,8 +32,10 @@ public:
 std::unique_ptr<SettingsStore> makeMemorySettingsStore();
 
 // Store in an SQLite file at `path`. A corrupt or unreadable file is moved aside (renamed with a
-// ".corrupt-N" suffix, kept for inspection) with one error line in `log`, and an empty store is
-// started in its place. Returns nullptr only when no file can be created at all.
+// ".corrupt-N" suffix, the newest few kept for inspection) with one error line in `log`, and a
+// store of what could be read is started in its place; a number outside the 32-bit range is
+// clamped into it with one line. Returns nullptr, with one line, when no file can be created
+// or `path` is a symbolic link leading out of its folder.
 std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log);
 
 // Where the store lives: the override when given (command line or HOSPITAL_DATA_DIR), else the

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/sqlite/StaleJournal.h"
+#include "platform/settings/sqlite/StoreFolder.h"
 
 namespace platform {
 
@@ -85,9 +86,12 @@ std::vector<QueuedEvent> readQueue(sqlite3* db) {
 }  // namespace
 
 struct SqliteAnalytics::Db {
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // null while the queue could not be created yet
     sqlite3_stmt* insert = nullptr;
     bool inBatch = false;
+    bool failing = false;  // a write failed and was said; quiet until one works again
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> waiting;  // name, params: not yet created
     ~Db() {
         sqlite3_finalize(insert);
         sqlite3_close(db);
@@ -107,11 +111,24 @@ bool present(const std::string& p) {
     return fs::exists(fs::symlink_status(p, ec));
 }
 
-std::string freeAside(const std::string& path) {
-    for (int n = 1;; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (!present(aside) && !present(aside + "-journal")) return aside;
-    }
+// Events kept in memory while the queue cannot be created; beyond that the oldest go.
+constexpr std::size_t kMaxWaiting = 1000;
+
+// A new queue at `path` with its statement; on failure nothing is left behind (a full disk
+// still lets SQLite make the empty file before the first write fails).
+bool createQueue(const std::string& path, sqlite3*& db, sqlite3_stmt*& insert,
+                 std::string& error) {
+    db = openQueue(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error);
+    if (db && sqlite3_prepare_v2(db, "INSERT INTO analytics_queue(name, params) VALUES(?1, ?2)",
+                                 -1, &insert, nullptr) == SQLITE_OK)
+        return true;
+    if (db) error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    db = nullptr;
+    std::error_code ec, sizeEc;
+    if (fs::file_size(path, sizeEc) == 0 && !sizeEc) fs::remove(path, ec);
+    fs::remove(path + "-journal", ec);
+    return false;
 }
 
 std::string firstRow(sqlite3* db, const char* sql) {
@@ -204,6 +221,10 @@ bool refill(sqlite3* db, const Found& f) {
 
 std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, Log& log,
                                                        bool initializesOnStartup) {
+    if (auto why = linkLeavesFolder(path)) {
+        log.error("Analytics queue " + path + " is not opened: " + *why);
+        return nullptr;
+    }
     std::error_code ec;
     const auto parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -216,7 +237,7 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
         // only damage it.
         fs::remove(journal, ec);
     } else if (present(journal) && journalIsStale(path, journal)) {
-        aside = freeAside(path);
+        aside = nextAsidePath(path);
         fs::rename(journal, aside + "-journal", ec);
         note = "moved a stale journal to " + aside + "-journal";
     }
@@ -233,16 +254,27 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
     }
     // Empty once played back: a queue killed while it was being created, holding nothing.
     const bool fresh = !present(path) || fs::file_size(path, sizeEc) == 0;
-    Found found;
-    if (!fresh) found = inspectQueue(path);
-    if (fresh || found.problem.empty()) {
+    if (fresh) {
+        auto d = std::make_unique<Db>();
+        d->path = path;
+        if (!createQueue(path, d->db, d->insert, error)) {
+            // Nothing is damaged: no file to set aside, and each new event tries again.
+            log.error("Analytics queue " + path + " could not be created (" + error +
+                      "): events wait in memory and it is tried again with each one");
+            d->failing = true;
+        }
+        return std::unique_ptr<SqliteAnalytics>(
+            new SqliteAnalytics(std::move(d), log, initializesOnStartup));
+    }
+    Found found = inspectQueue(path);
+    if (found.problem.empty()) {
         db = openQueue(path, flags, &error);
         if (db && !note.empty())
             log.error("Analytics queue " + path + ": " + note + "; all " +
                       std::to_string(found.rows.size()) + " events kept");
     }
     if (!db && present(path)) {
-        if (aside.empty()) aside = freeAside(path);
+        if (aside.empty()) aside = nextAsidePath(path);
         fs::rename(path, aside, ec);
         if (present(journal)) fs::rename(journal, aside + "-journal", ec);
         std::string line = "Analytics queue " + path + " was damaged (" +
@@ -258,6 +290,7 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
         }
         if (!db) line += "; a new queue could not be created: " + error;
         log.error(line);
+        pruneAsidePaths(path);
     }
     if (!db) {
         if (aside.empty()) log.error("Analytics queue " + path + " cannot be created: " + error);
@@ -265,6 +298,7 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
     }
     auto d = std::make_unique<Db>();
     d->db = db;
+    d->path = path;
     if (sqlite3_prepare_v2(db, "INSERT INTO analytics_queue(name, params) VALUES(?1, ?2)", -1,
                            &d->insert, nullptr) != SQLITE_OK) {
         log.error("Analytics queue " + path + ": " + sqlite3_errmsg(db));
@@ -281,40 +315,77 @@ SqliteAnalytics::~SqliteAnalytics() {
     flush();
 }
 
-bool SqliteAnalytics::customEvent(const std::string& name, const AnalyticsParams& params) {
+bool SqliteAnalytics::created() {
+    if (db_->db) return true;
+    std::string error;
+    if (!createQueue(db_->path, db_->db, db_->insert, error)) return false;
+    log_.debug("Analytics queue " + db_->path + " created; " +
+               std::to_string(db_->waiting.size()) + " waiting events stored");
+    db_->failing = false;
+    for (const auto& [name, params] : std::exchange(db_->waiting, {})) insert(name, params);
+    return true;
+}
+
+bool SqliteAnalytics::insert(const std::string& name, const std::string& params) {
     if (!db_->inBatch) {
-        if (!exec(db_->db, "BEGIN IMMEDIATE")) {
-            log_.error(std::string("Analytics queue: cannot start a batch: ") +
-                       sqlite3_errmsg(db_->db));
-            return false;
-        }
+        if (!exec(db_->db, "BEGIN IMMEDIATE")) return failed("cannot start a batch");
         db_->inBatch = true;
     }
-    nlohmann::json p = nlohmann::json::object();
-    for (const auto& [k, v] : params) p[k] = v;
-    const std::string text = p.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     sqlite3_reset(db_->insert);
     sqlite3_bind_text(db_->insert, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(db_->insert, 2, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(db_->insert, 2, params.data(), int(params.size()), SQLITE_TRANSIENT);
     const bool ok = sqlite3_step(db_->insert) == SQLITE_DONE;
     sqlite3_reset(db_->insert);
-    if (!ok)
-        log_.error(std::string("Analytics queue: event not stored: ") + sqlite3_errmsg(db_->db));
-    return ok;
+    if (!ok) return failed("event not stored");
+    return true;
+}
+
+bool SqliteAnalytics::failed(const char* what) {
+    // A full disk rolls the whole batch back; keep ours in step with the file's, so the next
+    // commit does not fail again on a batch that is gone.
+    db_->inBatch = sqlite3_get_autocommit(db_->db) == 0;
+    if (!db_->failing)
+        log_.error(std::string("Analytics queue: ") + what + ": " + sqlite3_errmsg(db_->db) +
+                   " (said once until it works again)");
+    db_->failing = true;
+    return false;
+}
+
+bool SqliteAnalytics::customEvent(const std::string& name, const AnalyticsParams& params) {
+    nlohmann::json p = nlohmann::json::object();
+    for (const auto& [k, v] : params) p[k] = v;
+    std::string text = p.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!created()) {
+        if (db_->waiting.size() >= kMaxWaiting) db_->waiting.erase(db_->waiting.begin());
+        db_->waiting.emplace_back(name, std::move(text));
+        return false;
+    }
+    return insert(name, text);
 }
 
 void SqliteAnalytics::flush() {
-    if (!db_ || !db_->inBatch) return;
+    if (!db_ || !created() || !db_->inBatch) return;
     if (exec(db_->db, "COMMIT")) {
         db_->inBatch = false;
+        db_->failing = false;
         return;
     }
-    log_.error(std::string("Analytics queue: commit failed: ") + sqlite3_errmsg(db_->db));
-    // A failed commit may already have ended the batch; keep ours in step with the file's.
-    db_->inBatch = sqlite3_get_autocommit(db_->db) == 0;
+    failed("commit failed");
 }
 
 std::vector<QueuedEvent> SqliteAnalytics::queued() const {
+    if (!db_->db) {
+        std::vector<QueuedEvent> out;
+        for (const auto& [name, params] : db_->waiting) {
+            QueuedEvent e;
+            e.name = name;
+            const auto j = nlohmann::json::parse(params, nullptr, false);
+            if (j.is_object())
+                for (const auto& [k, v] : j.items()) e.params[k] = v;
+            out.push_back(std::move(e));
+        }
+        return out;
+    }
     return readQueue(db_->db);
 }
 

@@ -23,8 +23,10 @@ struct QueuedEvent {
 class SqliteAnalytics final : public AnalyticsService {
   public:
     // Opens (or creates) the queue at `path`. A file that is not a readable queue is moved aside
-    // (".corrupt-N" suffix, kept for inspection) with one error line, and a new queue started.
-    // Returns nullptr, with an error line, when no file can be created at all.
+    // (".corrupt-N" suffix, the newest few kept for inspection) with one error line, and a new
+    // queue started. A queue that cannot be created (a full disk) is one line: events wait in
+    // memory and each new one tries again. Returns nullptr, with one line, when the file
+    // cannot be opened or `path` is a symbolic link leading out of its folder.
     static std::unique_ptr<SqliteAnalytics> open(const std::string& path, Log& log,
                                                  bool initializesOnStartup = true);
     ~SqliteAnalytics() override;  // commits what is pending
@@ -39,6 +41,9 @@ class SqliteAnalytics final : public AnalyticsService {
   private:
     struct Db;
     SqliteAnalytics(std::unique_ptr<Db> db, Log& log, bool startup);
+    bool created();  // the queue exists, or was made now
+    bool insert(const std::string& name, const std::string& params);
+    bool failed(const char* what);
     std::unique_ptr<Db> db_;
     Log& log_;
     bool startup_;

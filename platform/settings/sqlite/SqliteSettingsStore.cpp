@@ -12,7 +12,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,11 +22,14 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/sqlite/StaleJournal.h"
+#include "platform/settings/sqlite/StoreFolder.h"
 
 namespace platform {
 
@@ -101,11 +106,35 @@ std::string columnText(sqlite3_stmt* s, int col) {
     return p ? std::string(p, std::size_t(sqlite3_column_bytes(s, col))) : std::string();
 }
 
+// A stored value as a 32-bit integer. A readable number outside that range (a 64-bit integer,
+// a real number) is clamped into it, with `clamped` set; text, blobs and nulls are unreadable.
+std::optional<int32_t> readValue(sqlite3_stmt* s, int col, bool& clamped) {
+    constexpr auto lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    clamped = false;
+    switch (sqlite3_column_type(s, col)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(s, col);
+            const auto c = int32_t(std::clamp<sqlite3_int64>(v, lo, hi));
+            clamped = c != v;
+            return c;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(s, col);
+            if (std::isnan(d)) return std::nullopt;
+            clamped = true;  // rewritten as an integer either way
+            return int32_t(std::clamp(std::trunc(d), double(lo), double(hi)));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 // --- inspecting a file found at the store's path -----------------------------------------------
 
 struct Inspection {
     std::string problem;                  // empty when the file is usable as it stands
     std::map<std::string, int32_t> rows;  // the values that can be kept
+    std::vector<std::pair<std::string, std::string>> clamped;  // key, the number it held
     std::size_t dropped = 0;              // rows of the wrong types
     bool unreadableRest = false;          // part of the table could not be read
     bool soundFile = true;                // no damage found beyond the rows' contents
@@ -176,12 +205,12 @@ void salvageRows(sqlite3* db, Inspection& in) {
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             bool keyOk = sqlite3_column_type(s.get(), 0) == SQLITE_TEXT;
             std::string key = keyOk ? columnText(s.get(), 0) : std::string();
-            bool valueOk = sqlite3_column_type(s.get(), 1) == SQLITE_INTEGER;
-            sqlite3_int64 v = valueOk ? sqlite3_column_int64(s.get(), 1) : 0;
-            valueOk = valueOk && v >= std::numeric_limits<int32_t>::min() &&
-                      v <= std::numeric_limits<int32_t>::max();
-            if (keyOk && valueOk) {
-                in.rows.emplace(std::move(key), int32_t(v));  // the first read of a key wins
+            bool clamped = false;
+            const std::optional<int32_t> v = readValue(s.get(), 1, clamped);
+            if (keyOk && v) {
+                if (clamped && pass == 0 && !in.rows.count(key))
+                    in.clamped.emplace_back(key, columnText(s.get(), 1));
+                in.rows.emplace(std::move(key), *v);  // the first read of a key wins
             } else if (pass == 0) {
                 ++in.dropped;
             }
@@ -247,15 +276,6 @@ bool walIsForeign(const std::string& dbPath) {
 
 // --- moving aside and creating -----------------------------------------------------------------
 
-std::string freeAsideName(const std::string& path) {
-    for (int n = 1;; ++n) {
-        std::string aside = path + ".corrupt-" + std::to_string(n);
-        bool taken = exists(aside);
-        for (const char* c : kCompanions) taken = taken || exists(aside + c);
-        if (!taken) return aside;
-    }
-}
-
 // Renames `from` (and the companions that exist, when asked) to `aside` with the same suffixes.
 bool moveAside(const std::string& from, const std::string& aside, bool withCompanions,
                std::string& error) {
@@ -318,9 +338,10 @@ bool createStore(const std::string& path, const std::map<std::string, int32_t>& 
 
 class SqliteSettingsStore final : public SettingsStore {
   public:
-    SqliteSettingsStore(DbPtr db, StmtPtr upsert, StmtPtr remove,
+    SqliteSettingsStore(std::string path, DbPtr db, StmtPtr upsert, StmtPtr remove,
                         std::map<std::string, int32_t, std::less<>> values, Log& log)
-        : db_(std::move(db)),
+        : path_(std::move(path)),
+          db_(std::move(db)),
           upsert_(std::move(upsert)),
           remove_(std::move(remove)),
           values_(std::move(values)),
@@ -333,48 +354,81 @@ class SqliteSettingsStore final : public SettingsStore {
 
     bool setInt(std::string_view key, int32_t value) override {
         auto it = values_.find(key);
-        if (it != values_.end() && it->second == value) return true;
-        sqlite3_stmt* s = upsert_.get();
-        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(s, 2, value);
-        if (!run(s, "write", key)) return false;
-        values_.insert_or_assign(std::string(key), value);
-        return true;
+        if (it != values_.end() && it->second == value && !unsaved_.count(key)) return true;
+        return change(key, value);
     }
 
     bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
 
     bool deleteKey(std::string_view key) override {
-        auto it = values_.find(key);
-        if (it == values_.end()) return true;
-        sqlite3_stmt* s = remove_.get();
-        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-        if (!run(s, "delete", key)) return false;
-        values_.erase(it);
-        return true;
+        if (values_.find(key) == values_.end() && !unsaved_.count(key)) return true;
+        return change(key, std::nullopt);
     }
 
     std::map<std::string, int32_t> all() const override { return {values_.begin(), values_.end()}; }
 
+    // Writes the value even when memory already holds it (a clamped value fixed on opening).
+    bool rewrite(std::string_view key, int32_t value) { return change(key, value); }
+
   private:
-    // One statement in autocommit mode: done means committed and synced.
-    bool run(sqlite3_stmt* s, const char* what, std::string_view key) {
-        int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        if (rc == SQLITE_DONE) return true;
-        log_.error("Settings store: could not " + std::string(what) + " \"" + std::string(key) +
-                   "\": " + sqlite3_errmsg(db_.get()));
-        return false;
+    // Writes (or deletes, for nullopt) one key. A busy file (another writer holding it) is a
+    // failed write that changes nothing. A file that cannot take writes at all (a read-only
+    // folder, a full disk) is said once; the value is kept for this run and written with the
+    // next write that works.
+    bool change(std::string_view key, std::optional<int32_t> value) {
+        int rc = write(key, value);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            log_.error("Settings store: could not " + std::string(value ? "write" : "delete") +
+                       " \"" + std::string(key) + "\": " + sqlite3_errmsg(db_.get()));
+            return false;
+        }
+        if (value)
+            values_.insert_or_assign(std::string(key), *value);
+        else if (auto it = values_.find(key); it != values_.end())
+            values_.erase(it);
+        if (rc != SQLITE_DONE) {
+            unsaved_.emplace(key);
+            if (!cannotSave_)
+                log_.error("Settings store " + path_ + ": progress cannot be saved (" +
+                           sqlite3_errmsg(db_.get()) +
+                           "); the game plays on and keeps it until it closes");
+            cannotSave_ = true;
+            return false;
+        }
+        unsaved_.erase(std::string(key));
+        if (cannotSave_) {
+            cannotSave_ = false;
+            log_.debug("Settings store " + path_ + ": saving again");
+            for (auto pending = std::exchange(unsaved_, {}); const auto& k : pending) {
+                auto it = values_.find(k);
+                change(k, it == values_.end() ? std::nullopt : std::optional(it->second));
+            }
+        }
+        return true;
     }
 
+    // One statement in autocommit mode: SQLITE_DONE means committed and synced.
+    int write(std::string_view key, std::optional<int32_t> value) {
+        sqlite3_stmt* s = value ? upsert_.get() : remove_.get();
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (value) sqlite3_bind_int64(s, 2, *value);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return rc;
+    }
+
+    std::string path_;
     DbPtr db_;
     StmtPtr upsert_, remove_;
     std::map<std::string, int32_t, std::less<>> values_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose value is only in memory
+    bool cannotSave_ = false;
     Log& log_;
 };
 
-std::unique_ptr<SettingsStore> openHealthy(const std::string& path, Log& log) {
+std::unique_ptr<SqliteSettingsStore> openHealthy(const std::string& path, Log& log) {
     std::string error;
     DbPtr db = openDb(path, SQLITE_OPEN_READWRITE, error);
     if (db && configure(db.get(), error)) {
@@ -386,13 +440,15 @@ std::unique_ptr<SettingsStore> openHealthy(const std::string& path, Log& log) {
         if (upsert && remove && read) {
             std::map<std::string, int32_t, std::less<>> values;
             int rc;
+            bool clamped = false;
             while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
                 values.emplace(columnText(read.get(), 0),
-                               int32_t(sqlite3_column_int(read.get(), 1)));
+                               readValue(read.get(), 1, clamped).value_or(0));
             read.reset();
             if (rc == SQLITE_DONE)
-                return std::make_unique<SqliteSettingsStore>(
-                    std::move(db), std::move(upsert), std::move(remove), std::move(values), log);
+                return std::make_unique<SqliteSettingsStore>(path, std::move(db),
+                                                             std::move(upsert), std::move(remove),
+                                                             std::move(values), log);
         }
         error = sqlite3_errmsg(db.get());
     }
@@ -403,6 +459,10 @@ std::unique_ptr<SettingsStore> openHealthy(const std::string& path, Log& log) {
 }  // namespace
 
 std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log) {
+    if (auto why = linkLeavesFolder(path)) {
+        log.error("Settings store " + path + " is not opened: " + *why);
+        return nullptr;
+    }
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -425,7 +485,7 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
     const bool staleJournal = exists(path + "-journal") && journalIsStale(path, path + "-journal");
     const bool foreignWal = walIsForeign(path);
     if (staleJournal || foreignWal) {
-        aside = freeAsideName(path);
+        aside = nextAsidePath(path);
         std::string error;
         const char* suffix = staleJournal ? "-journal" : "-wal";
         if (!moveAside(path + suffix, aside + suffix, false, error)) {
@@ -443,10 +503,17 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
         if (!note.empty())
             log.error("Settings store " + path + ": " + note + "; all " +
                       std::to_string(in.rows.size()) + " values kept");
-        return openHealthy(path, log);
+        auto store = openHealthy(path, log);
+        for (const auto& [key, held] : in.clamped) {
+            const int32_t kept = in.rows.at(key);
+            log.error("Settings store " + path + ": \"" + key + "\" held " + held +
+                      ", outside the range of a 32-bit number: kept as " + std::to_string(kept));
+            if (store) store->rewrite(key, kept);
+        }
+        return store;
     }
 
-    if (aside.empty()) aside = freeAsideName(path);
+    if (aside.empty()) aside = nextAsidePath(path);
     std::string error;
     if (!moveAside(path, aside, true, error)) {
         log.error("Settings store " + path + " is damaged (" + in.problem +
@@ -465,6 +532,7 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
         return nullptr;
     }
     log.error(line);
+    pruneAsidePaths(path);
     return openHealthy(path, log);
 }
 

@@ -135,6 +135,19 @@ TEST_F(CoinsTest, AddingSaturatesAtTheLargestBalance) {
     EXPECT_EQ(balance(), kMax - 1);
 }
 
+TEST_F(CoinsTest, ANegativeStoredBalanceStartsAsZeroWithOneLine) {
+    for (int32_t stored : {-50, std::numeric_limits<int32_t>::min(), 0, 30}) {
+        SCOPED_TRACE(stored);
+        setBalance(stored);
+        rt->log().clear();
+        CoinSystem::checkStoredBalance(*rt);
+        EXPECT_EQ(balance(), std::max(stored, 0));
+        const std::string line =
+            "Coins: the stored balance " + std::to_string(stored) + " is below 0: it is set to 0";
+        EXPECT_EQ(rt->log().count(line), stored < 0 ? 1u : 0u);
+    }
+}
+
 // A purchase survives the end of the run: the settings file is opened again by a new runtime.
 class UnlockRestartTest : public FrameFixture {
   protected:

@@ -181,13 +181,16 @@ TEST_F(SettingsStoreFile, DamagedFilesAreMovedAsideKeepingWhatCanBeKept) {
         {"truncated inside the last page", truncated(refBytes.size() - 1000), true, Keeps::Some},
         {"garbage", [&](Values&) { writeFile(path, std::string(9000, 'G')); }, true, Keeps::None},
         {"wrong value types",
-         [&](Values&) {
+         [&](Values& expected) {
              writeFile(path, refBytes);
              runSql(path,
                     "INSERT INTO kv VALUES('text', 'abc'), ('real', 1.5), ('blob', x'00'),"
                     "('big', 1099511627776), (x'6b6579', 5);");
+             // Numbers are readable, clamped into a 32-bit integer; the rest is dropped.
+             expected["real"] = 1;
+             expected["big"] = std::numeric_limits<int32_t>::max();
          },
-         true, Keeps::All, "dropped 5 of the wrong type"},
+         true, Keeps::All, "dropped 3 of the wrong type"},
         {"kv without its constraints",
          [&](Values& expected) {
              runSql(path, "CREATE TABLE kv(key, value); INSERT INTO kv VALUES('Coins', 70);");
