@@ -2,9 +2,9 @@
 
 #include "game/monetization/AdsConfig.h"
 #include "game/monetization/CoinSystem.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/rate/RatePopup.h"
@@ -41,6 +41,17 @@ void startGame(platform::Runtime& rt) {
 }  // namespace game
 
 namespace game {
+
+void setAdAudience(platform::Runtime& rt, const std::string& name) {
+    AdsConfig config = MobAdsNetwork::config();
+    if (auto a = parseAudience(name)) {
+        config.audience = *a;
+        MobAdsNetwork::configure(config);
+        rt.log().debug(std::string("Advert audience: ") + audienceName(*a));
+    } else {
+        rt.log().error("Unknown advert audience '" + name + "'");
+    }
+}
 
 std::vector<std::string> configuredLinks() {
     const LinksConfig& l = links();

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     setup.fallbackScene = "1.MainMenu";
     setup.registerKinds = game::registerGameKinds;
     setup.onStart = game::startGame;
+    setup.setAdAudience = game::setAdAudience;
     setup.allowedLinks = game::configuredLinks;
     setup.nonNegativeSettings = {"Coins"};
     setup.demoArrived = game::demoArrived;

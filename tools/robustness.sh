@@ -6,7 +6,8 @@
 #   tools/robustness.sh          the CI sizes (they fit CI's time on 2 cores)
 #   tools/robustness.sh --long   the developers' long run (hours)
 #
-# Sizes can be set one by one: MONKEY_EVENTS (per scene), FUZZ_SCRIPT_SECONDS,
+# Sizes can be set one by one: MONKEY_EVENTS (per scene), MONKEY_SHAPE_EVENTS (per scene at
+# 21:9 and at 4:3; a quarter of MONKEY_EVENTS), FUZZ_SCRIPT_SECONDS,
 # FUZZ_SCENE_SECONDS, HOSPITAL_KILL_CYCLES, ROBUSTNESS_JOBS, ROBUSTNESS_SEED.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,12 @@ run_job() {
       "$bin/hospital" --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
         --monkey "$MONKEY_EVENTS" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
       ;;
+    monkey-shape)
+      # "WIDTHxHEIGHT:SCENE": the same random play on a wide phone or a tablet.
+      "$bin/hospital" --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
+        --size "${arg%%:*}" --scene "${arg#*:}" --monkey "$MONKEY_SHAPE_EVENTS" \
+        --monkey-trace "$out/$n.trace.txt" >"$log" 2>&1
+      ;;
     fuzz-script)
       "$bin/tests/fuzz/fuzz_script" -max_total_time="$FUZZ_SCRIPT_SECONDS" -timeout=10 \
         -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus/script" >"$log" 2>&1
@@ -79,6 +86,13 @@ run_job() {
 # The longest first, so that the lanes end together.
 jobs=("fuzz-scene -" "fuzz-script -" "kill -")
 for s in "${scenes[@]}"; do jobs+=("monkey $s"); done
+# The menu and the rooms again at 21:9 and 4:3 (a quarter of the events each).
+: "${MONKEY_SHAPE_EVENTS:=$((MONKEY_EVENTS / 4))}"
+for size in 2100x900 1200x900; do
+  for s in "1.MainMenu" "2.MainScene" "3.Laboratory" "4.Nursery" "5.TestScene" "6.WardScene"; do
+    jobs+=("monkey-shape $size:$s")
+  done
+done
 
 failed=0
 n=0

@@ -32,6 +32,16 @@ std::vector<std::string> readIds(const json& v, const std::string& key) {
 
 }  // namespace
 
+const char* audienceName(AdAudience a) {
+    return a == AdAudience::General ? "general" : "families";
+}
+
+std::optional<AdAudience> parseAudience(const std::string& name) {
+    if (name == "families") return AdAudience::Families;
+    if (name == "general") return AdAudience::General;
+    return std::nullopt;
+}
+
 AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileLabel) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {std::nullopt, fileLabel + ": not valid JSON"};
@@ -39,7 +49,13 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
     AdsConfig c;
     try {
         for (const auto& [key, v] : doc.items()) {
-            if (key == "bannerId")
+            if (key == "audience") {
+                auto a = v.is_string() ? parseAudience(v.get<std::string>()) : std::nullopt;
+                if (!a)
+                    throw BadConfig{"'audience' must be \"families\" or \"general\", got " +
+                                    v.dump()};
+                c.audience = *a;
+            } else if (key == "bannerId")
                 c.bannerId = readId(v, key);
             else if (key == "rewardedVideoId")
                 c.rewardedVideoId = readId(v, key);
@@ -60,7 +76,7 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
                     throw BadConfig{"'storeDetailsLink' must be an https address without a query"};
             } else {
                 throw BadConfig{"unknown key '" + key +
-                                "' (known: bannerId, rewardedVideoId, interstitialIdsP1, "
+                                "' (known: audience, bannerId, rewardedVideoId, interstitialIdsP1, "
                                 "interstitialIdsP2, interstitialIdsP3, packageName, "
                                 "storeDetailsLink)"};
             }

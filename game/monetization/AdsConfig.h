@@ -10,7 +10,16 @@
 
 namespace game {
 
+// Who the adverts are for. Families (the default): the SDK starts only after consent, every
+// request is child-directed and non-personalised, and the first loading screen after a cold
+// start shows no interstitial. General: adverts start with the game, requests carry no flags,
+// and every passage of the loading screen asks for an interstitial.
+enum class AdAudience { Families, General };
+const char* audienceName(AdAudience a);
+std::optional<AdAudience> parseAudience(const std::string& name);
+
 struct AdsConfig {
+    AdAudience audience = AdAudience::Families;
     std::string bannerId = platform::kTestBannerUnitId;
     std::string rewardedVideoId = platform::kTestRewardedUnitId;
     std::vector<std::string> interstitialIdsP1{platform::kTestInterstitialUnitId};

@@ -31,7 +31,7 @@ void CoinSystem::onStart() {
 }
 
 void CoinSystem::AddCoins(int32_t coinsAmount) {
-    auto& settings = runtime().settings();
+    auto& settings = platform::settings(runtime());
     runtime().log().debug("Coins Added");
     const int32_t balance = clampToInt32(int64_t(settings.getInt(kCoinsKey)) + coinsAmount);
     settings.setInt(kCoinsKey, balance);
@@ -42,7 +42,7 @@ void CoinSystem::AddCoins(int32_t coinsAmount) {
 }
 
 bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
-    auto& settings = runtime().settings();
+    auto& settings = platform::settings(runtime());
     const int32_t balance = settings.getInt(kCoinsKey);
     if (balance < itemPrice) return false;
     const int32_t left = clampToInt32(int64_t(balance) - itemPrice);
@@ -54,7 +54,7 @@ bool CoinSystem::CanPurchaseItem(int32_t itemPrice) {
 }
 
 void CoinSystem::checkStoredBalance(platform::Runtime& rt) {
-    auto& settings = rt.settings();
+    auto& settings = platform::settings(rt);
     const int32_t stored = settings.getInt(kCoinsKey);
     if (stored >= 0) return;
     rt.log().error(std::string("Coins: the stored balance ") + std::to_string(stored) +
@@ -63,7 +63,7 @@ void CoinSystem::checkStoredBalance(platform::Runtime& rt) {
 }
 
 void CoinSystem::Update_UI() {
-    if (coinsText) coinsText->text = std::to_string(runtime().settings().getInt(kCoinsKey));
+    if (coinsText) coinsText->text = std::to_string(platform::settings(runtime()).getInt(kCoinsKey));
 }
 
 void CoinSystem::TestingPurchase() {

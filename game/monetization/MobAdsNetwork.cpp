@@ -1,5 +1,6 @@
 #include "game/monetization/MobAdsNetwork.h"
 
+#include "game/monetization/AdConsent.h"
 #include "game/monetization/ParentalGate.h"
 #include "platform/core/Runtime.h"
 
@@ -101,6 +102,12 @@ void MobAdsNetwork::onStart() {
     InitializeAds();
 }
 
+void MobAdsNetwork::onFrame() {
+    // Consent given anywhere (the consent panel, the privacy panel, an earlier run's store)
+    // starts what was held back.
+    if (waitingForConsent_ && instance == this && advertsAllowed()) InitializeAds();
+}
+
 void MobAdsNetwork::onDisable() {
     // The retry routine dies with the disable; without this no later call could retry again.
     initializedCalled = false;
@@ -108,8 +115,25 @@ void MobAdsNetwork::onDisable() {
 
 // --- 2. initialisation ------------------------------------------------------------------------
 
+platform::AdRequest MobAdsNetwork::CreateAdRequest() const {
+    const bool families = config().audience == AdAudience::Families;
+    return platform::AdRequest{families, families};
+}
+
+void MobAdsNetwork::ConsentWithdrawn() {
+    if (advertsAllowed()) return;
+    if (isBannerCreated && bannerView) bannerView->hide();
+    isBannerCreated = false;
+}
+
 void MobAdsNetwork::InitializeAds() {
     if (initialized) return;
+    if (!advertsAllowed()) {
+        if (!waitingForConsent_) runtime().log().debug("Adverts wait for the player's consent");
+        waitingForConsent_ = true;
+        return;
+    }
+    waitingForConsent_ = false;
     if (reachability && isReachable(reachability())) {
         if (auto* s = sdk()) {
             s->initialize(handler(&MobAdsNetwork::HandleInitializationComplete));
@@ -161,7 +185,7 @@ void MobAdsNetwork::RequestBanner() {
 
 void MobAdsNetwork::HandleOnAdLoaded() {
     runtime().log().debug("HandleAdLoaded event received");
-    if (statusOfBanner == BannerStatus::Hide) {
+    if (statusOfBanner == BannerStatus::Hide || !advertsAllowed()) {
         if (bannerView) bannerView->hide();
         isBannerCreated = false;
     } else {
@@ -182,7 +206,7 @@ void MobAdsNetwork::HandleOnAdClosed() {
 
 void MobAdsNetwork::ShowBanner() {
     statusOfBanner = BannerStatus::Show;
-    if (!initialized) return;
+    if (!initialized || !advertsAllowed()) return;
     if (!bannerView) {
         RequestBanner();
     } else if (!isBannerCreated) {
@@ -286,6 +310,7 @@ void MobAdsNetwork::showInterstitial(int n) {
 }
 
 void MobAdsNetwork::ShowInterstitialInGame() {
+    if (!advertsAllowed()) return;
     switch (adCounter) {
         case 1:
             ShowInterstitial1();
@@ -392,6 +417,11 @@ void MobAdsNetwork::HandleRewardedAdOpening() {
 void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
     successAction = std::move(Success);
     failAction = std::move(Fail);
+    if (!advertsAllowed()) {
+        // No consent, no advert: the offer says it is not available.
+        if (auto fail = failAction) fail();
+        return;
+    }
     if (rewardedAd && rewardedAd->isLoaded()) {
         rewardedAd->show();
         return;
@@ -404,7 +434,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::ShowRewardedAd() {
-    if (rewardedAd && rewardedAd->isLoaded())
+    if (rewardedAd && rewardedAd->isLoaded() && advertsAllowed())
         rewardedAd->show();
     else
         runtime().log().debug("Rewarded ad is not ready yet");

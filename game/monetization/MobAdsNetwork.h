@@ -85,7 +85,10 @@ class MobAdsNetwork : public platform::Component {
     void ShowInterstitial3();
     void CreateAndLoadRewardedAd();
     void RemoveRewardedEvents();
-    platform::AdRequest CreateAdRequest() const { return {}; }
+    // Families: child-directed and non-personalised; general: no flags.
+    platform::AdRequest CreateAdRequest() const;
+    // Consent taken back: the banner goes at once; nothing is requested or shown from now on.
+    void ConsentWithdrawn();
 
     // --- SDK event handlers ---
     void HandleOnAdLoaded();
@@ -114,6 +117,7 @@ class MobAdsNetwork : public platform::Component {
     void onCreate() override;
     void onStart() override;
     void onDisable() override;
+    void onFrame() override;
 
   private:
     struct Pool {
@@ -136,6 +140,7 @@ class MobAdsNetwork : public platform::Component {
     template <typename... A>
     std::function<void(A...)> handler(void (MobAdsNetwork::*fn)(A...));
     bool warnedNoSdk_ = false;
+    bool waitingForConsent_ = false;  // an initialisation was held back for want of consent
 };
 
 }  // namespace game

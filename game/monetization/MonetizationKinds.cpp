@@ -1,6 +1,5 @@
 #include "game/monetization/MonetizationKinds.h"
 
-#include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AdsCallingDemo.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/CoinSystem.h"

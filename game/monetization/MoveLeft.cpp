@@ -1,8 +1,8 @@
 #include "game/monetization/MoveLeft.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/ParentalGate.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 void MoveLeft::onEnable() {
-    if (runtime().settings().getInt(kGiveRateKey) == 1) object().setActive(false);
+    if (platform::settings(runtime()).getInt(kGiveRateKey) == 1) object().setActive(false);
 }
 
 void MoveLeft::onStart() {
@@ -34,7 +34,7 @@ void MoveLeft::onFrame() {
 }
 
 void MoveLeft::RateBtnClicked() {
-    runtime().settings().setInt(kGiveRateKey, 1);
+    platform::settings(runtime()).setInt(kGiveRateKey, 1);
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame,
                                  "Bird Btn Clicked");
     // The bird goes at the press; the store page opens only past the parental gate.

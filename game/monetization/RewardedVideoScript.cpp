@@ -2,11 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/CoinSystem.h"
 #include "game/monetization/MobAdsNetwork.h"
-#include "game/sandbox/DragAndDropZubrik.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/settings/SettingsStore.h"
@@ -30,7 +28,14 @@ void reportAds(analyticsAdsEvents event, const char* text) {
 
 // --- drift -----------------------------------------------------------------------------------
 
+platform::Component* RewardedVideoScript::selectionPanel() const {
+    return gameSelection ? gameSelection->getComponentByKind("MiniGameSelection") : nullptr;
+}
+
 void RewardedVideoScript::onStart() {
+    if (gameSelection && !selectionPanel())
+        runtime().log().error("RewardedVideoScript on " + object().path() + ": '" +
+                              gameSelection->path() + "' has no MiniGameSelection");
     stop = false;
     if (videoAdButton) currentPosition = videoAdButton->position();
     GetNewPosition();
@@ -145,7 +150,7 @@ void RewardedVideoScript::ActivateNotEnoughPopup() {
 }
 
 void RewardedVideoScript::OpenMiniGameSelection() {
-    if (MiniGameSelection* panel = gameSelection.get()) panel->ActivatePanel();
+    if (platform::Component* panel = selectionPanel()) panel->callOperation("ActivatePanel");
     show(videoAdPopUp, false);
     show(videoAdButton, false);
     show(NoInternetPopUp, false);
@@ -154,7 +159,7 @@ void RewardedVideoScript::OpenMiniGameSelection() {
 }
 
 void RewardedVideoScript::DragStatus(bool state) {
-    if (auto* drag = runtime().findFirst<DragAndDropZubrik>()) drag->setEnabled(state);
+    if (auto* drag = runtime().findFirstOfKind("DragAndDropZubrik")) drag->setEnabled(state);
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@
 
 namespace game {
 
-class MiniGameSelection;
-
 class RewardedVideoScript : public platform::Component {
   public:
     static constexpr int32_t kReward = 50;
@@ -30,7 +28,9 @@ class RewardedVideoScript : public platform::Component {
     platform::ObjectRef purchaseConfirmationPopup;
     platform::ObjectRef videoAdPopUp;
     int32_t coinsToAward = 0;  // kept for the scene data; the award is always kReward
-    platform::CompRef<MiniGameSelection> gameSelection;
+    // The mini-game panel's object; opened through its "ActivatePanel" operation, so the offer
+    // needs no mini-game header.
+    platform::ObjectRef gameSelection;
     platform::CompRef<platform::Button> purchaseCoinButton;
     platform::CompRef<platform::ParticleSystem> starParticlesUnlocking;
     glm::vec3 newPosition{0.0f};
@@ -48,7 +48,7 @@ class RewardedVideoScript : public platform::Component {
     void ActivateNotEnoughPopup();
     void ActivatePurchasePopup();
     void OpenMiniGameSelection();
-    // The room's drag controller on or off; nothing without one.
+    // The room's drag controller ("DragAndDropZubrik") on or off; nothing without one.
     void DragStatus(bool state);
 
     void onStart() override;
@@ -56,5 +56,6 @@ class RewardedVideoScript : public platform::Component {
 
   private:
     void GetNewPosition();
+    platform::Component* selectionPanel() const;
 };
 }  // namespace game

@@ -20,7 +20,7 @@ RewardedVideoScript* offer() {
 }  // namespace
 
 void UnlockingItems::onStart() {
-    if (runtime().settings().getInt(object().name()) == 1 || isItemUnlocked)
+    if (platform::settings(runtime()).getInt(object().name()) == 1 || isItemUnlocked)
         UnlockPurchasedItem();
     else
         setColliders(false);
@@ -52,7 +52,7 @@ void UnlockingItems::MakePurchase() {
     }
     RewardedVideoScript* popups = offer();
     if (coins->CanPurchaseItem(priceForUnlock)) {
-        runtime().settings().setInt(object().name(), 1);
+        platform::settings(runtime()).setInt(object().name(), 1);
         if (popups) {
             popups->NoPressed();
             if (platform::ParticleSystem* stars = popups->starParticlesUnlocking.get()) {

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 class Animation;

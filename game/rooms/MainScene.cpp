@@ -126,7 +126,9 @@ void MainScene::TV_Clicked() {
     }
     log.debug("Selected Game : " + tvImage->object().name());
     auto* offer = runtime().findFirst<RewardedVideoScript>();
-    MiniGameSelection* selection = offer ? offer->gameSelection.get() : nullptr;
+    MiniGameSelection* selection = offer && offer->gameSelection
+                                       ? offer->gameSelection->getComponent<MiniGameSelection>()
+                                       : nullptr;
     const std::string shown = tvImage->sprite ? tvImage->sprite->name : std::string();
     int32_t number = 0;
     if (!selection) {

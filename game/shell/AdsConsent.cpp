@@ -1,9 +1,9 @@
 #include "game/shell/AdsConsent.h"
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioToggles.h"
-#include "game/shell/Links.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -15,12 +15,10 @@ using namespace platform;
 
 bool AdsConsent::isFirstTime = true;
 
-bool policyAccepted() {
-    return runtime().settings().getInt(kPolicyKey) == kPolicyAccepted;
-}
 
 void AdsConsent::onCreate() {
-    if (policyAccepted()) startRoutine(hideAccepted());
+    // An answer either way is remembered: the panel does not ask again.
+    if (policyAccepted() || policyDeclined()) startRoutine(hideAccepted());
 }
 
 Routine AdsConsent::hideAccepted() {
@@ -40,11 +38,26 @@ void AdsConsent::onStart() {
     }
 }
 
-void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
-    isFirstTime = false;
-    runtime().settings().setInt(kConsentKey, 1);
+void acceptAdverts() {
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
+    AdsConsent::isFirstTime = false;
+    platform::settings(runtime()).setInt(kConsentKey, 1);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
+}
+
+void declineAdverts() {
+    platform::settings(runtime()).setInt(kPolicyKey, kPolicyDeclined);
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ConsentWithdrawn();
+}
+
+void AdsConsent::StartPolicyBtnClicked(int32_t /*status*/) {
+    acceptAdverts();
+    object().setActive(false);
+}
+
+void AdsConsent::DeclineBtnClicked() {
+    declineAdverts();
+    playSound("Click");
     object().setActive(false);
 }
 

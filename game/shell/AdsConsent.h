@@ -4,13 +4,11 @@
 // or shows the banner. Closing the menu's privacy panel counts as acceptance too.
 #include <cstdint>
 
+#include "game/monetization/AdConsent.h"
 #include "platform/core/Component.h"
 
 namespace game {
 
-inline constexpr const char* kPolicyKey = "PolicyOff";
-inline constexpr int32_t kPolicyAccepted = 100;  // any other value: not accepted
-inline constexpr const char* kConsentKey = "ConsentSet";
 
 class AdsConsent : public platform::Component {
   public:
@@ -18,6 +16,7 @@ class AdsConsent : public platform::Component {
     static bool isFirstTime;
 
     void StartPolicyBtnClicked(int32_t status);  // status is not used
+    void DeclineBtnClicked();                    // "no adverts": remembered, nothing starts
     void VisitPolicy();
     void ShowBanner();
 
@@ -28,6 +27,10 @@ class AdsConsent : public platform::Component {
     platform::Routine hideAccepted();
 };
 
-bool policyAccepted();
+
+// The two answers, wherever they are given (the consent panel, the privacy panel): accepting
+// stores it and starts the adverts; declining stores it and stops every advert at once.
+void acceptAdverts();
+void declineAdverts();
 
 }  // namespace game

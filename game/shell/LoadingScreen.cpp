@@ -1,5 +1,6 @@
 #include "game/shell/LoadingScreen.h"
 
+#include "game/monetization/AdConsent.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/AudioToggles.h"
@@ -13,6 +14,7 @@ namespace game {
 using namespace platform;
 
 int32_t LoadingScreen::_sceneIndex = 0;
+bool LoadingScreen::coldStart = true;
 
 float LoadingScreen::fill() const {
     return fillBar ? fillBar->fillAmount : fillWithoutBar_;
@@ -28,8 +30,9 @@ void LoadingScreen::setFill(float v) {
 void LoadingScreen::onEnable() {
     if (loadingText) {
         const bool online = device().reachability() != NetworkReachability::NotReachable;
-        loadingText->text = online ? localized(runtime(), "loading.ad", "Loading Ad")
-                                    : localized(runtime(), "loading.offline", "Loading...  ");
+        loadingText->text = online && advertsAllowed()
+                                ? localized(runtime(), "loading.ad", "Loading Ad")
+                                : localized(runtime(), "loading.offline", "Loading...  ");
     }
     FillLoadingBar();
     if (AudioManager::instance) AudioManager::instance->KillAllSounds();
@@ -47,7 +50,12 @@ void LoadingScreen::FillLoadingBar() {
     fillTween_ =
         tween::fill(object(), get, set, 0.5f, 4.0f).ease(Ease::Linear).onComplete([self, get, set] {
             if (!self) return;
-            if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitialInGame();
+            // Families: no advert greets a child opening the game.
+            const bool launch =
+                coldStart && MobAdsNetwork::config().audience == AdAudience::Families;
+            coldStart = false;
+            if (!launch && MobAdsNetwork::instance)
+                MobAdsNetwork::instance->ShowInterstitialInGame();
             self->fillTween_ = tween::fill(self->object(), get, set, 1.0f, 3.0f)
                                    .ease(Ease::Linear)
                                    .onComplete([self] {

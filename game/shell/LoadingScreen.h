@@ -18,6 +18,8 @@ class LoadingScreen : public platform::Component {
     platform::ObjectRef nextBtn;
     // The destination; outlives scene loads and is never reset.
     static int32_t _sceneIndex;
+    // True until the first passage of the process reached its interstitial point.
+    static bool coldStart;
 
     void FillLoadingBar();
     void loadRequireScene();

@@ -1,10 +1,10 @@
 #include "game/shell/MainMenu.h"
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -42,7 +42,7 @@ void MainMenu::onStart() {
     Input::of(runtime()).setMultiTouchEnabled(false);
     device().setSleepTimeout(SleepTimeout::Never);
     drawToggleFaces(faces());
-    runtime().settings().setInt("ConsentSet", 1);
+    platform::settings(runtime()).setInt("ConsentSet", 1);
     if (MobAdsNetwork::instance && !MobAdsNetwork::instance->initialized)
         MobAdsNetwork::instance->InitializeAds();
     AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart,

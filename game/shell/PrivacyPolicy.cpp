@@ -1,5 +1,6 @@
 #include "game/shell/PrivacyPolicy.h"
 
+#include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioToggles.h"
@@ -26,7 +27,19 @@ void PrivacyPolicy::OnDisablePolicy() {
     object().setActive(false);
     MainMenu::isPanelActive = false;
     playSound("Click");
-    runtime().settings().setInt(kPolicyKey, kPolicyAccepted);
+    if (MobAdsNetwork::config().audience == AdAudience::General)
+        platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
+}
+
+void PrivacyPolicy::AllowAdverts() {
+    acceptAdverts();
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowBanner();
+    OnDisablePolicy();
+}
+
+void PrivacyPolicy::RefuseAdverts() {
+    declineAdverts();
+    OnDisablePolicy();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// The menu's privacy panel: closing it counts as accepting (see AdsConsent).
+// The menu's privacy panel, behind the parental gate: the policy link and the advert choice,
+// which can be changed here at any time. With the general audience closing the panel counts
+// as accepting (see AdsConsent); with the families audience only the choice does.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -10,6 +12,8 @@ class PrivacyPolicy : public platform::Component {
   public:
     void OnEnablePolicy();
     void OnDisablePolicy();
+    void AllowAdverts();   // as the consent panel's accept, then closes the panel
+    void RefuseAdverts();  // as its decline: no advert from now on, then closes the panel
 };
 
 }  // namespace game

@@ -83,12 +83,15 @@ void registerShellKinds(ComponentRegistry& r) {
     });
     r.add<AdsConsent>("AdsConsent", [](KindBuilder<AdsConsent>& k) {
         k.op("StartPolicyBtnClicked", &AdsConsent::StartPolicyBtnClicked);
+        k.op("DeclineBtnClicked", &AdsConsent::DeclineBtnClicked);
         k.op("VisitPolicy", &AdsConsent::VisitPolicy);
         k.op("ShowBanner", &AdsConsent::ShowBanner);
     });
     r.add<PrivacyPolicy>("PrivacyPolicy", [](KindBuilder<PrivacyPolicy>& k) {
         k.op("OnEnablePolicy", &PrivacyPolicy::OnEnablePolicy);
         k.op("OnDisablePolicy", &PrivacyPolicy::OnDisablePolicy);
+        k.op("AllowAdverts", &PrivacyPolicy::AllowAdverts);
+        k.op("RefuseAdverts", &PrivacyPolicy::RefuseAdverts);
     });
 }
 

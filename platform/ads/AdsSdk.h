@@ -23,8 +23,13 @@ inline constexpr const char* kTestBannerUnitId = "test-unit/banner";
 inline constexpr const char* kTestInterstitialUnitId = "test-unit/interstitial";
 inline constexpr const char* kTestRewardedUnitId = "test-unit/rewarded";
 
-// A load request. The game sends empty ones (no keywords, no extras).
-struct AdRequest {};
+// A load request: no keywords, no extras, only the audience's two flags. A child-directed
+// request asks for adverts fit for children; a non-personalised one for adverts chosen
+// without any profile of the player (no identifier is read or sent).
+struct AdRequest {
+    bool childDirected = false;
+    bool nonPersonalized = false;
+};
 
 struct AdError {
     int code = 0;

@@ -55,8 +55,8 @@ class SlotAd : public Base {
         // A dropped advert that is on screen stays until closed; anything else is gone.
         if (slot_->state != AdState::Showing) slot_->state = AdState::Destroyed;
     }
-    void loadAd(const AdRequest&) override {
-        if (auto* s = sdk()) s->requestLoad(*slot_);
+    void loadAd(const AdRequest& request) override {
+        if (auto* s = sdk()) s->requestLoad(*slot_, request);
     }
     void show() override {
         if (auto* s = sdk()) s->requestShow(*slot_);
@@ -190,15 +190,16 @@ void AdsSdkBase::initialize(InitCallback onComplete) {
 }
 
 void AdsSdkBase::remember(std::deque<AdLedgerEntry>& list, AdSlot& slot) {
-    list.push_back({slot.kind, slot.unitId});
+    list.push_back({slot.kind, slot.unitId, slot.request});
     if (list.size() > kLedgerLimit) list.pop_front();
 }
 
-void AdsSdkBase::requestLoad(AdSlot& slot) {
+void AdsSdkBase::requestLoad(AdSlot& slot, const AdRequest& request) {
     if (slot.state == AdState::Destroyed || slot.state == AdState::Showing ||
         slot.state == AdState::Loading)
         return;
     slot.state = AdState::Loading;
+    slot.request = request;
     slot.rewardEarned = false;
     remember(requests_, slot);
     ++requestCount_;
@@ -308,7 +309,11 @@ const AdSlot* AdsSdkBase::visibleBanner() const {
 nlohmann::json AdsSdkBase::record() const {
     auto list = [](const std::deque<AdLedgerEntry>& l) {
         nlohmann::json a = nlohmann::json::array();
-        for (const auto& e : l) a.push_back({{"kind", adKindName(e.kind)}, {"unit", e.unitId}});
+        for (const auto& e : l)
+            a.push_back({{"kind", adKindName(e.kind)},
+                         {"unit", e.unitId},
+                         {"childDirected", e.request.childDirected},
+                         {"nonPersonalized", e.request.nonPersonalized}});
         return a;
     };
     const AdSlot* banner = visibleBanner();

@@ -25,6 +25,7 @@ struct AdSlot {
     AdState state = AdState::Created;
     bool hidden = false;  // banner: hide() was called since it last loaded or showed
     bool rewardEarned = false;
+    AdRequest request;  // of the latest load
     BannerView* banner = nullptr;  // the live object; null once it was dropped
     InterstitialAd* interstitial = nullptr;
     RewardedAd* rewarded = nullptr;
@@ -38,6 +39,7 @@ struct AdSlot {
 struct AdLedgerEntry {
     AdKind kind;
     std::string unitId;
+    AdRequest request;  // the flags the load was asked with (shows: those of its load)
 };
 
 class AdsSdkBase : public AdsSdk {
@@ -72,7 +74,7 @@ class AdsSdkBase : public AdsSdk {
     const std::vector<std::shared_ptr<AdSlot>>& slots() const { return slots_; }
 
     // Called by the advert objects.
-    void requestLoad(AdSlot& slot);
+    void requestLoad(AdSlot& slot, const AdRequest& request);
     void requestShow(AdSlot& slot);
     void requestHide(AdSlot& slot);
     void requestDestroy(AdSlot& slot);

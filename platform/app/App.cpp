@@ -86,7 +86,7 @@ struct AppInstance::Impl {
         if (opt.freshData) clearDataFolder(dataDir);
         if (auto store =
                 openSqliteSettingsStore((fs::path(dataDir) / "settings.db").string(), rt.log()))
-            rt.setSettings(std::move(store));
+            platform::installSettings(rt, std::move(store));
         else
             rt.log().error("Settings are kept in memory only: no store could be opened in " +
                            dataDir);
@@ -116,6 +116,8 @@ struct AppInstance::Impl {
         }
 
         input = rt.addSubsystem(std::make_unique<Input>());
+        // The back key closes a full-screen advert before the game sees it.
+        input->setBackTaker([this] { return ads && ads->close(); });
         physics = rt.addSubsystem(std::make_unique<PhysicsWorld>());
         // The ray cast breaks ties between equally near colliders by what is drawn on top.
         physics->setDrawOrderKeys(
@@ -158,6 +160,7 @@ struct AppInstance::Impl {
         rt.registry().add<ServicesOverlay>("ServicesOverlay");
         if (setup.registerKinds) setup.registerKinds(rt.registry());
         if (setup.onStart) setup.onStart(rt);
+        if (!opt.adAudience.empty() && setup.setAdAudience) setup.setAdAudience(rt, opt.adAudience);
 
         std::string first = opt.scene.empty() ? setup.firstScene : opt.scene;
         // A script that opens with `load SCENE` starts there instead of the first scene.

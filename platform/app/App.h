@@ -25,6 +25,8 @@ struct GameSetup {
     std::function<void(Runtime&, const std::string&)> demoArrived;
     // Called once the runtime exists, before the first scene loads (game-wide wiring).
     std::function<void(Runtime&)> onStart;
+    // Called after onStart with --audience's value ("families" or "general").
+    std::function<void(Runtime&, const std::string&)> setAdAudience;
     // Random play's invariants: the addresses the game may open, and the settings that never go
     // below zero.
     std::function<std::vector<std::string>()> allowedLinks;

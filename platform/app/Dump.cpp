@@ -59,7 +59,7 @@ Json dumpRuntime(Runtime& rt) {
     out["time"] = rt.time().time();
     out["frame"] = rt.time().frameCount();
     Json settings = Json::object();
-    for (const auto& [k, v] : rt.settings().all()) settings[k] = v;
+    for (const auto& [k, v] : platform::settings(rt).all()) settings[k] = v;
     out["settings"] = std::move(settings);
     Json lines = Json::array();
     for (const auto& l : rt.log().lines())

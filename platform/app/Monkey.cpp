@@ -157,7 +157,7 @@ void Monkey::check() {
         if (!allowed) throw Break{"error line \"" + lines[i].text + "\""};
     }
     for (const auto& key : cfg_.nonNegativeSettings) {
-        const int32_t v = rt_.settings().getInt(key);
+        const int32_t v = platform::settings(rt_).getInt(key);
         if (v < 0) throw Break{"setting " + key + " is " + std::to_string(v)};
     }
     // Every frame the local transforms (cheap); the world positions they make are checked after
@@ -218,8 +218,14 @@ void Monkey::frames(int n) {
 }
 
 glm::vec2 Monkey::randomPoint() {
-    // Whole reference units, a few just outside the view.
-    std::uniform_int_distribution<int> x(-20, 1520), y(-20, 1020);
+    // Whole reference units over the whole view (wider or taller than the designed area on
+    // other screen shapes), a few just outside it.
+    const Screen& s = screen();
+    const glm::vec2 lo = s.toReference({s.view.x, s.view.y});
+    const glm::vec2 hi = s.toReference({s.view.x + s.view.z, s.view.y + s.view.w});
+    std::uniform_int_distribution<int> x(int(std::floor(lo.x + 0.01f)) - 20,
+                                         int(std::ceil(hi.x - 0.01f)) + 20),
+        y(int(std::floor(lo.y + 0.01f)) - 20, int(std::ceil(hi.y - 0.01f)) + 20);
     return {float(x(rng_)), float(y(rng_))};
 }
 
@@ -245,6 +251,10 @@ bool Monkey::enter(std::string& failure) {
         }
         frame();
     }
+    // A run at another window shape replays at that shape.
+    const glm::vec2 w = screen().window;
+    if (w != glm::vec2(1500.0f, 1000.0f))
+        emit("resize " + std::to_string(int(w.x)) + " " + std::to_string(int(w.y)));
     awayFor_ = 0;
     return true;
 }

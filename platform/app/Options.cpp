@@ -11,6 +11,8 @@ std::string usage(const std::string& program) {
            "  --headless          no window: offscreen video, fixed 1/60 s frames, silent audio\n"
            "  --seed N            seed of the random source (default 1)\n"
            "  --offline           report no network\n"
+           "  --audience NAME     adverts for \"families\" (child-directed, after consent) or\n"
+           "                      \"general\" (the older rules); default: the advert settings\n"
            "  --lang CODE         show the texts in language CODE (en, de, pt-BR, ...; 'device'\n"
            "                      asks the device, which headless runs otherwise skip for en)\n"
            "  --data-dir DIR      keep settings and queues in DIR\n"
@@ -131,6 +133,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = number(o.seed, 0, (1LL << 62));
         else if (a == "--offline")
             o.offline = true;
+        else if (a == "--audience") {
+            ok = value(o.adAudience);
+            if (ok && o.adAudience != "families" && o.adAudience != "general") {
+                r.error = "option --audience takes families or general, got '" + o.adAudience + "'";
+                ok = false;
+            }
+        }
         else if (a == "--lang") {
             ok = value(o.lang);
             // The tag names a file of the string tables: letters, digits and dashes only.

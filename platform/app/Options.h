@@ -13,6 +13,7 @@ struct AppOptions {
     bool headless = false;  // offscreen video, fixed frame step, silent audio
     uint64_t seed = 1;
     bool offline = false;     // network reachability forced to none
+    std::string adAudience;   // "families" or "general" ("" = the advert settings decide)
     std::string lang;         // language tag of the texts ("" = the device's; headless: "en")
     std::string dataDir;      // settings and queues ("" = the user's data folder)
     bool freshData = false;   // start from an empty data folder (tests)

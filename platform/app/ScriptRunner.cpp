@@ -172,7 +172,7 @@ void runLoad(Step& s) {
 }
 
 void runSetSetting(Step& s) {
-    s.runner.runtime().settings().setInt(s.args[0], std::stoi(s.args[1]));
+    platform::settings(s.runner.runtime()).setInt(s.args[0], std::stoi(s.args[1]));
 }
 
 void runClock(Step& s) {
@@ -278,7 +278,7 @@ void expectEvent(Step& s) {
 }
 
 void expectSetting(Step& s) {
-    const int32_t v = s.runner.runtime().settings().getInt(s.args[1]);
+    const int32_t v = platform::settings(s.runner.runtime()).getInt(s.args[1]);
     if (v != std::stoi(s.args[2])) s.fail("setting " + s.args[1] + " is " + std::to_string(v));
 }
 

@@ -75,28 +75,31 @@ void ServicesOverlay::onOverlay() {
     if (ads) {
         const HouseAdView v = ads->houseAdView();
         if (v.banner) {
+            // Nothing on an advert looks like the game's own buttons or coins.
             const glm::vec4 w = bannerToWindow(v.bannerRect);
             const float k = referenceScale();
             Overlay::drawRect(w, Color{0.16f, 0.2f, 0.3f, 0.92f}, kDepth);
-            Overlay::drawTexture(rt.assets().sprite("ui/coin_stack"),
+            Overlay::drawTexture(rt.assets().sprite("ui/star_burst"),
                                  {w.x + 20 * k, w.y + 8 * k, 74 * k, 74 * k}, Color{}, kDepth);
-            Overlay::drawTexture(rt.assets().sprite("ui/btn_play"),
-                                 {w.x + w.z - 100 * k, w.y + 8 * k, 74 * k, 74 * k}, Color{},
+            Overlay::drawTexture(rt.assets().sprite("ui/speech_bubble"),
+                                 {w.x + w.z - 120 * k, w.y + 8 * k, 94 * k, 74 * k}, Color{},
                                  kDepth);
         }
         if (v.fullScreen) {
             Overlay::drawRect(screen().view, Color{0.23f, 0.25f, 0.35f, 0.95f}, kDepth);
             sprite(rt, "ui/panel_card", {300, 150, 900, 700});
-            sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/video_button" : "ui/game_burger",
+            sprite(rt, v.fullScreenKind == AdKind::Rewarded ? "ui/star_burst" : "ui/speech_bubble",
                    {550, 280, 400, 400});
             if (v.fullScreenKind == AdKind::Rewarded && !v.rewardGranted) {
                 // The countdown as a shrinking bar: the players cannot read numbers yet.
                 const float share = std::clamp(v.countdown / 5.0f, 0.0f, 1.0f);
+                Overlay::drawRect(toWindow({450, 740, 600, 40}), Color{0.3f, 0.32f, 0.42f, 1.0f},
+                                  kDepth);
                 Overlay::drawRect(toWindow({450, 740, 600 * share, 40}),
                                   Color{1.0f, 0.82f, 0.4f, 1.0f}, kDepth);
-            } else {
-                sprite(rt, "ui/btn_close", v.closeButton);
             }
+            // The way out shows all along, the countdown too (closing early pays nothing).
+            sprite(rt, "ui/btn_close", v.closeButton);
         }
     }
     if (rate) {

@@ -26,12 +26,6 @@ namespace platform {
 
 using Json = nlohmann::json;
 
-// A colour, components 0..1. Scene data gives "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
 // Thrown while reading scene data; the loader turns it into one error line naming the file, the
 // object path and the field, and discards the half-read scene.
 struct DataError : std::runtime_error {
@@ -266,14 +260,6 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         return a;
     }
     static void copy(const V& s, V& d, const CopyContext&) { d = s; }
-};
-
-template <>
-struct FieldCodec<Color> {
-    static std::string typeName() { return "colour"; }
-    static void read(const Json& v, Color& out, ReadContext&);
-    static Json write(const Color& c);
-    static void copy(const Color& s, Color& d, const CopyContext&) { d = s; }
 };
 
 template <typename E>

@@ -7,7 +7,6 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace platform {
 
@@ -65,7 +64,6 @@ Runtime::Runtime(uint64_t seed) : random_(seed) {
 #ifdef HOSPITAL_SOURCE_DIR
     sceneFolder_ = std::string(HOSPITAL_SOURCE_DIR) + "/scenes";
 #endif
-    settings_ = makeMemorySettingsStore();
 }
 
 Runtime::~Runtime() {
@@ -86,13 +84,6 @@ Runtime* Runtime::current() {
     return gCurrent;
 }
 
-SettingsStore& Runtime::settings() {
-    return *settings_;
-}
-void Runtime::setSettings(std::unique_ptr<SettingsStore> store) {
-    if (store) settings_ = std::move(store);
-}
-
 // ---- the frame -------------------------------------------------------------------------------
 
 void Runtime::frame(float realDt) {
@@ -107,20 +98,21 @@ void Runtime::frame(float realDt) {
     time_.time_ += time_.deltaTime_;
     ++time_.frameCount_;
 
-    for (auto& s : subsystems_) s->readInput(*this);
+    eachSubsystem([&](Subsystem& s) { s.readInput(*this); });
     runStarts();
     runPhysicsTicks();
-    for (auto& s : subsystems_) s->dispatchPointer(*this);
+    eachSubsystem([&](Subsystem& s) { s.dispatchPointer(*this); });
     runFrameHooks();
     runInvokes();
     runRoutines();
-    for (auto& s : subsystems_) s->advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_);
-    for (auto& s : subsystems_) s->render(*this);
+    eachSubsystem(
+        [&](Subsystem& s) { s.advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_); });
+    eachSubsystem([&](Subsystem& s) { s.render(*this); });
     flushDestroyed();
     applySceneChanges();
     flushDestroyed();
     compactComponents();
-    for (auto& s : subsystems_) s->endFrame(*this);
+    eachSubsystem([&](Subsystem& s) { s.endFrame(*this); });
     inFrame_ = false;
     gCurrent = saved ? saved : this;
 }
@@ -166,7 +158,7 @@ void Runtime::runPhysicsTicks() {
             if (c && c->started_ && c->isActiveAndEnabled())
                 guarded(*c, "onPhysicsTick", [&] { c->onPhysicsTick(); });
         --walkDepth_;
-        for (auto& s : subsystems_) s->physicsStep(*this, step);
+        eachSubsystem([&](Subsystem& s) { s.physicsStep(*this, step); });
         time_.inPhysicsTick_ = false;
     }
 }
@@ -567,7 +559,7 @@ void Runtime::destroyTreeHooks(SceneObject& obj) {
 void Runtime::freeObject(std::unique_ptr<SceneObject> obj) {
     std::function<void(SceneObject&)> release = [&](SceneObject& o) {
         for (auto& ch : o.children_) release(*ch);
-        for (auto& s : subsystems_) s->objectDestroyed(*this, o);
+        eachSubsystem([&](Subsystem& s) { s.objectDestroyed(*this, o); });
         for (auto& c : o.components_) {
             if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c.get()) {
                 components_[c->runtimeIndex_] = nullptr;
@@ -628,6 +620,16 @@ void Runtime::flushDestroyed() {
 }
 
 // ---- lookups ---------------------------------------------------------------------------------
+
+Component* Runtime::findFirstOfKind(std::string_view kind, bool includeInactive) const {
+    Component* found = nullptr;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (!found) found = o.getComponentByKind(kind);
+        },
+        includeInactive);
+    return found;
+}
 
 void Runtime::forEachObject(const std::function<void(SceneObject&)>& fn,
                             bool includeInactive) const {

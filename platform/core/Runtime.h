@@ -29,8 +29,6 @@
 
 namespace platform {
 
-class SettingsStore;
-
 enum class LoadMode { Single, Additive };
 
 // Progress of an asynchronous scene load or unload.
@@ -58,10 +56,10 @@ class Runtime {
     Random& random() { return random_; }
     ComponentRegistry& registry() { return registry_; }
     Assets& assets() { return assets_; }
-    SettingsStore& settings();
-    void setSettings(std::unique_ptr<SettingsStore> store);
 
     // --- subsystems -----------------------------------------------------------------------
+    // The app installs the engine's modules (physics, input, rendering, the settings store, ...);
+    // one added during a phase takes part from the next phase on.
     template <typename T>
     T* addSubsystem(std::unique_ptr<T> s) {
         T* raw = s.get();
@@ -152,6 +150,9 @@ class Runtime {
             includeInactive);
         return out;
     }
+    // The first component registered under `kind` (for game folders that must not include the
+    // component's header).
+    Component* findFirstOfKind(std::string_view kind, bool includeInactive = false) const;
     // Walks every live object of every loaded scene in hierarchy order.
     void forEachObject(const std::function<void(SceneObject&)>& fn,
                        bool includeInactive = true) const;
@@ -196,13 +197,17 @@ class Runtime {
     std::unique_ptr<Scene> buildScene(std::string_view name, std::string* errorOut);
     bool installScene(std::unique_ptr<Scene> scene, LoadMode mode);
     void compactComponents();
+    // By index: a subsystem installed during a phase must not invalidate the walk.
+    template <typename F>
+    void eachSubsystem(F&& f) {
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) f(*subsystems_[i]);
+    }
 
     Time time_;
     Log log_;
     Random random_;
     ComponentRegistry registry_;
     Assets assets_;
-    std::unique_ptr<SettingsStore> settings_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -85,7 +85,7 @@ void Input::readInput(Runtime&) {
                 }
                 break;
             case Ev::Back:
-                back_ = true;
+                if (!backTaker_ || !backTaker_()) back_ = true;
                 break;
             case Ev::Debug:
                 debugView_ = !debugView_;

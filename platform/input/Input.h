@@ -47,6 +47,9 @@ class Input : public Subsystem {
     }
     // The same, asked per camera: does UI drawn over this camera's world take the point? UI of a
     // room beneath a mini-game's camera then keeps no press from the game's colliders.
+    // Asked when the back key goes down: true when something over the game (a full-screen
+    // advert) took it, and then the game never sees it.
+    void setBackTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
     void setLayeredUiBlocker(std::function<bool(glm::vec2, const Camera*)> blocker) {
         uiBlocker_ = std::move(blocker);
     }
@@ -87,6 +90,7 @@ class Input : public Subsystem {
     bool fingerPrimary_ = false;  // a finger (not the mouse) drives the pointer
     bool multiTouch_ = true;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
+    std::function<bool()> backTaker_;
     glm::vec2 position_{0.0f};
     bool debugView_ = false;
     std::function<bool(glm::vec2, const Camera*)> uiBlocker_;

@@ -19,6 +19,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 

@@ -15,11 +15,11 @@ RatePopup::RatePopup(Runtime& rt, RatePopupConfig config, OpenUrl openUrl, Reach
       reachable_(std::move(reachable)) {}
 
 int RatePopup::get(const char* key) const {
-    return rt_.settings().getInt(key);
+    return platform::settings(rt_).getInt(key);
 }
 
 void RatePopup::set(const char* key, int value) {
-    rt_.settings().setInt(key, value);
+    platform::settings(rt_).setInt(key, value);
 }
 
 namespace {

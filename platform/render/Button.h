@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 #include "platform/render/Image.h"
 
 namespace platform {

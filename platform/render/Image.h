@@ -3,6 +3,7 @@
 // `fillAmount` (0..1) of the sprite; sliced ones keep the border unstretched.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 

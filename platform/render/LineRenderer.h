@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 

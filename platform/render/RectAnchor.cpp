@@ -16,17 +16,25 @@ struct ParentRect {
     glm::vec4 whole;
 };
 
+// Containers without a rectangle of their own (a group of buttons, a popup's root) are looked
+// through: the element is laid out against the nearest ancestor with one, in its own parent's
+// units (the containers' offsets taken off).
 std::optional<ParentRect> parentRect(const SceneObject& o) {
-    const SceneObject* p = o.parent();
-    if (!p) return std::nullopt;
-    if (const Canvas* c = p->getComponent<Canvas>();
-        c && c->renderMode == CanvasRenderMode::ScreenSpace) {
-        const glm::vec2 h = p->rectSize() * 0.5f;
-        return ParentRect{c->safeRect(), glm::vec4(-h, h)};
+    glm::vec2 shift(0.0f);
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        const glm::vec4 s(shift, shift);
+        if (const Canvas* c = p->getComponent<Canvas>();
+            c && c->renderMode == CanvasRenderMode::ScreenSpace) {
+            const glm::vec2 h = p->rectSize() * 0.5f;
+            return ParentRect{c->safeRect() - s, glm::vec4(-h, h) - s};
+        }
+        if (p->hasRect()) {
+            const glm::vec2 h = p->rectSize() * 0.5f;
+            return ParentRect{glm::vec4(-h, h) - s, glm::vec4(-h, h) - s};
+        }
+        shift += glm::vec2(p->localPosition());
     }
-    if (!p->hasRect()) return std::nullopt;
-    const glm::vec2 h = p->rectSize() * 0.5f;
-    return ParentRect{glm::vec4(-h, h), glm::vec4(-h, h)};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,7 +62,10 @@ void RectAnchor::layout() {
         if (o.localScale() != s) o.setLocalScale(s);
     }
     const glm::vec2 a = stretch ? glm::vec2(0.5f) : anchor;
-    const glm::vec2 at(r.x + a.x * (r.z - r.x), r.y + a.y * (r.w - r.y));
+    // Edges keep out of the unsafe strips; what is centred stays at the screen's centre.
+    const glm::vec4 w = pr->whole;
+    const glm::vec2 at(a.x == 0.5f ? (w.x + w.z) * 0.5f : r.x + a.x * (r.z - r.x),
+                       a.y == 0.5f ? (w.y + w.w) * 0.5f : r.y + a.y * (r.w - r.y));
     const glm::vec2 drawn = o.rectSize() * glm::vec2(o.localScale());
     const glm::vec2 target = at + offset + (glm::vec2(0.5f) - (stretch ? glm::vec2(0.5f) : pivot)) * drawn;
     glm::vec3 p = o.localPosition();

@@ -11,7 +11,10 @@
 // `anchor` and `pivot` are fractions (0,0 bottom left, 1,1 top right, 0.5,0.5 centre) of the
 // parent's rectangle and of the element's own rectangle; `offset` is in canvas units. For an
 // element directly under a screen-space canvas the parent's rectangle is the canvas minus the
-// safe-area insets, so nothing anchored to an edge sits under a notch. `stretch` makes the
+// safe-area insets, so nothing anchored to an edge sits under a notch (an element centred on
+// an axis stays at the screen's centre on it). Containers without a
+// rectangle of their own are looked through (their offsets taken off), so one button of a
+// group can keep to another corner than the group. `stretch` makes the
 // element cover the whole canvas instead (dimming veils, tap shields). `fit` scales it down,
 // never up, so that it stays within the safe rectangle (popups and panels).
 //

@@ -11,6 +11,7 @@
 namespace platform {
 
 class Log;
+class Runtime;
 
 class SettingsStore {
 public:
@@ -37,6 +38,12 @@ std::unique_ptr<SettingsStore> makeMemorySettingsStore();
 // clamped into it with one line. Returns nullptr, with one line, when no file can be created
 // or `path` is a symbolic link leading out of its folder.
 std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log);
+
+// The store of a runtime. The app installs one at start-up (it is held by a subsystem, so the
+// core knows nothing of settings); a runtime without one gets a memory store on first use.
+SettingsStore& settings(Runtime& rt);
+// Replaces the runtime's store; a null store is ignored.
+void installSettings(Runtime& rt, std::unique_ptr<SettingsStore> store);
 
 // Where the store lives: the override when given (command line or HOSPITAL_DATA_DIR), else the
 // user's data folder ($XDG_DATA_HOME/hospital or ~/.local/share/hospital).

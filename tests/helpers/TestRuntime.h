@@ -8,12 +8,12 @@
 #include <string>
 
 #include "game/GameKinds.h"
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/ParentalGate.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenu.h"
@@ -81,9 +81,19 @@ T& componentAt(const platform::Runtime& rt, const std::string& path) {
 // The game's process-wide state as a fresh start has it: the shared advert manager, the targets
 // of the loading screen and the scene loader, the menu's open panel, the consent's first run,
 // the links read again and no room hooks.
+// The advert rules of the general audience, which the older tests were written for; the
+// families' rules are switched on by the tests of them.
+inline void useAudience(game::AdAudience audience) {
+    game::AdsConfig ads = game::MobAdsNetwork::config();
+    ads.audience = audience;
+    game::MobAdsNetwork::configure(ads);
+}
+
 inline void resetGameStatics() {
     game::MobAdsNetwork::resetShared();
+    useAudience(game::AdAudience::General);
     game::LoadingScreen::_sceneIndex = 0;
+    game::LoadingScreen::coldStart = true;
     game::LoadScene::_sceneName.clear();
     game::MainMenu::isPanelActive = false;
     game::AdsConsent::isFirstTime = true;

@@ -101,19 +101,54 @@ def _anchor_ui(o, origin):
         pos = ch.pos or [0, 0, 0]
         at = (origin[0] + pos[0], origin[1] + pos[1])
         img = next((c for c in ch.comps if c["kind"] == "Image"), None)
-        if img and img.get("sprite") == "ui/veil" and ch.size and list(ch.size[:2]) == [REF_W, REF_H]:
+        plain_backdrop = ch.name == "Backdrop" and img and not img.get("sprite")
+        if img and (img.get("sprite") == "ui/veil" or plain_backdrop) and ch.size and \
+                list(ch.size[:2]) == [REF_W, REF_H]:
             ch.comps.append(comp("RectAnchor", stretch=True))
         elif ch.name in SCREEN_UI:
             ax, ay = _anchor_of(*at)
             point = ((ax - 0.5) * REF_W - origin[0], (ay - 0.5) * REF_H - origin[1])
             ch.comps.append(comp("RectAnchor", anchor=[ax, ay],
                                  offset=[round(pos[0] - point[0], 4), round(pos[1] - point[1], 4)]))
+            if ch.size is None:
+                _anchor_members(ch, at, (ax, ay))
         elif ch.size is None:
             _anchor_ui(ch, at)  # a container: its children are laid out against the canvas
 
 
+# Room and sky backdrops are drawn wider and taller than the reference (see
+# tools/artgen/rooms/widen.py): 2340 x 1130 units, the designed 1500 x 1000 in the middle.
+WIDE_BACKDROP = [2340, 1130]
+
+
+def _widen_backdrops(o):
+    img = next((c for c in o.comps if c["kind"] == "Image"), None)
+    if img and str(img.get("sprite", "")).startswith("rooms/") and o.size and \
+            list(o.size[:2]) == [REF_W, REF_H]:
+        o.size = list(WIDE_BACKDROP)
+    for ch in o.children:
+        _widen_backdrops(ch)
+
+
+def _anchor_members(group, origin, group_anchor):
+    """A member of an anchored group that sits at another corner or in the middle (the rooms'
+    characters button at the right, their panel in the centre) keeps to its own place."""
+    for m in group.children:
+        if m.size is None or _has(m, "RectAnchor"):
+            continue
+        pos = m.pos or [0, 0, 0]
+        at = (origin[0] + pos[0], origin[1] + pos[1])
+        a = _anchor_of(*at)
+        if a == tuple(group_anchor):
+            continue
+        point = ((a[0] - 0.5) * REF_W, (a[1] - 0.5) * REF_H)
+        m.comps.append(comp("RectAnchor", anchor=list(a),
+                            offset=[round(at[0] - point[0], 4), round(at[1] - point[1], 4)]))
+
+
 def anchor_screen_ui(objects):
     for o in objects:
+        _widen_backdrops(o)
         cv = next((c for c in o.comps if c["kind"] == "Canvas"), None)
         if cv and cv.get("renderMode", "ScreenSpace") == "ScreenSpace":
             _anchor_ui(o, (0.0, 0.0))

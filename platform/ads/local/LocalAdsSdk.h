@@ -4,7 +4,9 @@
 // repeats exactly), and fail otherwise or at once when the device is offline. Filled adverts are
 // house adverts: a strip at the top of the screen for the banner, a full-screen card with a
 // close button for interstitials, and a countdown card for rewarded adverts that grants the
-// reward when the countdown ends (closing it earlier grants nothing).
+// reward when the countdown ends (its close button shows all along: closing earlier grants
+// nothing). The back key closes a card as its close button does; a tap on a card's body does
+// nothing (no advert opens a link).
 //
 // The SDK draws nothing itself: houseAdView() describes what is on screen in the 1500x1000
 // reference view (origin at the top left, y down) for the app's overlay pass, and tap() routes
@@ -41,7 +43,8 @@ struct HouseAdView {
     std::string fullScreenUnit;
     float countdown = 0.0f;  // rewarded: seconds left until the reward; 0 once granted
     bool rewardGranted = false;
-    ReferenceRect closeButton{1370.0f, 30.0f, 100.0f, 100.0f};
+    // Big enough for a child's finger (130 reference units, about 8.5 mm on a 6-inch phone).
+    ReferenceRect closeButton{1340.0f, 30.0f, 130.0f, 130.0f};
 };
 
 class LocalAdsSdk final : public AdsSdkBase {
@@ -54,7 +57,8 @@ class LocalAdsSdk final : public AdsSdkBase {
     // A tap at `p` (reference view). Returns true when an advert took it: a full-screen card
     // takes every tap (the close button closes it); the banner strip takes taps on it.
     bool tap(glm::vec2 p);
-    // Closes the full-screen card as its close button would.
+    // Closes the full-screen card as its close button would (also the back key's way out);
+    // false when no card is on screen.
     bool close();
     const LocalAdsConfig& config() const { return config_; }
 

@@ -67,7 +67,7 @@ class MiniGameFrameTest : public FrameFixture {
         FrameFixture::SetUp();
         enterShowcase();
     }
-    int32_t balance() { return rt->settings().getInt("Coins"); }
+    int32_t balance() { return platform::settings(*rt).getInt("Coins"); }
 };
 
 TEST_F(MiniGameFrameTest, TheGameTableMapsNumbersToScenes) {

@@ -24,6 +24,8 @@ TEST(AdsConfigTest, BadInputNamesTheKey) {
         {"{", "not valid JSON"},
         {"[]", "expected an object"},
         {R"({"bannerID": "x"})", "unknown key 'bannerID'"},
+        {R"({"audience": "kids"})", "'audience' must be \"families\" or \"general\""},
+        {R"({"audience": 1})", "'audience' must be \"families\" or \"general\""},
         {R"({"bannerId": 3})", "'bannerId' must be a text"},
         {R"({"interstitialIdsP2": "x"})", "'interstitialIdsP2' must be a list"},
         {R"({"interstitialIdsP3": ["a", ""]})", "'interstitialIdsP3[1]' must not be empty"},

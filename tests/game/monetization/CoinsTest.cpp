@@ -22,9 +22,9 @@ class CoinsTest : public FrameFixture {
         enterShowcase();
     }
     CoinSystem& coins() { return *CoinSystem::instance; }
-    int32_t balance() { return rt->settings().getInt("Coins"); }
+    int32_t balance() { return platform::settings(*rt).getInt("Coins"); }
     void setBalance(int32_t v) {
-        rt->settings().setInt("Coins", v);
+        platform::settings(*rt).setInt("Coins", v);
         coins().Update_UI();
     }
     UnlockingItems& lock(const char* path) { return comp<UnlockingItems>(path); }
@@ -73,7 +73,7 @@ TEST_F(CoinsTest, BuyingAtExactlyTheBalanceAndWithOneCoinLess) {
     EXPECT_FALSE(drag().enabled());
     click("Canvas/RewardedOffer/PurchaseConfirmation/Frame/BuyBtn");
     EXPECT_EQ(balance(), 99);
-    EXPECT_EQ(rt->settings().hasKey("ToyDrum"), false);
+    EXPECT_EQ(platform::settings(*rt).hasKey("ToyDrum"), false);
     EXPECT_EQ(dev->vibrations(), 1);
     EXPECT_TRUE(active("Canvas/RewardedOffer/NotEnoughCoins"));
     EXPECT_FALSE(active("Canvas/RewardedOffer/PurchaseConfirmation"));
@@ -87,7 +87,7 @@ TEST_F(CoinsTest, BuyingAtExactlyTheBalanceAndWithOneCoinLess) {
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(coinsShown(), "0");
     EXPECT_EQ(flourish().text, "-100");
-    EXPECT_EQ(rt->settings().getInt("ToyDrum"), 1);
+    EXPECT_EQ(platform::settings(*rt).getInt("ToyDrum"), 1);
     EXPECT_TRUE(collidersOn(kDrum));
     EXPECT_FALSE(active(std::string(kDrum) + "/Lock"));
     EXPECT_FALSE(active("Canvas/RewardedOffer/PurchaseConfirmation"));
@@ -106,8 +106,8 @@ TEST_F(CoinsTest, TwoLocksPressedThenBuyBuysOnlyTheSecond) {
     lock(kDuck).PurchaseItem();
     click("Canvas/RewardedOffer/PurchaseConfirmation/Frame/BuyBtn");
     EXPECT_EQ(balance(), 470);
-    EXPECT_EQ(rt->settings().getInt("ToyDuck"), 1);
-    EXPECT_FALSE(rt->settings().hasKey("ToyDrum"));
+    EXPECT_EQ(platform::settings(*rt).getInt("ToyDuck"), 1);
+    EXPECT_FALSE(platform::settings(*rt).hasKey("ToyDrum"));
     EXPECT_TRUE(collidersOn(kDuck));
     EXPECT_FALSE(collidersOn(kDrum));
 }
@@ -152,7 +152,7 @@ TEST_F(CoinsTest, ANegativeStoredBalanceStartsAsZeroWithOneLine) {
 class UnlockRestartTest : public FrameFixture {
   protected:
     void useStore(const std::string& path) {
-        rt->setSettings(openSqliteSettingsStore(path, rt->log()));
+        platform::installSettings(*rt, openSqliteSettingsStore(path, rt->log()));
     }
 };
 
@@ -165,10 +165,10 @@ TEST_F(UnlockRestartTest, AnUnlockIsKeptAfterARestart) {
 
     useStore(file);
     enterShowcase();
-    rt->settings().setInt("Coins", 30);
+    platform::settings(*rt).setInt("Coins", 30);
     comp<UnlockingItems>(kDuck).PurchaseItem();
     comp<UnlockingItems>(kDuck).MakePurchase();
-    ASSERT_EQ(rt->settings().getInt("ToyDuck"), 1);
+    ASSERT_EQ(platform::settings(*rt).getInt("ToyDuck"), 1);
 
     TearDown();
     SetUp();

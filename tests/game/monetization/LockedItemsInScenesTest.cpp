@@ -197,7 +197,7 @@ void expectBuying(SceneRun& run, UnlockingItems& u, RewardedVideoScript& offer) 
     const std::vector<glm::vec3> points = pressPoints(*u.lockImage);
     ASSERT_FALSE(points.empty());
     auto buy = [&](int32_t coins) {
-        rt.settings().setInt(CoinSystem::kCoinsKey, coins);
+        platform::settings(rt).setInt(CoinSystem::kCoinsKey, coins);
         if (offer.videoAdButton) offer.videoAdButton->setActive(false);
         run.press(points[4]);  // the padlock's centre
         run.release();
@@ -208,14 +208,14 @@ void expectBuying(SceneRun& run, UnlockingItems& u, RewardedVideoScript& offer) 
     buy(u.priceForUnlock - 1);
     EXPECT_EQ(device().vibrations(), vibrations + 1);
     EXPECT_TRUE(offer.notEnoughCoinsPopup && offer.notEnoughCoinsPopup->activeInHierarchy());
-    EXPECT_EQ(rt.settings().getInt(u.object().name()), 0);
-    EXPECT_EQ(rt.settings().getInt(CoinSystem::kCoinsKey), u.priceForUnlock - 1);
+    EXPECT_EQ(platform::settings(rt).getInt(u.object().name()), 0);
+    EXPECT_EQ(platform::settings(rt).getInt(CoinSystem::kCoinsKey), u.priceForUnlock - 1);
     EXPECT_TRUE(u.lockImage->activeInHierarchy());
     offer.NoPressed();
 
     buy(u.priceForUnlock);
-    EXPECT_EQ(rt.settings().getInt(u.object().name()), 1);
-    EXPECT_EQ(rt.settings().getInt(CoinSystem::kCoinsKey), 0);
+    EXPECT_EQ(platform::settings(rt).getInt(u.object().name()), 1);
+    EXPECT_EQ(platform::settings(rt).getInt(CoinSystem::kCoinsKey), 0);
     EXPECT_TRUE(u.isItemUnlocked);
     EXPECT_FALSE(u.lockImage->activeInHierarchy());
     for (const auto& c : u.myColliders) EXPECT_TRUE(c->enabled());

@@ -28,6 +28,7 @@ class MobAdsNetworkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         MobAdsNetwork::resetShared();
+        testkit::useAudience(AdAudience::General);
         MobAdsNetwork::reachability = [this] { return net; };
         MobAdsNetwork::openUrl = [this](const std::string& url) { opened.push_back(url); };
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());

@@ -17,7 +17,7 @@ class OfferTest : public FrameFixture {
         enterShowcase();
     }
     bool shown(const char* popup) { return active(std::string(kOffer) + "/" + popup); }
-    int32_t balance() { return rt->settings().getInt("Coins"); }
+    int32_t balance() { return platform::settings(*rt).getInt("Coins"); }
     std::vector<std::string> adsEvents(const char* key) { return sent("Ads", key); }
 };
 
@@ -156,7 +156,7 @@ TEST_F(OfferTest, ThePressedBirdNeverComesBack) {
     SceneObject& bird = at("Canvas/RateBird");
     click("Canvas/RateBird");
     EXPECT_FALSE(bird.activeSelf());
-    EXPECT_EQ(rt->settings().getInt("GiveRate"), 1);
+    EXPECT_EQ(platform::settings(*rt).getInt("GiveRate"), 1);
     EXPECT_EQ(sent("GamePlay", "RateGame"), std::vector<std::string>{"Bird Btn Clicked"});
     EXPECT_TRUE(dev->openedUrls().empty());  // the gate asks first
     ASSERT_TRUE(testkit::solveParentalGate(*rt));

@@ -30,7 +30,7 @@ TEST_F(ConsentTest, FirstRunPanelWaitsForTheAcceptButton) {
 }
 
 TEST_F(ConsentTest, LaterRunHidesThePanelAndStartsAdvertsOnceThenShowsTheBanner) {
-    rt->settings().setInt("PolicyOff", 100);
+    platform::settings(*rt).setInt("PolicyOff", 100);
     enter(kLoadingSceneName);
     seconds(7.2f);
     ASSERT_EQ(rt->activeSceneName(), kMainMenuSceneName);
@@ -53,7 +53,7 @@ TEST_F(ConsentTest, LaterRunHidesThePanelAndStartsAdvertsOnceThenShowsTheBanner)
 TEST_F(ConsentTest, OnlyOneHundredCountsAsAccepted) {
     for (int32_t value : {1, 99, 101, -100}) {
         SCOPED_TRACE(value);
-        rt->settings().setInt("PolicyOff", value);
+        platform::settings(*rt).setInt("PolicyOff", value);
         AdsConsent::isFirstTime = true;
         enter(kMainMenuSceneName);
         seconds(1.5f);

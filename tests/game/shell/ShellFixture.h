@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/shell/AdsConsent.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/Links.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/MainMenu.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
@@ -73,7 +73,7 @@ class ShellFixture : public ::testing::Test {
         return *o;
     }
     bool playing(const char* clip) { return Audio::of(*rt).isPlaying(clip); }
-    int32_t stored(const char* key) { return rt->settings().getInt(key); }
+    int32_t stored(const char* key) { return platform::settings(*rt).getInt(key); }
 
     std::unique_ptr<Runtime> rt;
     RecordingDevice* dev = nullptr;

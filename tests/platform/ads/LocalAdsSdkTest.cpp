@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/ads/local/LocalAdsSdk.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 
 using namespace platform;
 
@@ -161,6 +163,48 @@ TEST_F(LocalShowTest, BannerStripAndOneShowingPerLoad) {
     ad.reset();
     rt.runSeconds(1.1f);
     EXPECT_EQ(w.loaded, 1);
+}
+
+
+// The way out of every card: the close button shows from the first frame (the rewarded
+// countdown too) and is at least 110 units square; the back key closes the card before the
+// game sees it, and reaches the game again once no card is up.
+TEST_F(LocalShowTest, BackKeyAndTheCloseButtonCloseEveryCardATapOnItsBodyDoesNothing) {
+    Input* input = rt.addSubsystem(std::make_unique<Input>());
+    input->setBackTaker([this] { return sdk->close(); });
+    auto inter = sdk->createInterstitial("i");
+    auto rewarded = sdk->createRewarded("r");
+    Watch wi, wr;
+    wi.attach(*inter);
+    wr.attach(*rewarded);
+    inter->loadAd({true, true});
+    rewarded->loadAd({true, true});
+    rt.runSeconds(1.1f);
+    for (auto show : {std::function<void()>([&] { inter->show(); }),
+                      std::function<void()>([&] { rewarded->show(); })}) {
+        show();
+        rt.runFrames(1);
+        const HouseAdView v = sdk->houseAdView();
+        ASSERT_TRUE(v.fullScreen);
+        EXPECT_GE(v.closeButton.w, 110.0f);
+        EXPECT_GE(v.closeButton.h, 110.0f);
+        EXPECT_TRUE(sdk->tap({750.0f, 500.0f}));  // the body: taken, nothing happens
+        EXPECT_TRUE(sdk->houseAdView().fullScreen);
+        input->injectBack();
+        rt.runFrames(1);
+        EXPECT_FALSE(input->backPressed());
+        EXPECT_FALSE(sdk->houseAdView().fullScreen);
+    }
+    rt.runFrames(2);
+    EXPECT_EQ(wi.closed, 1);
+    EXPECT_EQ(wr.closed, 1);
+    EXPECT_EQ(wr.rewards, 0);  // closed during the countdown: nothing earned
+    input->injectBack();
+    rt.runFrames(1);
+    EXPECT_TRUE(input->backPressed());
+    // The ledger keeps each load's flags.
+    for (const auto& r : sdk->requests())
+        EXPECT_TRUE(r.request.childDirected && r.request.nonPersonalized);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/anim/Animations.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Color.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;

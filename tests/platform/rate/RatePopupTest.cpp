@@ -50,7 +50,7 @@ TEST_F(RatePopupTest, ShowsOnlyOnceLaunchesAndEventsAreCountedAndTheStoreIsReach
     EXPECT_TRUE(p.showIfConditionsMet());
     EXPECT_TRUE(p.view().visible);
     EXPECT_FALSE(p.view().sendEnabled);
-    EXPECT_EQ(rt.settings().getInt(RatePopup::kLaunchesKey), 2);
+    EXPECT_EQ(platform::settings(rt).getInt(RatePopup::kLaunchesKey), 2);
 }
 
 TEST_F(RatePopupTest, SendNeedsAStarThenOpensTheStoreReportsAndNeverAsksAgain) {

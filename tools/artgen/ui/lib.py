@@ -24,7 +24,17 @@ def save(rel, w, h, body, defs=""):
     os.makedirs(os.path.dirname(p), exist_ok=True)
     with open(p, "w") as fh:
         fh.write(svg(w, h, body, defs))
+    if rel.split("/")[-1] in BACKDROPS and (w, h) == (1500, 1000):
+        widen_backdrop(p)  # a mini-game's backdrop fills every screen shape
     return rel
+
+BACKDROPS = ("sky", "background", "table")
+
+def widen_backdrop(path):
+    import sys
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rooms"))
+    import widen
+    widen.main([path])
 
 def ST(sw=4):
     return f'stroke="{O}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'

@@ -10,6 +10,26 @@ MENU = "Canvas/MenuController"
 BTNS = "Canvas/BtnCanvas"
 
 
+# What the privacy panels say, in plain words (assets/strings/*.json).
+TEXTS = {
+    "consent_title": said("consent.title"),
+    "privacy_title": said("consent.title"),
+    "adverts": said("consent.whatAdverts"),
+    "stored": said("consent.stored"),
+    "read_policy": said("privacy.title"),
+    "decline": said("consent.decline"),
+    "accept": said("consent.accept"),
+}
+
+
+def capsule(name, sprite, pos, size, label, *calls):
+    """A capsule button with its label written on it (for the grown-ups' panels), clear of the
+    rounded ends."""
+    return button(name, sprite, pos, size, *calls,
+                  children=[text("Label", label, (0, 4), (size[0] - 80, size[1] - 20),
+                                 font_size=48)])
+
+
 def build():
     # Left column: the settings button and its fold (closed: images off, scale 0).
     fold = [
@@ -52,34 +72,48 @@ def build():
               scale=0.2, imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
         raycast=True, active=False)
 
+    # The privacy panel, behind the parental gate: the advert choice, changeable at any time,
+    # and the policy link.
     policy_panel = obj(
         "PolicyPanel",
         veil(),
-        image("Card", "ui/popup_frame_mint", (0, 0), (760, 520),
-              image("Shield", "ui/btn_privacy", (0, 120), (170, 170)),
-              text("Note", said("privacy.title"), (0, -10), (640, 70), font_size=44, color=OUTLINE),
-              button("ReadBtn", "ui/btn_web", (-130, -150), (140, 140),
-                     call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
-              button("CloseBtn", "ui/btn_accept", (130, -150), (140, 140),
+        image("Card", "ui/popup_frame_mint", (0, 0), (1320, 760),
+              image("Shield", "ui/btn_privacy", (-540, 270), (120, 120)),
+              text("Note", TEXTS["privacy_title"], (0, 280), (900, 70), font_size=54,
+                   color=OUTLINE),
+              text("Stored", TEXTS["stored"], (0, 110), (1200, 220), font_size=46, color=OUTLINE),
+              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -60), (560, 110), TEXTS["read_policy"],
+                      call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
+              capsule("RefuseBtn", "ui/btn_capsule_sky", (-300, -230), (520, 130),
+                      TEXTS["decline"],
+                      call("Canvas/PolicyPanel", "RefuseAdverts", "PrivacyPolicy")),
+              capsule("AllowBtn", "ui/btn_capsule_sky", (300, -230), (520, 130), TEXTS["accept"],
+                      call("Canvas/PolicyPanel", "AllowAdverts", "PrivacyPolicy")),
+              button("CloseBtn", "ui/btn_close", (590, 310), (120, 120),
                      call("Canvas/PolicyPanel", "OnDisablePolicy", "PrivacyPolicy")),
               imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
         active=False, comps=[comp("PrivacyPolicy")])
 
-    # The consent panel shows nothing of itself: its content is its children, so an accepted
-    # consent can hide it all in the first frame.
+    # The consent panel shows nothing of itself: its content is its children, so an answered
+    # consent can hide it all in the first frame. Text at 46 units is 3 mm high on a 6-inch
+    # phone; "no" sits beside "yes", the same size and colour, so neither answer is pushed.
     consent_panel = obj(
         "ConsentPanel",
         veil(),
-        image("Card", "ui/popup_frame_sky", (0, -20), (960, 580),
-              image("Shield", "ui/btn_privacy", (0, 150), (170, 170)),
-              text("Note", said("consent.adverts"), (0, 20), (860, 60),
-                   font_size=34, color=OUTLINE),
-              text("Note2", said("consent.policy"), (0, -35), (860, 60),
-                   font_size=30, color=OUTLINE),
-              button("PolicyBtn", "ui/btn_privacy", (-140, -170), (140, 140),
-                     call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
-              button("AcceptBtn", "ui/btn_accept", (140, -170), (160, 160),
-                     call("Canvas/ConsentPanel", "StartPolicyBtnClicked", "AdsConsent", 0)),
+        image("Card", "ui/popup_frame_sky", (0, 0), (1380, 900),
+              image("Shield", "ui/btn_privacy", (-570, 340), (120, 120)),
+              text("Title", TEXTS["consent_title"], (0, 350), (1000, 70), font_size=54,
+                   color=OUTLINE),
+              text("Note", TEXTS["adverts"], (0, 225), (1260, 130), font_size=46, color=OUTLINE),
+              text("Note2", TEXTS["stored"], (0, 40), (1260, 220), font_size=46, color=OUTLINE),
+              capsule("PolicyBtn", "ui/btn_capsule_lilac", (0, -140), (560, 110),
+                      TEXTS["read_policy"],
+                      call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
+              capsule("DeclineBtn", "ui/btn_capsule_sky", (-320, -320), (540, 140),
+                      TEXTS["decline"],
+                      call("Canvas/ConsentPanel", "DeclineBtnClicked", "AdsConsent")),
+              capsule("AcceptBtn", "ui/btn_capsule_sky", (320, -320), (540, 140), TEXTS["accept"],
+                      call("Canvas/ConsentPanel", "StartPolicyBtnClicked", "AdsConsent", 0)),
               imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
         comps=[comp("AdsConsent")])
 

@@ -43,6 +43,7 @@ class AvoidBombFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         MobAdsNetwork::resetShared();
+        testkit::useAudience(AdAudience::General);
         rt = std::make_unique<Runtime>(7);
         testkit::useRealScenes(*rt);
         sdk = rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());

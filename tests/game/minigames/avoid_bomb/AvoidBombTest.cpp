@@ -63,7 +63,7 @@ TEST_F(AvoidBombTest, TheTenthNewPlatformWinsNotTheEleventh) {
     EXPECT_FALSE(object("Canvas/JumpLeft").activeSelf());
     EXPECT_FALSE(object("Canvas/JumpRight").activeSelf());
     EXPECT_TRUE(rt->log().contains("Single Call"));
-    EXPECT_EQ(rt->settings().getInt("Coins"), 50);
+    EXPECT_EQ(platform::settings(*rt).getInt("Coins"), 50);
     ASSERT_EQ(events("MiniGame"), 1);
     EXPECT_EQ(analytics->events.back().params.at("GameCompleted"), "Mini Game Bomb Completed ");
     EXPECT_EQ(interstitialsAsked(), 0);
@@ -73,7 +73,7 @@ TEST_F(AvoidBombTest, TheTenthNewPlatformWinsNotTheEleventh) {
     // The win runs once: later ticks and contacts add nothing more to coins or reports.
     land(11);
     seconds(1.0f);
-    EXPECT_EQ(rt->settings().getInt("Coins"), 50);
+    EXPECT_EQ(platform::settings(*rt).getInt("Coins"), 50);
     EXPECT_EQ(events("MiniGame"), 1);
 }
 

@@ -180,7 +180,7 @@ TEST_F(BurgerTest, TopBunAsTheLastNeededIngredientStillFails) {
     step(30);
     EXPECT_FALSE(shown("Canvas/WinPanel"));
     EXPECT_EQ(eventsNamed("GameCompleted"), 0);
-    EXPECT_EQ(rt->settings().getInt("Coins"), 0);
+    EXPECT_EQ(platform::settings(*rt).getInt("Coins"), 0);
     EXPECT_EQ(rt->find("Hint"), nullptr);  // DestroyObjects went with the game's end
 
     drag->Retry();
@@ -194,7 +194,7 @@ TEST_F(BurgerTest, WinsOnceWhenTheCounterReachesZeroAndThenStacksATopBun) {
     step();
     EXPECT_TRUE(BurgerDrag::done);
     EXPECT_TRUE(shown("Canvas/WinPanel"));
-    EXPECT_EQ(rt->settings().getInt("Coins"), 50);
+    EXPECT_EQ(platform::settings(*rt).getInt("Coins"), 50);
     EXPECT_TRUE(rt->log().contains("Game Completed"));
 
     const float barFull = barHeight();
@@ -211,7 +211,7 @@ TEST_F(BurgerTest, WinsOnceWhenTheCounterReachesZeroAndThenStacksATopBun) {
     step(60);
     EXPECT_EQ(eventsNamed("GameCompleted"), 1);
     EXPECT_EQ(eventsNamed("GameFailed"), 0);
-    EXPECT_EQ(rt->settings().getInt("Coins"), 50);
+    EXPECT_EQ(platform::settings(*rt).getInt("Coins"), 50);
 }
 
 TEST_F(BurgerTest, StackIsSquashedAtNineTwelveFourteenAndSeventeenChildren) {

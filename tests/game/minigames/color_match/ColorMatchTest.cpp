@@ -58,7 +58,7 @@ class ColorMatchTest : public FrameFixture {
     }
     BowlCheck& bowl(const char* colour) { return comp<BowlCheck>(bowlPath(0, colour), kGame); }
     float barHeight() { return BowlCheck::progressBar()->drawnSize().y; }
-    int32_t balance() { return rt->settings().getInt("Coins"); }
+    int32_t balance() { return platform::settings(*rt).getInt("Coins"); }
     Animation& cycle() { return comp<Animation>("BowlBelts", kGame); }
 
     // A stand-in ball: an object with a collider, named as a copy of a template would be.

@@ -28,7 +28,7 @@ int activePicture(const std::function<SceneObject&(const std::string&)>& at) {
 
 TEST_F(HallFixture, StartReportsTheSceneAndCountsOneRatePopupEvent) {
     EXPECT_EQ(lastEvent("GamePlay", "SceneStart"), " Selection Scene");
-    EXPECT_EQ(rt->settings().getInt(RatePopup::kEventsKey), 1);
+    EXPECT_EQ(platform::settings(*rt).getInt(RatePopup::kEventsKey), 1);
     EXPECT_EQ(hall->sceneind, 2);
     EXPECT_EQ(activePicture([this](const std::string& p) -> SceneObject& { return at(p); }), 2);
 }

@@ -1,4 +1,4 @@
-#include "game/shell/Links.h"
+#include "game/monetization/Links.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,0 +1,223 @@
+// Every scene under scenes/ at the common screen shapes, from a 4:3 tablet to a 21:9 phone (and
+// a notched phone): no part of the screen is left to a camera's clear colour (the scene's art
+// reaches every edge), every button a child can press at 3:2 is wholly on the screen, out of
+// the unsafe strips and pressable at its centre, and everything that is not anchored to the
+// screen sits where it sits at 3:2 in the designed area.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameKinds.h"
+#include "game/monetization/MobAdsNetwork.h"
+#include "game/sandbox/RoomHooks.h"
+#include "game/shell/LoadScene.h"
+#include "game/shell/LoadingScreen.h"
+#include "platform/ads/scripted/ScriptedAdsSdk.h"
+#include "platform/analytics/recording/RecordingAnalytics.h"
+#include "platform/anim/Animations.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/audio/AudioKinds.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/recording/RecordingDevice.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsKinds.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/RectAnchor.h"
+#include "platform/render/RenderKinds.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiEvents.h"
+#include "platform/render/sdl/SdlRenderBackend.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+
+using namespace platform;
+using namespace game;
+
+struct Shape {
+    const char* name;
+    int w, h;
+    glm::vec4 insets{0.0f};
+};
+
+// Small windows keep software drawing quick; the shapes are what matters.
+const Shape kShapes[] = {
+    {"4:3", 400, 300},        {"16:10", 480, 300},  {"3:2", 450, 300},
+    {"16:9", 534, 300},       {"19.5:9", 650, 300}, {"21:9", 700, 300},
+    {"21:9 notched", 700, 300, {36, 0, 24, 10}},  // turned on its side: notch left, bar below
+};
+const Color kClearMark{1.0f, 0.0f, 1.0f, 1.0f};  // no art is this magenta
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> out;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(HOSPITAL_SOURCE_DIR) + "/scenes"))
+        if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void resetShared() {
+    MobAdsNetwork::resetShared();
+    LoadingScreen::_sceneIndex = 0;
+    LoadScene::_sceneName.clear();
+    RoomHooks::clear();
+}
+
+bool anchored(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p->getComponent<RectAnchor>()) return true;
+    return false;
+}
+
+// One scene drawn at one shape, a second after it opened.
+struct ShapedScene {
+    ShapedScene(const std::string& scene, const Shape& shape) {
+        resetShared();
+        rt = std::make_unique<Runtime>(1);
+        registerRenderKinds(rt->registry());
+        registerAudioKinds(rt->registry());
+        registerAnimKinds(rt->registry());
+        registerPhysicsKinds(rt->registry());
+        registerGameKinds(rt->registry());
+        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
+        rt->addSubsystem(std::make_unique<RecordingDevice>());
+        rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
+        rt->addSubsystem(std::make_unique<RecordingAnalytics>());
+        Input* input = &Input::of(*rt);
+        PhysicsWorld::of(*rt);
+        auto events = std::make_unique<UiEvents>();
+        events->setPointerSource([input] { return PointerSample{input->held(), input->position()}; });
+        ui = rt->addSubsystem(std::move(events));
+        input->setUiBlocker([this](glm::vec2 px) { return ui->blocksPointer(px); });
+        Tweens::of(*rt);
+        Animations::of(*rt);
+        auto be = SdlRenderBackend::create(SdlRenderOptions::offscreen(shape.w, shape.h));
+        backend = be.get();
+        renderer = rt->addSubsystem(std::make_unique<Renderer>(std::move(be)));
+        renderer->setDrawEveryFrame(false);
+        screen().setSafeArea(shape.insets);
+        loaded = rt->loadScene(scene);
+        for (Camera* c : rt->findAll<Camera>()) c->background = kClearMark;
+        // The rate bird and the video button drift on their own paths, over whatever is under
+        // them at the moment: left out so that what they happen to cover is not counted.
+        for (const char* drifting : {"RateBird", "VideoAdButton"})
+            if (SceneObject* o = rt->find(drifting)) o->setActive(false);
+        rt->runFrames(60);
+        renderer->drawScene(*rt);
+    }
+    ~ShapedScene() {
+        rt.reset();
+        resetShared();
+        screen().setSafeArea({0, 0, 0, 0});
+        screen().setWindow({1500, 1000});
+    }
+
+    std::unique_ptr<Runtime> rt;
+    UiEvents* ui = nullptr;
+    SdlRenderBackend* backend = nullptr;
+    Renderer* renderer = nullptr;
+    bool loaded = false;
+};
+
+bool marked(Color c) { return c.r > 0.97f && c.g < 0.03f && c.b > 0.97f; }
+
+// Edge pixels left to the clear colour, as "x,y" of the first few.
+std::vector<std::string> bareEdges(const SdlRenderBackend& be, int w, int h) {
+    std::vector<std::string> out;
+    auto look = [&](int x, int y) {
+        if (auto c = be.pixel(x, y); c && marked(*c) && out.size() < 4)
+            out.push_back(std::to_string(x) + "," + std::to_string(y));
+    };
+    for (int x = 0; x < w; ++x) look(x, 0), look(x, h - 1);
+    for (int y = 0; y < h; ++y) look(0, y), look(w - 1, y);
+    return out;
+}
+
+bool inside(const glm::vec4& r, const glm::vec4& outer) {
+    const float e = 0.5f;
+    return r.x >= outer.x - e && r.y >= outer.y - e && r.x + r.z <= outer.x + outer.z + e &&
+           r.y + r.w <= outer.y + outer.w + e;
+}
+
+// Buttons a child can press: interactable, drawn, wholly on the screen, and the topmost graphic
+// at their centre is theirs.
+std::vector<std::string> pressable(ShapedScene& s, ScriptRunner& runner) {
+    std::vector<std::string> out;
+    for (Button* b : s.rt->findAll<Button>()) {
+        if (!b->isActiveAndEnabled() || !b->interactable) continue;
+        SceneObject& o = b->object();
+        if (!Canvas::rootOf(o) || !o.hasRect()) continue;
+        const glm::vec4 r = runner.drawnRect(o);
+        if (r.z < 1.0f || r.w < 1.0f || !inside(r, screen().safe())) continue;
+        Component* hit = s.ui->hitGraphic(runner.screenPoint(o));
+        if (!hit || !(&hit->object() == &o || o.isAncestorOf(&hit->object()))) continue;
+        out.push_back(o.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Where every drawn thing not anchored to the screen sits, in reference units of the designed
+// area (the rate bird flies and the monkey's toys wander: moving things are left out).
+std::map<std::string, glm::vec2> designedPlaces(ShapedScene& s, ScriptRunner& runner) {
+    std::map<std::string, glm::vec2> out;
+    s.rt->forEachObject(
+        [&](SceneObject& o) {
+            if (!o.activeInHierarchy() || anchored(o)) return;
+            const bool drawn = o.getComponent<SpriteRenderer>() ||
+                               (o.getComponent<Image>() && Canvas::rootOf(o));
+            if (!drawn) return;
+            const glm::vec2 at = screen().toReference(runner.screenPoint(o));
+            if (at.x >= 0 && at.x <= 1500 && at.y >= 0 && at.y <= 1000)
+                out[o.path() + "#" + std::to_string(o.serial())] = at;
+        },
+        false);
+    return out;
+}
+
+TEST(ScreenShapesInScenes, ArtReachesEveryEdgeButtonsStayPressableTheDesignedAreaStays) {
+    for (const std::string& scene : sceneNames()) {
+        SCOPED_TRACE(scene);
+        std::vector<std::string> buttonsAt32;
+        std::map<std::string, glm::vec2> placesAt32;
+        {
+            ShapedScene ref(scene, kShapes[2]);
+            ASSERT_TRUE(ref.loaded);
+            ScriptRunner runner(*ref.rt, ScriptHost{}, "");
+            buttonsAt32 = pressable(ref, runner);
+            placesAt32 = designedPlaces(ref, runner);
+        }
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(shape.name);
+            ShapedScene s(scene, shape);
+            ASSERT_TRUE(s.loaded);
+            ScriptRunner runner(*s.rt, ScriptHost{}, "");
+            // The last frame drawn is the one a player sees now.
+            EXPECT_EQ(screen().view, glm::vec4(0, 0, shape.w, shape.h)) << "bars on the sides";
+            const auto bare = bareEdges(*s.backend, shape.w, shape.h);
+            EXPECT_TRUE(bare.empty()) << "the clear colour shows at the edge, first at " << bare[0];
+            EXPECT_EQ(pressable(s, runner), buttonsAt32);
+            const auto places = designedPlaces(s, runner);
+            for (const auto& [name, at32] : placesAt32) {
+                auto it = places.find(name);
+                ASSERT_NE(it, places.end()) << name << " left the designed area";
+                const glm::vec2 at = it->second;
+                EXPECT_NEAR(at.x, at32.x, 1.0f) << name;
+                EXPECT_NEAR(at.y, at32.y, 1.0f) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
