@@ -1,16 +1,16 @@
 #include "game/props/PropsAudio.h"
 
-#include "game/shell/AudioManager.h"
+#include "game/shell/AudioToggles.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game::props {
 
 bool effectsMuted() {
-    return AudioManager::instance && AudioManager::instance->isSoundMute;
+    return game::effectsMuted();
 }
 
 void playUnlessMuted(platform::AudioSource* source) {
-    if (source && !effectsMuted()) source->play();
+    playEffectSource(source);
 }
 
 }  // namespace game::props

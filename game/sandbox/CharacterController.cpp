@@ -111,7 +111,7 @@ void CharacterController::onOverlapBegin(platform::Collider& other) {
         canChangeDress = true;
     }
     if (k.compareTag("Chair") || k.compareTag("Bed")) platform::log().debug("Null ('.')");
-    if (drag) drag->recenetDropObject.reset();
+    if (drag) drag->OverlapBegan(object());
 }
 
 void CharacterController::onOverlapEnd(platform::Collider& other) {

@@ -55,7 +55,12 @@ bool DragAndDropZubrik::HasInput() const {
     return platform::Input::of(runtime()).held();
 }
 
+void DragAndDropZubrik::OverlapBegan(const SceneObject& o) {
+    if (recenetDropObject.get() == &o && dropTicks_ > 1) recenetDropObject.reset();
+}
+
 void DragAndDropZubrik::onPhysicsTick() {
+    if (recenetDropObject) ++dropTicks_;
     // The release is processed in the frame tick; the collider turns solid first so that the
     // physics of this frame already sees a falling object.
     if (!HasInput() && draggedObject) setTrigger(*draggedObject, false);
@@ -181,6 +186,7 @@ void DragAndDropZubrik::DropItem() {
         rb->setBodyType(platform::BodyType::Dynamic);
 
     recenetDropObject = platform::ObjectRef(o);
+    dropTicks_ = 0;
     if (contains(o.name(), "FishFood"))
         if (auto* fx = firstChildParticles(o)) fx->Stop();
     draggedObject.reset();

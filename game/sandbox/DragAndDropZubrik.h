@@ -22,6 +22,8 @@ class DragAndDropZubrik : public platform::Component {
     bool draggingItem = false;
     platform::ObjectRef ItemParent;  // the item layer; its children are kept in depth order
     // The object released last; a reaction accepts an object only while it is still this one.
+    // It stays the one until the next pick-up, or until it meets something new after its first
+    // physics tick (it fell or slid there): other objects' events never end it.
     platform::ObjectRef recenetDropObject;
     platform::ObjectRef draggedObject;
     platform::CompRef<platform::ScrollView> CurrentScroll;
@@ -45,6 +47,10 @@ class DragAndDropZubrik : public platform::Component {
 
     // Re-layers ItemParent after `selectedObj` came to rest: lower objects draw in front.
     void CheckChildIndexForDropItems(platform::SceneObject* selectedObj);
+    // An overlap of `o` began (or its holder lost it): the end of the drop when `o` is the object
+    // just dropped and its first physics tick is over. Its first tick's overlaps are where it was
+    // let go, and a quick flick arrives there and is released in the same moment.
+    void OverlapBegan(const platform::SceneObject& o);
     // A mini-game opened over the room: hide the item strip.
     void DisableGamePlayForMiniGame();
 
@@ -54,6 +60,8 @@ class DragAndDropZubrik : public platform::Component {
     void onFrame() override;
 
   private:
+    int dropTicks_ = 0;  // physics ticks begun since the drop
+
     void DragOrPickUp();
     void DropItem();
     void SwapChildIndex(int32_t index);

@@ -173,7 +173,7 @@ void GroundDetect::onOverlapBegin(platform::Collider& other) {
         if (dotContainer && SandboxHooks::removeDot) SandboxHooks::removeDot(*dotContainer, k);
         runtime().destroy(k);
     }
-    if (drag) drag->recenetDropObject.reset();
+    if (drag) drag->OverlapBegan(object());
 }
 
 void GroundDetect::onOverlapStay(platform::Collider& other) {
@@ -187,7 +187,7 @@ void GroundDetect::onOverlapStay(platform::Collider& other) {
         rb->setBodyType(platform::BodyType::Dynamic);
     stop();
     x.setParent(&bin, true);
-    if (auto* sound = bin.getComponent<platform::AudioSource>()) sound->play();
+    playEffectSource(bin.getComponent<platform::AudioSource>());  // the bin's clatter
     if (SceneObject* spot = bin.child(0); spot && spot != &x)
         platform::tween::jump(x, platform::Space::Local, spot->localPosition(), 50.0f, 1, 1.0f);
     platform::CompRef<GroundDetect> self(this);

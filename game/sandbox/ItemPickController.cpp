@@ -63,10 +63,13 @@ bool ItemPickController::characterInPanel() const {
 }
 
 void ItemPickController::onOverlapBegin(platform::Collider& other) {
-    if (characterInPanel() || !drag || !drag->draggedObject) return;
+    if (characterInPanel() || !drag) return;
+    // A flick can reach the holder and be let go before a physics tick sees it arrive: the
+    // object just dropped counts as brought here as well as one still carried.
+    const bool justDropped = drag->recenetDropObject.get() == &other.object();
+    if (!drag->draggedObject && !justDropped) return;
     if (drag->draggedObject.get() == &myParentCharcter->object()) return;
     platform::log().debug("Yes");
-    drag->recenetDropObject.reset();
     Object2BePicked = platform::ObjectRef(other.object());
 }
 
@@ -129,10 +132,11 @@ platform::Routine ItemPickController::CallGenerateFunction(platform::ObjectRef e
         platform::log().debug("Null Referance");
 }
 
-void ItemPickController::onOverlapEnd(platform::Collider&) {
-    if (!characterInPanel()) {
+void ItemPickController::onOverlapEnd(platform::Collider& other) {
+    // Only the candidate leaving ends its chance here; other objects come and go freely.
+    if (!characterInPanel() && Object2BePicked.get() == &other.object()) {
         Object2BePicked.reset();
-        if (drag) drag->recenetDropObject.reset();
+        if (drag) drag->OverlapBegan(other.object());
     }
     if (object().childCount() == 0) isPickingItem = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Keep the camera at 3:2 whatever the screen's shape. The platform already letterboxes every
-// camera to 3:2 (Screen::kAspect), so these only check that there is a camera to hold to it.
+// Keep the camera's designed 3:2 view whatever the screen's shape. The platform already shows
+// every camera's whole 3:2 area (Screen::kAspect) at every shape, with more world around it on
+// wider or taller screens instead of bars, so these only check that there is a camera.
 #include "platform/core/Component.h"
 #include "platform/render/Camera.h"
 

@@ -1,11 +1,20 @@
 #include "game/shell/AudioToggles.h"
 
 #include "game/shell/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 
 namespace game {
 
 void playSound(const std::string& name) {
     if (AudioManager::instance) AudioManager::instance->Play(name);
+}
+
+bool effectsMuted() {
+    return AudioManager::instance && AudioManager::instance->isSoundMute;
+}
+
+void playEffectSource(platform::AudioSource* source) {
+    if (source && !effectsMuted()) source->play();
 }
 
 void drawToggleFaces(const ToggleFaces& t) {

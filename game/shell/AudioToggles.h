@@ -8,10 +8,19 @@
 #include "platform/core/Handle.h"
 #include "platform/render/Image.h"
 
+
+namespace platform {
+class AudioSource;
+}
+
 namespace game {
 
 // Plays a named sound through the audio manager; nothing when there is none yet.
 void playSound(const std::string& name);
+// The player's "sound effects off" switch, kept by the audio manager (false without one).
+bool effectsMuted();
+// Plays an effect's own audio source unless effects are muted; nothing without a source.
+void playEffectSource(platform::AudioSource* source);
 
 struct ToggleFaces {
     platform::Image* soundBtn = nullptr;

@@ -92,6 +92,7 @@ Monkey::Monkey(Runtime& rt, ScriptHost host, Device* device, MonkeyConfig config
       runner_(rt, checkedHost(), ""),
       rng_(cfg_.seed) {
     runner_.setQuiet(true);
+    offline_ = device_ && device_->reachability() == NetworkReachability::NotReachable;
     // No link may leave without a solved parental gate, whatever the game itself asks for.
     if (device_) device_->requireAdultPass(true);
 }
@@ -212,6 +213,12 @@ void Monkey::back() {
     frame();
 }
 
+void Monkey::setOffline(bool off) {
+    emit(std::string("offline ") + (off ? "on" : "off"));
+    host_.setOffline(off);
+    offline_ = off;
+}
+
 void Monkey::frames(int n) {
     emit("frames " + std::to_string(n));
     for (int i = 0; i < n; ++i) frame();
@@ -262,6 +269,14 @@ bool Monkey::enter(std::string& failure) {
 void Monkey::randomEvent() {
     std::uniform_int_distribution<int> pick(0, 99);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+    const bool network = bool(host_.setOffline);
+    if (network && between(0, 39) == 0) {
+        // The network comes and goes: the game carries on, then meets it.
+        event_ = offline_ ? "back online" : "offline";
+        setOffline(!offline_);
+        frames(between(1, 60));
+        return;
+    }
     const int roll = pick(rng_);
     if (roll < 18) {
         const glm::vec2 p = randomPoint();
@@ -285,6 +300,12 @@ void Monkey::randomEvent() {
         press(*p);
         if (between(0, 3) == 0) frames(between(1, 20));
         release();
+        if (network && between(0, 7) == 0) {
+            // While what the button opened is loading (an advert, a popup, a scene).
+            frames(between(0, 30));
+            event_ += offline_ ? ", then back online" : ", then offline";
+            setOffline(!offline_);
+        }
     } else if (roll < 50) {
         const glm::vec2 p = randomPoint();
         const int n = between(5, 90);

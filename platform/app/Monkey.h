@@ -1,6 +1,7 @@
 #pragma once
 // Seeded random play: taps, holds, drags between random points and from objects with colliders
-// to others, presses on buttons, the back key and idle stretches, all through the input path a
+// to others, presses on buttons, the back key, idle stretches and the network going and coming
+// back (also just after a button, while what it opened loads), all through the input path a
 // player uses (the script host). After every frame it checks the invariants below; the first
 // break prints the seed, the frame and the event that led to it, and the run stops.
 //
@@ -67,6 +68,7 @@ class Monkey {
     void move(glm::vec2 ref);
     void release();
     void back();
+    void setOffline(bool off);
     void frames(int n);
     void frame();
     void check();
@@ -95,6 +97,7 @@ class Monkey {
     int returns_ = 0;
     int failedReturns_ = 0;
     double slowest_ = 0.0;
+    bool offline_ = false;
     std::set<std::string> seen_;
 };
 

@@ -1,9 +1,14 @@
 #include "platform/app/Script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace platform {
@@ -24,6 +29,38 @@ bool isInteger(const std::string& s) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// The whole word as a number within [lo, hi].
+bool inRange(const std::string& s, double lo, double hi) {
+    if (!isNumber(s)) return false;
+    const double v = std::strtod(s.c_str(), nullptr);
+    return v >= lo && v <= hi;
+}
+
+// "" when `v` is a number within [lo, hi]; else what was wanted.
+std::string numberIn(const std::string& v, double lo, double hi, const char* wanted) {
+    if (!isNumber(v)) return "expected a number, got '" + v + "'";
+    return inRange(v, lo, hi) ? "" : std::string("expected ") + wanted + ", got '" + v + "'";
+}
+
+bool isWholeInRange(const std::string& s, long long lo, long long hi) {
+    if (!isInteger(s)) return false;
+    long long v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v >= lo && v <= hi;
+}
+
+// A file name inside the output folder: relative, no "..", no backslash.
+bool staysInside(const std::string& v) {
+    if (v.empty() || v.front() == '/' || v.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= v.size()) {
+        const auto end = std::min(v.find('/', start), v.size());
+        if (v.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool isClock(const std::string& s) {
     int h = 0, m = 0, sec = 0;
     char a = 0, b = 0;
@@ -34,9 +71,18 @@ bool isClock(const std::string& s) {
     return h >= 0 && h < 24 && m >= 0 && m < 60 && sec >= 0 && sec < 60;
 }
 
+// Every number has a kind with a range, checked before anything runs, so a handler can convert
+// it without overflow.
 enum class Arg {
-    Number,
-    Integer,
+    Coordinate,  // a position: finite, within a million units of the origin
+    Tolerance,   // 0 to a million
+    Seconds,     // a wait: 0 to a day
+    Frames,      // 0 to a million (about 4.6 hours)
+    Steps,       // a drag's steps: 1 to 10,000
+    Index,       // 0 to a million
+    Int32,       // a setting's value
+    Pixels,      // a window side: 16 to 16384
+    Number,      // any finite number (an expected field value, an operation's argument)
     Word,
     Path,
     OnOff,
@@ -45,7 +91,9 @@ enum class Arg {
     PlayState,
     LoadState,
     PngFile,
-    JsonFile
+    JsonFile,
+    Regex,
+    Value  // any word: compared as the scene data writes it
 };
 
 struct Shape {
@@ -55,24 +103,26 @@ struct Shape {
 
 const std::map<std::string, Shape>& commandShapes() {
     static const std::map<std::string, Shape> shapes = {
-        {"wait", {{Arg::Number}, {}}},
-        {"frames", {{Arg::Integer}, {}}},
-        {"press", {{Arg::Number, Arg::Number}, {}}},
-        {"move", {{Arg::Number, Arg::Number}, {}}},
+        {"wait", {{Arg::Seconds}, {}}},
+        {"frames", {{Arg::Frames}, {}}},
+        {"press", {{Arg::Coordinate, Arg::Coordinate}, {}}},
+        {"move", {{Arg::Coordinate, Arg::Coordinate}, {}}},
         {"release", {{}, {}}},
-        {"press-world", {{Arg::Number, Arg::Number}, {}}},
-        {"move-world", {{Arg::Number, Arg::Number}, {}}},
+        {"press-world", {{Arg::Coordinate, Arg::Coordinate}, {}}},
+        {"move-world", {{Arg::Coordinate, Arg::Coordinate}, {}}},
         {"tap", {{Arg::Path}, {}}},
-        {"drag", {{Arg::Path, Arg::Path}, {Arg::Integer}}},
+        {"drag", {{Arg::Path, Arg::Path}, {Arg::Steps}}},
         {"click", {{Arg::Path}, {}}},
         {"back", {{}, {}}},
         {"load", {{Arg::Word}, {}}},
-        {"set-setting", {{Arg::Word, Arg::Integer}, {}}},
+        {"set-setting", {{Arg::Word, Arg::Int32}, {}}},
         {"clock", {{Arg::Clock}, {}}},
         {"offline", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::PngFile}, {}}},
         {"dump", {{Arg::JsonFile}, {}}},
-        {"resize", {{Arg::Integer, Arg::Integer}, {}}},
+        {"resize", {{Arg::Pixels, Arg::Pixels}, {}}},
+        {"call", {{Arg::Path, Arg::Word, Arg::Word}, {Arg::Value}}},
+        {"click-field", {{Arg::Path, Arg::Word, Arg::Word}, {}}},
     };
     return shapes;
 }
@@ -82,13 +132,21 @@ const std::map<std::string, Shape>& expectShapes() {
         {"active", {{Arg::Path, Arg::Bool}, {}}},
         {"text", {{Arg::Path, Arg::Word}, {}}},
         {"sprite", {{Arg::Path, Arg::Word}, {}}},
-        {"position", {{Arg::Path, Arg::Number, Arg::Number}, {Arg::Number}}},
+        {"position", {{Arg::Path, Arg::Coordinate, Arg::Coordinate}, {Arg::Tolerance}}},
+        {"scale", {{Arg::Path, Arg::Coordinate, Arg::Coordinate}, {Arg::Tolerance}}},
+        {"enabled", {{Arg::Path, Arg::Word, Arg::Bool}, {}}},
+        {"interactable", {{Arg::Path, Arg::Bool}, {}}},
+        {"field", {{Arg::Path, Arg::Word, Arg::Word, Arg::Value}, {}}},
+        {"timescale", {{Arg::Tolerance}, {Arg::Tolerance}}},
+        {"no-event", {{Arg::Word, Arg::Word, Arg::Word}, {}}},
+        {"text-matches", {{Arg::Path, Arg::Regex}, {}}},
+        {"links-opened", {{Arg::Index}, {}}},
         {"parent", {{Arg::Path, Arg::Path}, {}}},
-        {"sibling", {{Arg::Path, Arg::Integer}, {}}},
+        {"sibling", {{Arg::Path, Arg::Index}, {}}},
         {"log", {{Arg::Word}, {}}},
         {"no-log", {{Arg::Word}, {}}},
         {"event", {{Arg::Word, Arg::Word, Arg::Word}, {}}},
-        {"setting", {{Arg::Word, Arg::Integer}, {}}},
+        {"setting", {{Arg::Word, Arg::Int32}, {}}},
         {"sound", {{Arg::Word, Arg::PlayState}, {}}},
         {"scene", {{Arg::Word, Arg::LoadState}, {}}},
         {"on-screen", {{Arg::Path}, {}}},
@@ -102,10 +160,43 @@ std::string checkArg(Arg a, const std::string& v) {
         return v.size() > e.size() && v.compare(v.size() - e.size(), e.size(), e) == 0;
     };
     switch (a) {
+        case Arg::Coordinate:
+            return numberIn(v, -1e6, 1e6, "a number from -1000000 to 1000000");
+        case Arg::Tolerance:
+            return numberIn(v, 0, 1e6, "a number from 0 to 1000000");
+        case Arg::Seconds:
+            return numberIn(v, 0, 86400, "a number of seconds from 0 to 86400");
+        case Arg::Frames:
+            return isWholeInRange(v, 0, 1000000)
+                       ? ""
+                       : "expected a whole number of frames from 0 to 1000000, got '" + v + "'";
+        case Arg::Steps:
+            return isWholeInRange(v, 1, 10000)
+                       ? ""
+                       : "expected a whole number of steps from 1 to 10000, got '" + v + "'";
+        case Arg::Index:
+            return isWholeInRange(v, 0, 1000000)
+                       ? ""
+                       : "expected a whole number from 0 to 1000000, got '" + v + "'";
+        case Arg::Int32:
+            return isWholeInRange(v, INT32_MIN, INT32_MAX)
+                       ? ""
+                       : "expected a whole number from -2147483648 to 2147483647, got '" + v + "'";
+        case Arg::Pixels:
+            return isWholeInRange(v, 16, 16384)
+                       ? ""
+                       : "expected a whole number of pixels from 16 to 16384, got '" + v + "'";
         case Arg::Number:
             return isNumber(v) ? "" : "expected a number, got '" + v + "'";
-        case Arg::Integer:
-            return isInteger(v) ? "" : "expected a whole number, got '" + v + "'";
+        case Arg::Value:
+            return "";
+        case Arg::Regex:
+            try {
+                std::regex re(v);
+                return "";
+            } catch (const std::regex_error& e) {
+                return "expected a regular expression, got '" + v + "' (" + e.what() + ")";
+            }
         case Arg::Word:
             return "";
         case Arg::Path:
@@ -125,9 +216,15 @@ std::string checkArg(Arg a, const std::string& v) {
                        ? ""
                        : "expected loaded or unloaded, got '" + v + "'";
         case Arg::PngFile:
-            return ends(".png") ? "" : "expected a file name ending in .png, got '" + v + "'";
-        case Arg::JsonFile:
-            return ends(".json") ? "" : "expected a file name ending in .json, got '" + v + "'";
+        case Arg::JsonFile: {
+            const char* ext = a == Arg::PngFile ? ".png" : ".json";
+            if (!ends(ext))
+                return std::string("expected a file name ending in ") + ext + ", got '" + v + "'";
+            return staysInside(v) ? ""
+                                  : "expected a file name inside the output folder (relative, "
+                                    "no '..'), got '" +
+                                        v + "'";
+        }
     }
     return "";
 }
@@ -226,9 +323,10 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel)
         cmd.text = std::string(raw);
         if (cmd.name == "expect") {
             if (cmd.args.empty()) {
-                fail(
-                    "expect needs a kind (active, text, sprite, position, parent, sibling, log, "
-                    "no-log, event, setting, sound, scene)");
+                std::string kinds;
+                for (const auto& [name, shape] : expectShapes())
+                    kinds += (kinds.empty() ? "" : ", ") + name;
+                fail("expect needs a kind (" + kinds + ")");
                 return result;
             }
             auto it = expectShapes().find(cmd.args[0]);
@@ -258,15 +356,23 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel)
 }
 
 ScriptParseResult parseScriptFile(const std::string& path) {
+    ScriptParseResult r;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        r.error = path + ": is a folder, not a script";
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ScriptParseResult r;
         r.error = path + ": cannot read the script";
         return r;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return parseScript(ss.str(), path);
+    r = parseScript(ss.str(), path);
+    // A script that does nothing would report "0 passed, 0 failed" as if it had played.
+    if (r.error.empty() && r.commands.empty()) r.error = path + ": the script has no commands";
+    return r;
 }
 
 ObjectPath splitObjectPath(std::string_view text) {

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 
 #include "platform/app/Dump.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Geometry.h"
@@ -215,6 +218,71 @@ void runDump(Step& s) {
     if (!f) s.abort("cannot write " + out.string());
 }
 
+Component* componentOf(Step& s, SceneObject& o, const std::string& kind);
+Json wordAsJson(const std::string& word);
+
+// call PATH COMPONENT OPERATION [ARG]: a registered operation, as a button of the scene data
+// would call it (ARG is read as scene data writes it; an object argument is a path).
+void runCall(Step& s) {
+    SceneObject* o = s.object(0);
+    Component* c = o ? componentOf(s, *o, s.args[1]) : nullptr;
+    if (!c) return;
+    const OpDesc* op = c->kind() ? c->kind()->findOp(s.args[2]) : nullptr;
+    if (!op) {
+        std::string ops;
+        if (c->kind())
+            for (const auto& [name, d] : c->kind()->ops) ops += (ops.empty() ? "" : ", ") + name;
+        return s.abort(s.args[1] + " has no operation '" + s.args[2] +
+                       "' (it has: " + (ops.empty() ? "none" : ops) + ")");
+    }
+    const bool given = s.args.size() > 3;
+    if (op->argType.empty() && given)
+        return s.abort(s.args[1] + "." + s.args[2] + " takes no argument");
+    if (!op->argType.empty() && !given)
+        return s.abort(s.args[1] + "." + s.args[2] + " needs an argument (" + op->argType + ")");
+    OpArg arg;
+    if (op->argType == "object") {
+        SceneObject* target = s.object(3);
+        if (!target) return;
+        arg.object = ObjectRef(*target);
+    } else if (given) {
+        arg.value = op->argType == "text" ? Json(s.args[3]) : wordAsJson(s.args[3]);
+    }
+    try {
+        op->call(*c, arg);
+    } catch (const std::exception& e) {
+        return s.abort(s.args[1] + "." + s.args[2] + " failed: " + e.what());
+    }
+    s.runner.host().frame();
+}
+
+// click-field PATH COMPONENT FIELD: clicks, in order and through the input path, the objects
+// a component's field refers to (one object or a list), as read at the command.
+void runClickField(Step& s) {
+    SceneObject* o = s.object(0);
+    Component* c = o ? componentOf(s, *o, s.args[1]) : nullptr;
+    if (!c) return;
+    const FieldDesc* f = c->kind() ? c->kind()->fields.find(s.args[2]) : nullptr;
+    if (!f) return s.abort(s.args[1] + " has no field '" + s.args[2] + "'");
+    Json refs = f->write(c);
+    if (!refs.is_array()) refs = Json::array({refs});
+    if (refs.empty()) return s.fail(s.args[1] + "." + s.args[2] + " refers to nothing");
+    std::vector<std::string> paths;
+    for (const Json& r : refs) {
+        if (!r.is_string()) return s.abort(s.args[1] + "." + s.args[2] + " holds no objects");
+        paths.push_back(r.get<std::string>());
+    }
+    const ScriptHost& host = s.runner.host();
+    for (const std::string& path : paths) {
+        SceneObject* target = s.runner.resolve(path);
+        if (!target) return s.fail("no object " + path + " (from " + s.args[2] + ")");
+        host.press(s.runner.screenPoint(*target));
+        host.frame();
+        host.release();
+        host.frame();
+    }
+}
+
 void runExpect(Step& s);
 
 const std::map<std::string, Handler>& commandHandlers() {
@@ -238,6 +306,8 @@ const std::map<std::string, Handler>& commandHandlers() {
         {"dump", runDump},
         {"expect", runExpect},
         {"resize", runResize},
+        {"call", runCall},
+        {"click-field", runClickField},
     };
     return table;
 }
@@ -253,14 +323,15 @@ std::string rectText(const glm::vec4& r) {
 void expectOnScreen(Step& s) {
     SceneObject* o = s.object(1);
     if (!o) return;
+    if (!o->activeInHierarchy()) return s.fail(s.args[1] + " is not drawn: it is inactive");
     const glm::vec4 r = s.runner.drawnRect(*o);
     const glm::vec4 safe = screen().safe();
     const float eps = 0.5f;  // half a pixel of rounding
     if (r.x < safe.x - eps || r.y < safe.y - eps || r.x + r.z > safe.x + safe.z + eps ||
         r.y + r.w > safe.y + safe.w + eps)
         s.fail(s.args[1] + " is drawn at " + rectText(r) + ", not wholly inside the window " +
-               rectText({0, 0, screen().window.x, screen().window.y}) + " out of its unsafe strips " +
-               rectText(safe));
+               rectText({0, 0, screen().window.x, screen().window.y}) +
+               " out of its unsafe strips " + rectText(safe));
 }
 
 void expectLog(Step& s) {
@@ -342,13 +413,140 @@ void expectSibling(Step& s) {
         s.fail(s.args[1] + " is at sibling index " + std::to_string(o->siblingIndex()));
 }
 
+// A component of the object at args[i] by its kind's name; aborts when there is none.
+Component* componentOf(Step& s, SceneObject& o, const std::string& kind) {
+    Component* c = o.getComponentByKind(kind);
+    if (!c) {
+        std::string kinds;
+        for (const auto& other : o.components())
+            if (other->kind()) kinds += (kinds.empty() ? "" : ", ") + other->kind()->name;
+        s.abort(o.path() + " has no " + kind + " (it has: " + (kinds.empty() ? "none" : kinds) +
+                ")");
+    }
+    return c;
+}
+
+// A script word as scene data would hold it: JSON when it reads as JSON, else a string.
+Json wordAsJson(const std::string& word) {
+    Json j = Json::parse(word, nullptr, false);
+    return j.is_discarded() ? Json(word) : j;
+}
+
+// Numbers compare within a small tolerance (a float field writes 0.1 as 0.10000000149...).
+bool sameJson(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>(), y = b.get<double>();
+        return std::abs(x - y) <= 1e-4 * std::max({1.0, std::abs(x), std::abs(y)});
+    }
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameJson(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_object() && b.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (!b.contains(it.key()) || !sameJson(it.value(), b[it.key()])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+void expectScale(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    const float tol = s.args.size() > 4 ? num(s.args[4]) : 0.01f;
+    const glm::vec3 k = o->localScale();
+    if (std::abs(k.x - num(s.args[2])) > tol || std::abs(k.y - num(s.args[3])) > tol)
+        s.fail(s.args[1] + " has scale (" + std::to_string(k.x) + ", " + std::to_string(k.y) +
+               "), not (" + s.args[2] + ", " + s.args[3] + ")");
+}
+
+void expectEnabled(Step& s) {
+    SceneObject* o = s.object(1);
+    Component* c = o ? componentOf(s, *o, s.args[2]) : nullptr;
+    if (!c) return;
+    if (c->enabled() != (s.args[3] == "true"))
+        s.fail(s.args[1] + "'s " + s.args[2] + " is " + (c->enabled() ? "enabled" : "disabled"));
+}
+
+void expectInteractable(Step& s) {
+    SceneObject* o = s.object(1);
+    auto* button = o ? static_cast<Button*>(componentOf(s, *o, "Button")) : nullptr;
+    if (!button) return;
+    if (button->interactable != (s.args[2] == "true"))
+        s.fail(s.args[1] + " is " + (button->interactable ? "interactable" : "not interactable"));
+}
+
+void expectField(Step& s) {
+    SceneObject* o = s.object(1);
+    Component* c = o ? componentOf(s, *o, s.args[2]) : nullptr;
+    if (!c) return;
+    const FieldDesc* f = c->kind() ? c->kind()->fields.find(s.args[3]) : nullptr;
+    if (!f) return s.abort(s.args[2] + " has no field '" + s.args[3] + "'");
+    const Json got = f->write(c);
+    if (!sameJson(got, wordAsJson(s.args[4])))
+        s.fail(s.args[1] + "'s " + s.args[2] + "." + s.args[3] + " is " + got.dump() + ", not " +
+               wordAsJson(s.args[4]).dump());
+}
+
+void expectTimescale(Step& s) {
+    const float tol = s.args.size() > 2 ? num(s.args[2]) : 1e-4f;
+    const float got = s.runner.runtime().time().timeScale();
+    if (std::abs(got - num(s.args[1])) > tol)
+        s.fail("the time scale is " + std::to_string(got) + ", not " + s.args[1]);
+}
+
+void expectNoEvent(Step& s) {
+    const auto& sent = s.runner.host().eventSent;
+    if (sent && sent(s.args[1], s.args[2], s.args[3]))
+        s.fail("analytics event " + s.args[1] + " with " + s.args[2] + " = \"" + s.args[3] +
+               "\" was sent");
+}
+
+void expectTextMatches(Step& s) {
+    SceneObject* o = s.object(1);
+    if (!o) return;
+    auto* t = o->getComponent<Text>();
+    if (!t) return s.abort(s.args[1] + " has no Text");
+    if (!std::regex_search(t->text, std::regex(s.args[2])))
+        s.fail(s.args[1] + " shows \"" + t->text + "\", which does not match /" + s.args[2] + "/");
+}
+
+void expectLinksOpened(Step& s) {
+    const auto& opened = device().openedUrls();
+    if (std::to_string(opened.size()) != s.args[1]) {
+        std::string list;
+        for (const auto& u : opened) list += (list.empty() ? "" : ", ") + u;
+        s.fail(std::to_string(opened.size()) + " links were opened, not " + s.args[1] +
+               (list.empty() ? "" : " (" + list + ")"));
+    }
+}
+
 const std::map<std::string, Handler>& expectHandlers() {
     static const std::map<std::string, Handler> table = {
-        {"log", expectLog},           {"no-log", expectLog},    {"event", expectEvent},
-        {"setting", expectSetting},   {"sound", expectSound},   {"scene", expectScene},
-        {"active", expectActive},     {"text", expectText},     {"sprite", expectSprite},
-        {"position", expectPosition}, {"parent", expectParent}, {"sibling", expectSibling},
+        {"log", expectLog},
+        {"no-log", expectLog},
+        {"event", expectEvent},
+        {"setting", expectSetting},
+        {"sound", expectSound},
+        {"scene", expectScene},
+        {"active", expectActive},
+        {"text", expectText},
+        {"sprite", expectSprite},
+        {"position", expectPosition},
+        {"parent", expectParent},
+        {"sibling", expectSibling},
         {"on-screen", expectOnScreen},
+        {"scale", expectScale},
+        {"enabled", expectEnabled},
+        {"interactable", expectInteractable},
+        {"field", expectField},
+        {"timescale", expectTimescale},
+        {"no-event", expectNoEvent},
+        {"text-matches", expectTextMatches},
+        {"links-opened", expectLinksOpened},
     };
     return table;
 }

@@ -1,10 +1,11 @@
 // Every scene under scenes/ at the common screen shapes, from a 4:3 tablet to a 21:9 phone (and
 // a notched phone): no part of the screen is left to a camera's clear colour (the scene's art
 // reaches every edge), every button a child can press at 3:2 is wholly on the screen, out of
-// the unsafe strips and pressable at its centre, and everything that is not anchored to the
-// screen sits where it sits at 3:2 in the designed area.
+// the unsafe strips, pressable at its centre and no smaller, and everything that is not
+// anchored to the screen sits where it sits at 3:2 in the designed area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -151,9 +152,9 @@ bool inside(const glm::vec4& r, const glm::vec4& outer) {
 }
 
 // Buttons a child can press: interactable, drawn, wholly on the screen, and the topmost graphic
-// at their centre is theirs.
-std::vector<std::string> pressable(ShapedScene& s, ScriptRunner& runner) {
-    std::vector<std::string> out;
+// at their centre is theirs; each with its drawn size in canvas units of the designed area.
+std::map<std::string, glm::vec2> pressable(ShapedScene& s, ScriptRunner& runner) {
+    std::map<std::string, glm::vec2> out;
     for (Button* b : s.rt->findAll<Button>()) {
         if (!b->isActiveAndEnabled() || !b->interactable) continue;
         SceneObject& o = b->object();
@@ -162,9 +163,14 @@ std::vector<std::string> pressable(ShapedScene& s, ScriptRunner& runner) {
         if (r.z < 1.0f || r.w < 1.0f || !inside(r, screen().safe())) continue;
         Component* hit = s.ui->hitGraphic(runner.screenPoint(o));
         if (!hit || !(&hit->object() == &o || o.isAncestorOf(&hit->object()))) continue;
-        out.push_back(o.path());
+        out[o.path()] = glm::vec2(r.z, r.w) * (1000.0f / screen().design.w);
     }
-    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> names(const std::map<std::string, glm::vec2>& m) {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : m) out.push_back(k);
     return out;
 }
 
@@ -189,7 +195,7 @@ std::map<std::string, glm::vec2> designedPlaces(ShapedScene& s, ScriptRunner& ru
 TEST(ScreenShapesInScenes, ArtReachesEveryEdgeButtonsStayPressableTheDesignedAreaStays) {
     for (const std::string& scene : sceneNames()) {
         SCOPED_TRACE(scene);
-        std::vector<std::string> buttonsAt32;
+        std::map<std::string, glm::vec2> buttonsAt32;
         std::map<std::string, glm::vec2> placesAt32;
         {
             ShapedScene ref(scene, kShapes[2]);
@@ -207,7 +213,14 @@ TEST(ScreenShapesInScenes, ArtReachesEveryEdgeButtonsStayPressableTheDesignedAre
             EXPECT_EQ(screen().view, glm::vec4(0, 0, shape.w, shape.h)) << "bars on the sides";
             const auto bare = bareEdges(*s.backend, shape.w, shape.h);
             EXPECT_TRUE(bare.empty()) << "the clear colour shows at the edge, first at " << bare[0];
-            EXPECT_EQ(pressable(s, runner), buttonsAt32);
+            const auto buttons = pressable(s, runner);
+            EXPECT_EQ(names(buttons), names(buttonsAt32));
+            // Touch targets keep their size at every shape (docs/art.md's sizes hold at 3:2).
+            for (const auto& [name, size] : buttons)
+                if (auto it = buttonsAt32.find(name); it != buttonsAt32.end()) {
+                    EXPECT_GE(size.x, it->second.x - 0.5f) << name;
+                    EXPECT_GE(size.y, it->second.y - 0.5f) << name;
+                }
             const auto places = designedPlaces(s, runner);
             for (const auto& [name, at32] : placesAt32) {
                 auto it = places.find(name);

@@ -1,5 +1,9 @@
 // The script reader and the command line: good lines parse, every bad line names its number.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/Options.h"
 #include "platform/app/Script.h"
@@ -40,12 +44,59 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
         {"screenshot shot.jpg", "ending in .png"},
         {"drag A B C", "expected a whole number"},
         {"expect sound Fan loud", "expected playing or stopped"},
+        // Every number is checked against its range before anything runs.
+        {"wait 1e30", "from 0 to 86400"},
+        {"wait -1", "from 0 to 86400"},
+        {"wait nan", "expected a number"},
+        {"frames 99999999999", "frames from 0 to 1000000"},
+        {"frames -5", "frames from 0 to 1000000"},
+        {"set-setting Coins 99999999999", "from -2147483648 to 2147483647"},
+        {"expect setting Coins 2147483648", "from -2147483648 to 2147483647"},
+        {"drag A B 0", "steps from 1 to 10000"},
+        {"press 1e9 0", "from -1000000 to 1000000"},
+        {"expect position X 0 0 -1", "from 0 to 1000000"},
+        {"expect sibling X -1", "from 0 to 1000000"},
+        {"resize 0 900", "pixels from 16 to 16384"},
+        {"expect timescale -1", "from 0 to 1000000"},
+        {"expect links-opened many", "expected a whole number"},
+        // Pictures and dumps stay inside the output folder.
+        {"screenshot ../out.png", "inside the output folder"},
+        {"screenshot /tmp/out.png", "inside the output folder"},
+        {"dump shots/../../state.json", "inside the output folder"},
+        {"screenshot a\\\\b.png", "inside the output folder"},
+        {"expect text-matches X \"([a-z\"", "expected a regular expression"},
+        {"expect enabled X Button maybe", "expected true or false"},
+        {"call X Probe", "expected 3 to 4 arguments, got 2"},
     };
     for (const auto& [text, want] : cases) {
         auto r = parseScript(text, "t.txt");
         EXPECT_TRUE(r.commands.empty()) << text;
         EXPECT_NE(r.error.find(want), std::string::npos) << text << " -> " << r.error;
     }
+}
+
+TEST(ScriptTest, GoodNumbersAndFileNamesPass) {
+    auto r = parseScript(
+        "wait 0\nwait 86400\nframes 1000000\nset-setting Coins -2147483648\n"
+        "screenshot shots/a.png\ndump ./b.json\nexpect text-matches X \"^[0-9]+$\"\n"
+        "call X Probe Bump 3\nexpect field X Probe label fan\n",
+        "t.txt");
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.commands.size(), 9u);
+}
+
+TEST(ScriptTest, AFolderOrAScriptWithoutCommandsIsAnError) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hospital_script_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.txt") << "# only a comment\n\n";
+    EXPECT_NE(parseScriptFile(dir.string()).error.find("is a folder, not a script"),
+              std::string::npos);
+    EXPECT_NE(parseScriptFile((dir / "empty.txt").string()).error.find("has no commands"),
+              std::string::npos);
+    EXPECT_NE(parseScriptFile((dir / "missing.txt").string()).error.find("cannot read"),
+              std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(OptionsTest, GoodAndBadCommandLines) {

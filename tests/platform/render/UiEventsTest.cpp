@@ -1,6 +1,7 @@
 // Button clicks, selection, tints, scroll dragging and the UI blocking query.
 #include "RenderFixture.h"
 #include "platform/render/Button.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ScrollView.h"
 #include "platform/render/UiEvents.h"
 
@@ -201,3 +202,41 @@ TEST_F(UiEventsTest, ScrollViewDragsContentAndCancelsTheClick) {
 }
 
 }  // namespace
+
+// Hit-testing never waits for a drawn frame: with no renderer at all and time frozen, a panel
+// shown after its camera moved takes a click at the place it would be drawn.
+TEST(UiEventsWithoutDrawing, AButtonShownWhileTimeIsFrozenTakesAClick) {
+    Runtime rt;
+    registerRenderKinds(rt.registry());
+    rt.registry().add<Counter>("Counter",
+                               [](KindBuilder<Counter>& k) { k.op("Hit", &Counter::Hit); });
+    rt.createScene("Test");
+    screen().setWindow({1500.0f, 1000.0f});
+    auto& camObj = rt.createObject("Camera");
+    auto* cam = camObj.addComponent<Camera>();
+    auto& cvObj = rt.createObject("Canvas");
+    cvObj.addComponent<Canvas>()->camera = CompRef<Camera>(cam);
+    auto* counter = rt.createObject("Counter").addComponent<Counter>();
+    auto& panel = rt.createObject("FailPanel", &cvObj);
+    auto& retry = rt.createObject("RetryBtn", &panel);
+    retry.setHasRect(true);
+    retry.setRectSize({300, 200});
+    retry.addComponent<Image>();
+    retry.addComponent<Button>()->onClick.push_back(
+        UiCall{ObjectRef(counter->object()), "", "Hit", nullptr, {}});
+    panel.setActive(false);
+    PointerSample pointer;
+    auto* ui = rt.addSubsystem(std::make_unique<UiEvents>());
+    ui->setPointerSource([&pointer] { return pointer; });
+    rt.runFrames(2);
+
+    // The blast: time stops, the game's camera has moved on, the fail panel shows.
+    rt.time().setTimeScale(0.0f);
+    camObj.setPosition({40.0f, 3.0f, -10.0f});
+    panel.setActive(true);
+    pointer = {true, {750.0f, 500.0f}};  // the window's centre, where the panel is drawn
+    rt.frame(1.0f / 60.0f);
+    pointer.held = false;
+    rt.frame(1.0f / 60.0f);
+    EXPECT_EQ(counter->clicks, 1);
+}
