@@ -114,15 +114,44 @@ void runFramesCommand(Step& s) {
     s.runner.runFrames(std::stoi(s.args[0]));
 }
 
+constexpr int kFingers = 10;
+
+// The finger of "press 1 X Y" / "release 1" (0, the pointer, without one); -1 when it is no
+// finger index.
+int fingerOf(Step& s, std::size_t fingerArgs) {
+    if (s.args.size() <= fingerArgs) return 0;
+    const float f = num(s.args[0]);
+    if (f != std::floor(f) || f < 0 || f >= kFingers) {
+        s.abort("finger index must be a whole number from 0 to " + std::to_string(kFingers - 1));
+        return -1;
+    }
+    return int(f);
+}
+
 void runPressOrMove(Step& s) {
-    const glm::vec2 px = screen().fromReference({num(s.args[0]), num(s.args[1])});
-    (s.command.name == "press" ? s.runner.host().press : s.runner.host().move)(px);
-    s.runner.host().frame();
+    const int finger = fingerOf(s, 2);
+    if (finger < 0) return;
+    const std::size_t at = finger > 0 || s.args.size() > 2 ? 1 : 0;
+    const glm::vec2 px = screen().fromReference({num(s.args[at]), num(s.args[at + 1])});
+    const bool press = s.command.name == "press";
+    auto& host = s.runner.host();
+    if (finger == 0) {
+        (press ? host.press : host.move)(px);
+    } else if (host.fingerDown) {
+        (press ? host.fingerDown : host.fingerMove)(finger, px);
+    }
+    host.frame();
 }
 
 void runRelease(Step& s) {
-    s.runner.host().release();
-    s.runner.host().frame();
+    const int finger = fingerOf(s, 0);
+    if (finger < 0) return;
+    auto& host = s.runner.host();
+    if (finger == 0)
+        host.release();
+    else if (host.fingerUp)
+        host.fingerUp(finger);
+    host.frame();
 }
 
 void runWorldPressOrMove(Step& s) {
