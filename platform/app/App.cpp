@@ -131,6 +131,11 @@ struct AppInstance::Impl {
             });
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
+        ui->setOtherTapSource([this] {
+            std::vector<OtherTap> taps;
+            for (const Input::Tap& t : input->otherTaps()) taps.push_back({t.px, t.frames});
+            return taps;
+        });
         UiEvents* uiRaw = rt.addSubsystem(std::move(ui));
         input->setLayeredUiBlocker(
             [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
@@ -249,6 +254,10 @@ struct AppInstance::Impl {
         };
         h.move = [this](glm::vec2 px) { input->injectMove(px); };
         h.release = [this] { input->injectRelease(); };
+        // Fingers 1 and up touch alongside the pointer (finger 0).
+        h.fingerDown = [this](int finger, glm::vec2 px) { input->injectTouchDown(finger, px); };
+        h.fingerMove = [this](int finger, glm::vec2 px) { input->injectTouchMove(finger, px); };
+        h.fingerUp = [this](int finger) { input->injectTouchUp(finger); };
         h.back = [this] { input->injectBack(); };
         h.frame = [this] { frame(kHeadlessStep); };
         h.screenshot = [this](const std::string& path) {

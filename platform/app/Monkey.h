@@ -67,6 +67,16 @@ class Monkey {
     void press(glm::vec2 ref);
     void move(glm::vec2 ref);
     void release();
+    // Another finger (1 and up): "press 1 X Y", "move 1 X Y", "release 1".
+    void fingerPress(int finger, glm::vec2 ref);
+    void fingerMove(int finger, glm::vec2 ref);
+    void fingerRelease(int finger);
+    // Fingers beside the pointer: a second finger or a resting palm during a drag, or two
+    // buttons pressed at once.
+    void otherFingers();
+    // The pointer is still where finger 0 put it and still presses what it pressed.
+    // (Only when finger 0's press reached the game.)
+    void expectPointerKept(glm::vec2 ref, const ObjectRef& pressed, const char* what);
     void back();
     void setOffline(bool off);
     void frames(int n);

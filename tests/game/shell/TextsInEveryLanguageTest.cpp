@@ -63,6 +63,9 @@ const CodeText kCodeTexts[] = {
     {"2.MainScene", "Canvas/WaitMachine/Display/WeightText", "scale.kilograms", {"88"}},
     {"3.Laboratory", "Canvas/ScaleDisplay/WeightText", "scale.grams", {"888"}},
     {"4.Nursery", "Canvas/WaitMachine/Display/WeightText", "scale.pounds", {"88"}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOn", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOff", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.notYet", {}},
 };
 
 bool setByCode(const std::string& scene, const std::string& path) {
