@@ -6,9 +6,11 @@
 #   tools/robustness.sh          the CI sizes (they fit CI's time on 2 cores)
 #   tools/robustness.sh --long   the developers' long run (hours)
 #
-# Sizes can be set one by one: MONKEY_EVENTS (per scene), MONKEY_SHAPE_EVENTS (per scene at
+# Sizes can be set one by one: MONKEY_EVENTS (per scene), MONKEY_OFFLINE_EVENTS (the share of
+# MONKEY_EVENTS a scene plays started offline; a fifth), MONKEY_SHAPE_EVENTS (per scene at
 # 21:9 and at 4:3; a quarter of MONKEY_EVENTS), FUZZ_SCRIPT_SECONDS,
 # FUZZ_SCENE_SECONDS, HOSPITAL_KILL_CYCLES, ROBUSTNESS_JOBS, ROBUSTNESS_SEED.
+# Every job runs to its end; then the log of each failed one is printed and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -51,16 +53,19 @@ scenes=("0.LoadingScene" "1.MainMenu" "2.MainScene" "3.Laboratory" "4.Nursery" "
   "6.WardScene" "Frame Showcase" "Props Showcase")
 for way in tests/robustness/open/*.txt; do scenes+=("open:$way"); done
 
-# One lane: a job a line, "kind argument", run one after the other; stops at the first fault.
+# One job: "kind argument", its log in $out/N.log and its exit code in $out/N.rc.
 run_job() {
   local kind=$1 arg=$2 n=$3
   local log="$out/$n.log"
   case $kind in
-    monkey)
-      local start=(--scene "$arg")
+    monkey | monkey-offline)
+      # Random play takes the network away and back at moments of its own; the offline share
+      # starts without it, as a child on a plane would.
+      local start=(--scene "$arg") events=$((MONKEY_EVENTS - MONKEY_OFFLINE_EVENTS))
       [[ $arg == open:* ]] && start=(--script "${arg#open:}")
+      [[ $kind == monkey-offline ]] && start+=(--offline) && events=$MONKEY_OFFLINE_EVENTS
       "$bin/hospital" --headless --fresh-data --data-dir "$out/data-$n" --seed "$ROBUSTNESS_SEED" \
-        --monkey "$MONKEY_EVENTS" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
+        --monkey "$events" --monkey-trace "$out/$n.trace.txt" "${start[@]}" >"$log" 2>&1
       ;;
     monkey-shape)
       # "WIDTHxHEIGHT:SCENE": the same random play on a wide phone or a tablet.
@@ -85,7 +90,9 @@ run_job() {
 
 # The longest first, so that the lanes end together.
 jobs=("fuzz-scene -" "fuzz-script -" "kill -")
+: "${MONKEY_OFFLINE_EVENTS:=$((MONKEY_EVENTS / 5))}"
 for s in "${scenes[@]}"; do jobs+=("monkey $s"); done
+for s in "${scenes[@]}"; do jobs+=("monkey-offline $s"); done
 # The menu and the rooms again at 21:9 and 4:3 (a quarter of the events each).
 : "${MONKEY_SHAPE_EVENTS:=$((MONKEY_EVENTS / 4))}"
 for size in 2100x900 1200x900; do
@@ -122,7 +129,7 @@ events=0
 for n in $(seq 1 "${#jobs[@]}"); do
   line=$(grep -h '^monkey: seed' "$out/$n.log" 2>/dev/null || true)
   if [ -n "$line" ]; then
-    echo "$(cat "$out/$n.job" | cut -d' ' -f3-): $line"
+    echo "$(cut -d' ' -f2- "$out/$n.job"): $line"
     events=$((events + $(echo "$line" | sed -E 's/.*, ([0-9]+) events.*/\1/')))
   fi
 done

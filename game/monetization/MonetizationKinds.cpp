@@ -120,6 +120,7 @@ void registerCoinsKinds(platform::ComponentRegistry& registry) {
         k.field("answerText", &ParentalGate::answerText);
         k.field("questionFormat", &ParentalGate::questionFormat);
         k.field("numberWords", &ParentalGate::numberWords);
+        k.field("answerKeys", &ParentalGate::answerKeys);
         k.op("KeyPressed", &ParentalGate::KeyPressed);
         k.op("Cancel", &ParentalGate::Cancel);
     });

@@ -16,9 +16,11 @@ void MoveLeft::onEnable() {
 void MoveLeft::onStart() {
     xStartPos = object().localPosition().x;
     tempTime = timeDelay;
+    giveWay_.collect(runtime(), object());
 }
 
 void MoveLeft::onFrame() {
+    if (!giveWay_.update(runtime(), object())) return;  // a finger is down: hold still
     const float dt = runtime().time().deltaTime();
     glm::vec3 p = object().localPosition();
     if (p.x < right_X_Pos) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/monetization/GiveWay.h"
 #include "platform/core/Component.h"
 
 namespace game {
@@ -20,6 +21,9 @@ class MoveLeft : public platform::Component {
     void onEnable() override;
     void onStart() override;
     void onFrame() override;
+
+  private:
+    GiveWay giveWay_;
 };
 
 }  // namespace game

@@ -71,6 +71,10 @@ void ParentalGate::open(std::function<void()> onSolved, std::function<void()> on
     answer_ = a * b;
     typed_.clear();
     open_ = true;
+    answerKeys.clear();
+    for (char d : std::to_string(answer_))
+        if (SceneObject* key = object().findChild(std::string("Card/Keys/Key") + d))
+            answerKeys.emplace_back(*key);
     if (questionText)
         questionText->text = replaced(replaced(questionFormat, "%1", word(a)), "%2", word(b));
     drawAnswer();
@@ -123,6 +127,7 @@ void ParentalGate::close(bool solved) {
     onSolved_ = {};
     onClosed_ = {};
     typed_.clear();
+    answerKeys.clear();
     if (object().activeSelf()) object().setActive(false);
     if (solved) {
         runtime().log().debug("Parental gate solved");

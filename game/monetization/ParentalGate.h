@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/render/Text.h"
@@ -37,6 +38,10 @@ class ParentalGate : public platform::Component {
     // --- bound to the gate's buttons ---
     void KeyPressed(int32_t digit);
     void Cancel();
+
+    // The keys of the answer in the order an adult presses them, while open: what scripted
+    // plays press through the input path (`click-field ... ParentalGate answerKeys`).
+    std::vector<platform::ObjectRef> answerKeys;
 
     // The expected answer while open (tests, scripted plays); 0 when closed.
     int32_t answer() const { return open_ ? answer_ : 0; }

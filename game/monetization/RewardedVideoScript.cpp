@@ -37,7 +37,10 @@ void RewardedVideoScript::onStart() {
         runtime().log().error("RewardedVideoScript on " + object().path() + ": '" +
                               gameSelection->path() + "' has no MiniGameSelection");
     stop = false;
-    if (videoAdButton) currentPosition = videoAdButton->position();
+    if (videoAdButton) {
+        currentPosition = videoAdButton->position();
+        giveWay_.collect(runtime(), *videoAdButton);
+    }
     GetNewPosition();
 }
 
@@ -51,12 +54,15 @@ void RewardedVideoScript::GetNewPosition() {
 void RewardedVideoScript::onFrame() {
     platform::SceneObject* button = videoAdButton.get();
     if (stop || !button) return;
+    // Near a pressed finger the button holds still; its path goes on unseen (the same targets
+    // drawn at the same moments) and it takes it up again once the finger lifts.
+    const bool mayMove = giveWay_.update(runtime(), *button);
     const glm::vec3 to = newPosition - currentPosition;
     const float dist = glm::length(to);
     const float maxStep = speed * runtime().time().deltaTime();
     const glm::vec3 next =
         dist <= maxStep || dist == 0.0f ? newPosition : currentPosition + to / dist * maxStep;
-    button->setPosition(next);
+    if (mayMove) button->setPosition(next);
     currentPosition = next;
     if (glm::length(newPosition - currentPosition) < kArrivalTolerance) GetNewPosition();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/monetization/GiveWay.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Button.h"
@@ -55,6 +56,7 @@ class RewardedVideoScript : public platform::Component {
     void onFrame() override;
 
   private:
+    GiveWay giveWay_;
     void GetNewPosition();
     platform::Component* selectionPanel() const;
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <span>
+#include <algorithm>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -134,6 +136,11 @@ struct AppInstance::Impl {
             });
         auto ui = std::make_unique<UiEvents>();
         ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
+        ui->setOtherTapSource([this] {
+            std::vector<OtherTap> taps;
+            for (const Input::Tap& t : input->otherTaps()) taps.push_back({t.px, t.frames});
+            return taps;
+        });
         UiEvents* uiRaw = rt.addSubsystem(std::move(ui));
         input->setLayeredUiBlocker(
             [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
@@ -190,27 +197,23 @@ struct AppInstance::Impl {
         return true;
     }
 
-    // The texts' language: --lang, else the device's first one we have texts in, else English.
-    // Headless runs skip the device so they show the same texts on every machine.
+    // The texts' language; the web page may have passed the browser's list as an override.
     bool addStrings() {
         const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
         const std::vector<std::string> have = availableLanguages(dir);
-        std::string lang;
-        if (opt.lang == "device" || (opt.lang.empty() && !opt.headless)) {
-            const SdlLocaleSource sdlLocales;
-            const LocaleSource* source = localeSourceOverride();
-            lang = pickLanguage((source ? *source : sdlLocales).preferredLanguages(), have);
-        } else if (opt.lang.empty()) {
-            lang = Strings::kFallback;
-        } else if (lang = pickLanguage({opt.lang}, have, ""); lang.empty()) {
+        const SdlLocaleSource sdlLocales;
+        const LocaleSource* device = localeSourceOverride();
+        const std::optional<std::string> lang =
+            chooseLanguage(opt.lang, opt.headless, device ? *device : sdlLocales, have);
+        if (!lang) {
             std::string list;
             for (const auto& l : have) list += (list.empty() ? "" : ", ") + l;
             std::cerr << "cannot start: no texts in language '" << opt.lang << "' (there are: "
                       << list << ")\n";
             return false;
         }
-        rt.log().debug("Language " + lang);
-        rt.addSubsystem(Strings::load(dir, lang, rt.log()));
+        rt.log().debug("Language " + *lang);
+        rt.addSubsystem(Strings::load(dir, *lang, rt.log()));
         return true;
     }
 
@@ -252,6 +255,10 @@ struct AppInstance::Impl {
         };
         h.move = [this](glm::vec2 px) { input->injectMove(px); };
         h.release = [this] { input->injectRelease(); };
+        // Fingers 1 and up touch alongside the pointer (finger 0).
+        h.fingerDown = [this](int finger, glm::vec2 px) { input->injectTouchDown(finger, px); };
+        h.fingerMove = [this](int finger, glm::vec2 px) { input->injectTouchMove(finger, px); };
+        h.fingerUp = [this](int finger) { input->injectTouchUp(finger); };
         h.back = [this] { input->injectBack(); };
         h.frame = [this] { frame(kHeadlessStep); };
         h.screenshot = [this](const std::string& path) {
@@ -391,6 +398,9 @@ struct AppInstance::Impl {
         h.toggleFullscreen = [this] {
             if (sdl) sdl->toggleFullscreen();
         };
+        h.exposed = [this] {
+            if (renderer) renderer->invalidate();
+        };
         h.background = [this](bool on) { setBackground(on); };
         return h;
     }
@@ -403,23 +413,47 @@ struct AppInstance::Impl {
         if (audio) audio->backend().setDevicePaused(on);
         if (on) persistBrowserStore(true);
         lastClock = realClockSeconds();  // the time away is not played
+        if (!on && renderer) renderer->invalidate();
         rt.log().debug(on ? "App in the background" : "App in the foreground");
     }
 
-    // One pass of the windowed loop: events, then a frame of the time since the last one.
-    void windowStep(const PumpHandlers& h) {
-        if (!pumpEvents(*input, h)) return;
+    // One pass of the windowed loop: events, then a frame of the time since the last one (none
+    // in the background). False once the window was closed.
+    bool windowStep(const PumpHandlers& h) {
+        if (!pumpEvents(*input, h)) return false;
         const double now = realClockSeconds();
         const float dt = float(now - lastClock);
         lastClock = now;
         if (!background) frame(dt);
         persistBrowserStore();
+        return true;
     }
 
     int runWindow() {
         const PumpHandlers h = windowHandlers();
+        // A steady cap at the display's rate whether or not vsync waits, by sleeping. A frame
+        // that changed nothing on the screen is not presented, and its wait ends early only for
+        // an event (input, the window).
+        const int hz = sdl ? sdl->refreshRate() : 0;
+        const double period = 1.0 / (hz > 0 ? double(hz) : 60.0);
         lastClock = realClockSeconds();
-        while (!quit) windowStep(h);
+        const double started = lastClock;
+        double due = lastClock;
+        uint64_t frames = 0;
+        while (!quit) {
+            ++frames;
+            if (!windowStep(h)) break;
+            due = std::max(due + period, realClockSeconds() - period);
+            const double wait = due - realClockSeconds();
+            if (wait <= 0.0) continue;
+            if (background || (renderer && !renderer->presentedLastFrame()))
+                waitForEvent(wait);
+            else
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        if (opt.reportFirstFrame && renderer)
+            std::cout << "frames " << frames << " presented " << renderer->framesDrawn()
+                      << " seconds " << realClockSeconds() - started << std::endl;
         return 0;
     }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Button.h"
 #include "platform/render/Screen.h"
@@ -92,6 +93,7 @@ Monkey::Monkey(Runtime& rt, ScriptHost host, Device* device, MonkeyConfig config
       runner_(rt, checkedHost(), ""),
       rng_(cfg_.seed) {
     runner_.setQuiet(true);
+    offline_ = device_ && device_->reachability() == NetworkReachability::NotReachable;
     // No link may leave without a solved parental gate, whatever the game itself asks for.
     if (device_) device_->requireAdultPass(true);
 }
@@ -206,10 +208,103 @@ void Monkey::release() {
     frame();
 }
 
+void Monkey::fingerPress(int finger, glm::vec2 ref) {
+    emit("press " + std::to_string(finger) + " " + num(ref.x) + " " + num(ref.y));
+    if (host_.fingerDown) host_.fingerDown(finger, screen().fromReference(ref));
+    frame();
+}
+
+void Monkey::fingerMove(int finger, glm::vec2 ref) {
+    emit("move " + std::to_string(finger) + " " + num(ref.x) + " " + num(ref.y));
+    if (host_.fingerMove) host_.fingerMove(finger, screen().fromReference(ref));
+    frame();
+}
+
+void Monkey::fingerRelease(int finger) {
+    emit("release " + std::to_string(finger));
+    if (host_.fingerUp) host_.fingerUp(finger);
+    frame();
+}
+
+void Monkey::expectPointerKept(glm::vec2 ref, const ObjectRef& pressed, const char* what) {
+    const Input& in = Input::of(rt_);
+    const glm::vec2 want = screen().fromReference(ref);
+    if (!in.held() || glm::length(in.position() - want) > 0.5f)
+        throw Break{std::string(what) + " moved or let go the pointer of finger 0"};
+    if (pressed && in.pressedObject() != pressed.get())
+        throw Break{std::string(what) + " changed what finger 0 presses"};
+}
+
+void Monkey::otherFingers() {
+    auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+    const int kind = between(0, 2);
+    if (kind == 2) {
+        // Two buttons at once, lifted in either order.
+        std::vector<Button*> buttons;
+        for (Button* b : rt_.findAll<Button>())
+            if (b->isActiveAndEnabled() && b->interactable) buttons.push_back(b);
+        std::optional<glm::vec2> a, b;
+        if (buttons.size() >= 2) {
+            a = refPointOf(buttons[std::size_t(between(0, int(buttons.size()) - 1))]->object());
+            b = refPointOf(buttons[std::size_t(between(0, int(buttons.size()) - 1))]->object());
+        }
+        if (!a) a = randomPoint();
+        if (!b) b = randomPoint();
+        event_ = "two fingers on " + num(a->x) + " " + num(a->y) + " and " + num(b->x) + " " +
+                 num(b->y);
+        press(*a);
+        fingerPress(1, *b);
+        if (between(0, 1) == 0) {
+            fingerRelease(1);
+            release();
+        } else {
+            release();
+            fingerRelease(1);
+        }
+        return;
+    }
+    // A drag by finger 0 with a second finger sliding about (kind 0) or a palm resting (kind 1).
+    const glm::vec2 from = randomPoint(), to = randomPoint(), other = randomPoint();
+    const bool palm = kind == 1;
+    event_ = std::string(palm ? "palm at " : "second finger at ") + num(other.x) + " " +
+             num(other.y) + " during a drag from " + num(from.x) + " " + num(from.y);
+    press(from);
+    const bool held = Input::of(rt_).held();  // a service's panel may have taken the press
+    const ObjectRef pressed(Input::of(rt_).pressedObject());
+    const int steps = between(4, 16);
+    const int down = between(1, steps - 1);
+    glm::vec2 at = from, finger = other;
+    for (int i = 1; i <= steps; ++i) {
+        at = from + (to - from) * (float(i) / float(steps));
+        move(at);
+        if (i == down) {
+            fingerPress(1, finger);
+            if (held) expectPointerKept(at, pressed, "a second finger's press");
+        } else if (i > down && !palm) {
+            finger += glm::vec2(float(between(-80, 80)), float(between(-80, 80)));
+            fingerMove(1, finger);
+            if (held) expectPointerKept(at, pressed, "a second finger's slide");
+            if (between(0, 4) == 0) {
+                fingerRelease(1);
+                if (held) expectPointerKept(at, pressed, "a second finger's lift");
+                fingerPress(1, finger);
+            }
+        }
+    }
+    release();
+    fingerRelease(1);
+}
+
 void Monkey::back() {
     emit("back");
     host_.back();
     frame();
+}
+
+void Monkey::setOffline(bool off) {
+    emit(std::string("offline ") + (off ? "on" : "off"));
+    host_.setOffline(off);
+    offline_ = off;
 }
 
 void Monkey::frames(int n) {
@@ -262,6 +357,14 @@ bool Monkey::enter(std::string& failure) {
 void Monkey::randomEvent() {
     std::uniform_int_distribution<int> pick(0, 99);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+    const bool network = bool(host_.setOffline);
+    if (network && between(0, 39) == 0) {
+        // The network comes and goes: the game carries on, then meets it.
+        event_ = offline_ ? "back online" : "offline";
+        setOffline(!offline_);
+        frames(between(1, 60));
+        return;
+    }
     const int roll = pick(rng_);
     if (roll < 18) {
         const glm::vec2 p = randomPoint();
@@ -285,6 +388,12 @@ void Monkey::randomEvent() {
         press(*p);
         if (between(0, 3) == 0) frames(between(1, 20));
         release();
+        if (network && between(0, 7) == 0) {
+            // While what the button opened is loading (an advert, a popup, a scene).
+            frames(between(0, 30));
+            event_ += offline_ ? ", then back online" : ", then offline";
+            setOffline(!offline_);
+        }
     } else if (roll < 50) {
         const glm::vec2 p = randomPoint();
         const int n = between(5, 90);
@@ -349,6 +458,8 @@ void Monkey::randomEvent() {
             move(p);
         }
         release();
+    } else if (roll < 99 && host_.fingerDown) {
+        otherFingers();
     } else {
         // A second press before the first is let go: another finger, or a bouncing mouse.
         const glm::vec2 a = randomPoint(), b = randomPoint();

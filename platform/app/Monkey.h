@@ -1,6 +1,7 @@
 #pragma once
 // Seeded random play: taps, holds, drags between random points and from objects with colliders
-// to others, presses on buttons, the back key and idle stretches, all through the input path a
+// to others, presses on buttons, the back key, idle stretches and the network going and coming
+// back (also just after a button, while what it opened loads), all through the input path a
 // player uses (the script host). After every frame it checks the invariants below; the first
 // break prints the seed, the frame and the event that led to it, and the run stops.
 //
@@ -66,7 +67,18 @@ class Monkey {
     void press(glm::vec2 ref);
     void move(glm::vec2 ref);
     void release();
+    // Another finger (1 and up): "press 1 X Y", "move 1 X Y", "release 1".
+    void fingerPress(int finger, glm::vec2 ref);
+    void fingerMove(int finger, glm::vec2 ref);
+    void fingerRelease(int finger);
+    // Fingers beside the pointer: a second finger or a resting palm during a drag, or two
+    // buttons pressed at once.
+    void otherFingers();
+    // The pointer is still where finger 0 put it and still presses what it pressed.
+    // (Only when finger 0's press reached the game.)
+    void expectPointerKept(glm::vec2 ref, const ObjectRef& pressed, const char* what);
     void back();
+    void setOffline(bool off);
     void frames(int n);
     void frame();
     void check();
@@ -95,6 +107,7 @@ class Monkey {
     int returns_ = 0;
     int failedReturns_ = 0;
     double slowest_ = 0.0;
+    bool offline_ = false;
     std::set<std::string> seen_;
 };
 

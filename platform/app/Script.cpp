@@ -105,9 +105,10 @@ const std::map<std::string, Shape>& commandShapes() {
     static const std::map<std::string, Shape> shapes = {
         {"wait", {{Arg::Seconds}, {}}},
         {"frames", {{Arg::Frames}, {}}},
-        {"press", {{Arg::Coordinate, Arg::Coordinate}, {}}},
-        {"move", {{Arg::Coordinate, Arg::Coordinate}, {}}},
-        {"release", {{}, {}}},
+        // "press X Y", or "press FINGER X Y" with a finger index (0 is the pointer).
+        {"press", {{Arg::Coordinate, Arg::Coordinate}, {Arg::Coordinate}}},
+        {"move", {{Arg::Coordinate, Arg::Coordinate}, {Arg::Coordinate}}},
+        {"release", {{}, {Arg::Index}}},
         {"press-world", {{Arg::Coordinate, Arg::Coordinate}, {}}},
         {"move-world", {{Arg::Coordinate, Arg::Coordinate}, {}}},
         {"tap", {{Arg::Path}, {}}},
@@ -122,6 +123,7 @@ const std::map<std::string, Shape>& commandShapes() {
         {"dump", {{Arg::JsonFile}, {}}},
         {"resize", {{Arg::Pixels, Arg::Pixels}, {}}},
         {"call", {{Arg::Path, Arg::Word, Arg::Word}, {Arg::Value}}},
+        {"click-field", {{Arg::Path, Arg::Word, Arg::Word}, {}}},
     };
     return shapes;
 }

@@ -114,15 +114,44 @@ void runFramesCommand(Step& s) {
     s.runner.runFrames(std::stoi(s.args[0]));
 }
 
+constexpr int kFingers = 10;
+
+// The finger of "press 1 X Y" / "release 1" (0, the pointer, without one); -1 when it is no
+// finger index.
+int fingerOf(Step& s, std::size_t fingerArgs) {
+    if (s.args.size() <= fingerArgs) return 0;
+    const float f = num(s.args[0]);
+    if (f != std::floor(f) || f < 0 || f >= kFingers) {
+        s.abort("finger index must be a whole number from 0 to " + std::to_string(kFingers - 1));
+        return -1;
+    }
+    return int(f);
+}
+
 void runPressOrMove(Step& s) {
-    const glm::vec2 px = screen().fromReference({num(s.args[0]), num(s.args[1])});
-    (s.command.name == "press" ? s.runner.host().press : s.runner.host().move)(px);
-    s.runner.host().frame();
+    const int finger = fingerOf(s, 2);
+    if (finger < 0) return;
+    const std::size_t at = finger > 0 || s.args.size() > 2 ? 1 : 0;
+    const glm::vec2 px = screen().fromReference({num(s.args[at]), num(s.args[at + 1])});
+    const bool press = s.command.name == "press";
+    auto& host = s.runner.host();
+    if (finger == 0) {
+        (press ? host.press : host.move)(px);
+    } else if (host.fingerDown) {
+        (press ? host.fingerDown : host.fingerMove)(finger, px);
+    }
+    host.frame();
 }
 
 void runRelease(Step& s) {
-    s.runner.host().release();
-    s.runner.host().frame();
+    const int finger = fingerOf(s, 0);
+    if (finger < 0) return;
+    auto& host = s.runner.host();
+    if (finger == 0)
+        host.release();
+    else if (host.fingerUp)
+        host.fingerUp(finger);
+    host.frame();
 }
 
 void runWorldPressOrMove(Step& s) {
@@ -256,6 +285,33 @@ void runCall(Step& s) {
     s.runner.host().frame();
 }
 
+// click-field PATH COMPONENT FIELD: clicks, in order and through the input path, the objects
+// a component's field refers to (one object or a list), as read at the command.
+void runClickField(Step& s) {
+    SceneObject* o = s.object(0);
+    Component* c = o ? componentOf(s, *o, s.args[1]) : nullptr;
+    if (!c) return;
+    const FieldDesc* f = c->kind() ? c->kind()->fields.find(s.args[2]) : nullptr;
+    if (!f) return s.abort(s.args[1] + " has no field '" + s.args[2] + "'");
+    Json refs = f->write(c);
+    if (!refs.is_array()) refs = Json::array({refs});
+    if (refs.empty()) return s.fail(s.args[1] + "." + s.args[2] + " refers to nothing");
+    std::vector<std::string> paths;
+    for (const Json& r : refs) {
+        if (!r.is_string()) return s.abort(s.args[1] + "." + s.args[2] + " holds no objects");
+        paths.push_back(r.get<std::string>());
+    }
+    const ScriptHost& host = s.runner.host();
+    for (const std::string& path : paths) {
+        SceneObject* target = s.runner.resolve(path);
+        if (!target) return s.fail("no object " + path + " (from " + s.args[2] + ")");
+        host.press(s.runner.screenPoint(*target));
+        host.frame();
+        host.release();
+        host.frame();
+    }
+}
+
 void runExpect(Step& s);
 
 const std::map<std::string, Handler>& commandHandlers() {
@@ -280,6 +336,7 @@ const std::map<std::string, Handler>& commandHandlers() {
         {"expect", runExpect},
         {"resize", runResize},
         {"call", runCall},
+        {"click-field", runClickField},
     };
     return table;
 }

@@ -19,6 +19,10 @@ struct ScriptHost {
     std::function<void(glm::vec2 windowPx)> press;
     std::function<void(glm::vec2 windowPx)> move;
     std::function<void()> release;
+    // Another finger (1 and up) down, moved or lifted; finger 0 is the pointer above.
+    std::function<void(int finger, glm::vec2 windowPx)> fingerDown;
+    std::function<void(int finger, glm::vec2 windowPx)> fingerMove;
+    std::function<void(int finger)> fingerUp;
     std::function<void()> back;
     std::function<void()> frame;  // one frame of 1/60 s
     std::function<bool(const std::string& path)> screenshot;

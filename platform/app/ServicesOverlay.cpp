@@ -113,7 +113,8 @@ void ServicesOverlay::onOverlay() {
                    i < v.stars ? Color{1, 1, 1, 1} : Color{0.55f, 0.58f, 0.65f, 0.8f});
         sprite(rt, "ui/btn_ok", v.send,
                v.sendEnabled ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f});
-        sprite(rt, "ui/btn_close", v.later);
+        // "Later" and "no, thanks" look different: come back again, or a cross for good.
+        sprite(rt, "ui/btn_retry", v.later);
         sprite(rt, "ui/btn_no", v.never);
     }
 }

@@ -28,12 +28,14 @@ void Input::setMultiTouchEnabled(bool on) {
 }
 
 void Input::injectPress(glm::vec2 px) {
+    if (!fingerPrimary_) mouseDown_ = true;
     queue_.push_back({Ev::Press, px});
 }
 void Input::injectMove(glm::vec2 px) {
     queue_.push_back({Ev::Move, px});
 }
 void Input::injectRelease() {
+    if (!fingerPrimary_) mouseDown_ = false;
     queue_.push_back({Ev::Release, {}});
 }
 void Input::injectBack() {
@@ -45,30 +47,36 @@ void Input::injectDebugToggle() {
 
 void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
     if (!multiTouch_ && !touches_.empty()) return;
-    touches_.push_back({finger, px});
-    if (!fingerPrimary_) {
+    touches_.push_back({finger, px, px, frame_ + 1});
+    if (!fingerPrimary_ && !mouseDown_) {
         fingerPrimary_ = true;
         primaryFinger_ = finger;
-        injectPress(px);
+        queue_.push_back({Ev::Press, px});
     }
 }
 
 void Input::injectTouchMove(int64_t finger, glm::vec2 px) {
     for (Touch& t : touches_)
         if (t.id == finger) t.px = px;
-    if (fingerPrimary_ && finger == primaryFinger_) injectMove(px);
+    if (fingerPrimary_ && finger == primaryFinger_) queue_.push_back({Ev::Move, px});
 }
 
 void Input::injectTouchUp(int64_t finger) {
+    const bool primary = fingerPrimary_ && finger == primaryFinger_;
+    for (const Touch& t : touches_)
+        if (t.id == finger && !primary && glm::length(t.px - t.downPx) <= kTapSlopPx)
+            queue_.push_back({Ev::OtherTap, t.px, int(frame_ + 1 - t.downFrame) + 1});
     std::erase_if(touches_, [&](const Touch& t) { return t.id == finger; });
-    if (fingerPrimary_ && finger == primaryFinger_) {
+    if (primary) {
         fingerPrimary_ = false;
-        injectRelease();
+        queue_.push_back({Ev::Release, {}});
     }
 }
 
 void Input::readInput(Runtime&) {
     pressed_ = released_ = back_ = false;
+    otherTaps_.clear();
+    ++frame_;
     for (const Queued& q : queue_) {
         switch (q.ev) {
             case Ev::Press:
@@ -89,6 +97,9 @@ void Input::readInput(Runtime&) {
                 break;
             case Ev::Debug:
                 debugView_ = !debugView_;
+                break;
+            case Ev::OtherTap:
+                otherTaps_.push_back({q.px, q.frames});
                 break;
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
-// Pointer and keys. One primary pointer: the mouse, or the first finger down (later fingers are
-// counted only while multi-touch is on). Events are queued by inject*() (the SDL reader in sdl/,
+// Pointer and keys. One primary pointer: the mouse, or the first finger down while the mouse is
+// up (later fingers are counted only while multi-touch is on). The primary finger owns the
+// pointer, and so any drag it started, until it lifts: other fingers never press, move or
+// release it, whether they rest (a palm) or move. A later finger that goes down and up without
+// sliding is a tap for the UI (`otherTaps`), so a second hand can press a button. Events are queued by inject*() (the SDL reader in sdl/,
 // scripts, tests) and take effect in the next frame's input phase, so a press is seen by the
 // whole frame that read it.
 //
@@ -37,6 +40,15 @@ class Input : public Subsystem {
     bool backPressed() const { return back_; }
     // Fingers currently down (1 at most while multi-touch is off).
     int touchCount() const { return int(touches_.size()); }
+    // Taps of fingers other than the primary one that ended in this frame's input (window
+    // pixels, in the order they lifted).
+    struct Tap {
+        glm::vec2 px;
+        int frames;  // input frames the finger was down
+    };
+    const std::vector<Tap>& otherTaps() const { return otherTaps_; }
+    // A finger other than the primary that slides farther than this is no tap.
+    static constexpr float kTapSlopPx = 30.0f;
 
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on);
@@ -74,20 +86,26 @@ class Input : public Subsystem {
     void dispatchPointer(Runtime& rt) override;
 
   private:
-    enum class Ev { Press, Move, Release, Back, Debug };
+    enum class Ev { Press, Move, Release, Back, Debug, OtherTap };
     struct Queued {
         Ev ev;
         glm::vec2 px{0.0f};
+        int frames = 0;
     };
     struct Touch {
         int64_t id;
         glm::vec2 px;
+        glm::vec2 downPx;
+        int64_t downFrame;
     };
 
     std::vector<Queued> queue_;
     std::vector<Touch> touches_;
     int64_t primaryFinger_ = 0;
     bool fingerPrimary_ = false;  // a finger (not the mouse) drives the pointer
+    bool mouseDown_ = false;      // the mouse (or a script's pointer) holds the pointer
+    std::vector<Tap> otherTaps_;
+    int64_t frame_ = 0;  // input frames read
     bool multiTouch_ = true;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     std::function<bool()> backTaker_;

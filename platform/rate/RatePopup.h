@@ -30,15 +30,16 @@ struct RatePopupView {
     bool visible = false;
     int stars = 0;             // 0 to 5, picked so far
     bool sendEnabled = false;  // once a star is picked
-    ReferenceRect panel{400.0f, 250.0f, 700.0f, 500.0f};
+    // Everything lies inside the panel; the three answers side by side, each 110 units tall.
+    ReferenceRect panel{400.0f, 230.0f, 700.0f, 560.0f};
     ReferenceRect starRects[5] = {{475, 420, 90, 90},
                                   {585, 420, 90, 90},
                                   {695, 420, 90, 90},
                                   {805, 420, 90, 90},
                                   {915, 420, 90, 90}};
-    ReferenceRect send{520.0f, 600.0f, 200.0f, 90.0f};
-    ReferenceRect later{780.0f, 600.0f, 200.0f, 90.0f};
-    ReferenceRect never{650.0f, 700.0f, 200.0f, 40.0f};  // "no, thanks": decline
+    ReferenceRect send{455.0f, 630.0f, 180.0f, 110.0f};
+    ReferenceRect later{660.0f, 630.0f, 180.0f, 110.0f};
+    ReferenceRect never{865.0f, 630.0f, 180.0f, 110.0f};  // "no, thanks": decline
 };
 
 class RatePopup final : public Subsystem {

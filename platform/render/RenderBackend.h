@@ -37,7 +37,9 @@ class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
 
-    // Starts a frame: updates screen() from the output size and clears it to the bar colour.
+    // Updates screen() from the output size (drawing is laid out in it) without drawing.
+    virtual void prepareFrame() {}
+    // Starts a frame: prepares it and clears the output to the bar colour.
     virtual void beginFrame() = 0;
     // Shows the frame (a window presents; an offscreen target keeps it for screenshots).
     virtual void endFrame() = 0;
@@ -53,7 +55,8 @@ class RenderBackend {
     // Triangles (three vertices each) textured by `sprite` (or filled when null).
     virtual void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
                                std::span<const Vertex> vertices, Color c) = 0;
-    // Text laid out inside `rect` (wrapped to its width), `pxSize` pixels high glyphs.
+    // Text inside `rect`, `pxSize` pixels high glyphs, its lines broken where `text` has line
+    // breaks (fitText lays a text out for its box).
     virtual void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                           const Quad& rect, Color c) = 0;
 
@@ -72,6 +75,9 @@ class RenderBackend {
     // The frames that follow are still pictures (a screenshot of a state nobody watched move):
     // every sprite is drawn from a raster of the exact size asked for.
     virtual void setStillFrame(bool /*still*/) {}
+    // The last frame is not yet the best picture of what it drew (a sprite was drawn from a
+    // stand-in raster while its size moved): drawing the same again would improve it.
+    virtual bool wantsRedraw() const { return false; }
 
     // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
     virtual bool screenshot(const std::string& path) = 0;

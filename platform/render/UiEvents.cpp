@@ -105,6 +105,7 @@ void UiEvents::dispatchPointer(Runtime& rt) {
     dt_ = rt.time().unscaledDeltaTime();
     if (!source_) return;
     const PointerSample s = source_();
+    clickedThisFrame_ = false;
     if (s.held && !wasHeld_) {
         press(s.position);
     } else if (s.held) {
@@ -114,6 +115,24 @@ void UiEvents::dispatchPointer(Runtime& rt) {
         release(s.position);
     }
     wasHeld_ = s.held;
+    if (pressed_ || clickedThisFrame_)
+        framesSinceButton_ = 0;
+    else if (framesSinceButton_ < (1 << 20))
+        ++framesSinceButton_;
+    if (otherTaps_)
+        if (const std::vector<OtherTap> taps = otherTaps_(); !taps.empty()) otherTap(taps);
+}
+
+void UiEvents::otherTap(const std::vector<OtherTap>& taps) {
+    for (const OtherTap& t : taps) {
+        if (framesSinceButton_ < t.frames) continue;  // the pointer had a button meanwhile
+        Button* b = buttonAt(t.position);
+        if (!b || !b->interactable || !b->isActiveAndEnabled()) continue;
+        selected_ = ObjectRef(b->object());
+        framesSinceButton_ = 0;
+        b->click();
+        return;
+    }
 }
 
 void UiEvents::press(glm::vec2 px) {
@@ -162,8 +181,10 @@ void UiEvents::move(glm::vec2 px) {
 void UiEvents::release(glm::vec2 px) {
     if (Button* b = pressed_.get()) {
         b->pressed_ = false;
-        if (clickEligible_ && b->interactable && b->isActiveAndEnabled() && buttonAt(px) == b)
+        if (clickEligible_ && b->interactable && b->isActiveAndEnabled() && buttonAt(px) == b) {
+            clickedThisFrame_ = true;
             b->click();
+        }
     }
     if (dragging_) gliding_ = scroll_;
     pressed_.reset();

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +23,12 @@ struct PointerSample {
     glm::vec2 position{0.0f};  // window pixels, y down
 };
 
+// A tap of a finger other than the pointer's, ended this frame.
+struct OtherTap {
+    glm::vec2 position{0.0f};  // window pixels, y down
+    int frames = 1;            // frames the finger was down
+};
+
 class UiEvents : public Subsystem {
   public:
     static constexpr float kDragThresholdPx = 10.0f;
@@ -29,6 +36,12 @@ class UiEvents : public Subsystem {
     // Where the pointer comes from (the input layer, a script, a test). Without a source no
     // UI events happen.
     void setPointerSource(std::function<PointerSample()> source) { source_ = std::move(source); }
+    // Taps of other fingers that ended this frame. Each may click a button, one a frame, and
+    // none when the pointer held a button (or clicked one) while that finger was down, so two
+    // buttons pressed at once never both act.
+    void setOtherTapSource(std::function<std::vector<OtherTap>()> source) {
+        otherTaps_ = std::move(source);
+    }
 
     // The topmost UI graphic that takes pointer hits at a window point, nullptr when none. With
     // `over`, only among UI drawn over that camera's world (its canvases and later cameras').
@@ -49,12 +62,16 @@ class UiEvents : public Subsystem {
     void press(glm::vec2 px);
     void move(glm::vec2 px);
     void release(glm::vec2 px);
+    void otherTap(const std::vector<OtherTap>& taps);
     Button* buttonAt(glm::vec2 px) const;
     ScrollView* scrollAt(glm::vec2 px) const;
     float dt_ = 0.0f;
 
     std::function<PointerSample()> source_;
+    std::function<std::vector<OtherTap>()> otherTaps_;
+    int framesSinceButton_ = 1 << 20;  // frames since the pointer last held or clicked a button
     bool wasHeld_ = false;
+    bool clickedThisFrame_ = false;
     glm::vec2 pressPos_{0.0f}, lastPos_{0.0f};
     CompRef<Button> pressed_;
     CompRef<ScrollView> scroll_;

@@ -23,6 +23,11 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.resized)
                     h.resized(glm::vec2(float(e.window.data1), float(e.window.data2)));
+                if (h.exposed && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                  e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                  e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    h.exposed();
                 // A browser tab reports hidden and shown; a desktop window minimised and restored.
                 if (h.background && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                      e.window.event == SDL_WINDOWEVENT_HIDDEN))
@@ -67,6 +72,11 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
         feedSdlEvent(input, e);
     }
     return open;
+}
+
+void waitForEvent(double seconds) {
+    const int ms = int(seconds * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 double realClockSeconds() {

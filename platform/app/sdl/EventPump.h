@@ -15,6 +15,8 @@ struct PumpHandlers {
     // A press the device's own panels (house adverts, the rate popup) may take first.
     std::function<bool(glm::vec2 px)> servicesTakePress;
     std::function<void()> toggleFullscreen;  // F11
+    // The window's picture was lost or uncovered: the next frame must be drawn.
+    std::function<void()> exposed;
     // The app went to the background (a minimised window, a hidden browser tab, a phone's other
     // app in front: true) or came back (false).
     std::function<void(bool background)> background;
@@ -24,5 +26,7 @@ struct PumpHandlers {
 bool pumpEvents(Input& input, const PumpHandlers& h);
 // Seconds since an arbitrary start, from SDL's high-resolution counter.
 double realClockSeconds();
+// Sleeps up to `seconds`, waking at once when an event arrives (it stays queued).
+void waitForEvent(double seconds);
 
 }  // namespace platform

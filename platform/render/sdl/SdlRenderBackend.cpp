@@ -89,6 +89,8 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
     bool still = false;  // this frame is a still picture: every size is steady
+    int standIns = 0;    // draws of this frame from a bucketed or quick raster
+    bool quick = true;   // until the first frame is shown
     bool clipEmpty = false;
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
@@ -183,6 +185,38 @@ struct SdlRenderBackend::Impl {
         return !moving;
     }
 
+    // The first frame shows as soon as it can: a big vector sprite with no stored raster is
+    // drawn, smoothed, from a raster at a quarter of its size (a sixteenth of the work), and
+    // the frames after it draw the exact raster.
+    static constexpr int kQuickPixels = 512 * 512;
+    const Tex* quickRaster(const Sprite* sprite, const TexKey& exact, Tex& scratch) {
+        ++standIns;
+        const TexKey key{sprite, -std::max(1, exact.w / 4), -std::max(1, exact.h / 4)};
+        if (auto it = textures.find(key); it != textures.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, -key.w, -key.h);
+            SDL_RWclose(rw);
+        }
+        Tex t;
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
+        if (!t.tex) {
+            if (s) SDL_FreeSurface(s);
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
+        SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        t.w = s->w;
+        t.h = s->h;
+        t.lastUsed = frame;
+        SDL_FreeSurface(s);
+        textureBytes += t.bytes;
+        return &textures.emplace(key, t).first->second;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (sprite && sprite->missing) {  // its line was logged when a scene named it
@@ -202,6 +236,7 @@ struct SdlRenderBackend::Impl {
                 return &it->second;
             }
             if (!steadySize(sprite, key)) {
+                ++standIns;
                 const glm::ivec2 b = rasterBucket(px);
                 key.w = b.x;
                 key.h = b.y;
@@ -215,6 +250,8 @@ struct SdlRenderBackend::Impl {
         if (sprite->isSvg) {
             const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
             if (keep) s = disk.load(sprite->file, key.w, key.h);
+            if (!s && quick && !still && key.w * key.h >= kQuickPixels)
+                return quickRaster(sprite, key, scratch);
             if (!s) {
                 SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
                 if (rw) {
@@ -411,6 +448,9 @@ SdlRenderBackend::~SdlRenderBackend() = default;
 void SdlRenderBackend::setStillFrame(bool still) {
     impl_->still = still;
 }
+bool SdlRenderBackend::wantsRedraw() const {
+    return impl_->standIns > 0;
+}
 
 bool SdlRenderBackend::headless() const {
     return impl_->target != nullptr;
@@ -431,6 +471,14 @@ std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(v, t->format, &r, &g, &b, &a);
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+int SdlRenderBackend::refreshRate() const {
+    if (!impl_->window) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlRenderBackend::toggleFullscreen() {
@@ -476,13 +524,19 @@ bool SdlRenderBackend::resize(int width, int height) {
     return true;
 }
 
-void SdlRenderBackend::beginFrame() {
+void SdlRenderBackend::prepareFrame() {
     Impl& m = *impl_;
-    ++m.frame;
     if (m.toggleRequested.exchange(false)) toggleFullscreen();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.r, &w, &h);
     screen().setWindow(glm::vec2(float(w), float(h)));
+}
+
+void SdlRenderBackend::beginFrame() {
+    Impl& m = *impl_;
+    ++m.frame;
+    m.standIns = 0;
+    prepareFrame();
     SDL_RenderSetClipRect(m.r, nullptr);
     m.clipEmpty = false;
     SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
@@ -511,6 +565,7 @@ void SdlRenderBackend::endFrame() {
         }
     }
     SDL_RenderPresent(m.r);
+    m.quick = false;
     m.evict();
 }
 
@@ -590,7 +645,9 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
     const glm::vec2 ex = rect[1] - rect[0], ey = rect[3] - rect[0];
     const float w = glm::length(ex), h = glm::length(ey);
     if (w < 1.0f || h < 1.0f) return;
-    const int wrap = int(w);
+    // The text arrives laid out (fitText): lines break at its own line breaks only. Letting
+    // SDL_ttf wrap at the box width as well broke some lines a word early, leaving one-word lines.
+    const int wrap = 0;
     const int col = int(align) % 3;  // 0 left, 1 centre, 2 right
     const int row = int(align) / 3;  // 0 upper, 1 middle, 2 lower
     std::string key = font->file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
@@ -606,7 +663,7 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
                                                : TTF_WRAPPED_ALIGN_RIGHT);
         const std::string str(text);
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrap));
+            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
         if (!s) {
             m.reportOnce("text:" + str, "Text '" + str + "' cannot be drawn: " + TTF_GetError());
             return;

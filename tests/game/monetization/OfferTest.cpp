@@ -2,7 +2,9 @@
 // room.
 #include <glm/geometric.hpp>
 
+#include "game/monetization/GiveWay.h"
 #include "game/monetization/MoveLeft.h"
+#include "platform/render/Screen.h"
 #include "tests/game/minigames/FrameFixture.h"
 
 namespace frametest {
@@ -150,6 +152,37 @@ TEST_F(OfferTest, TheBirdFliesWaitsTenSecondsAndStartsOver) {
     EXPECT_FLOAT_EQ(o.localPosition().x, end) << "resting at the end";
     seconds(0.2f);
     EXPECT_LT(o.localPosition().x, start + 30.0f) << "back at the start, flying again";
+}
+
+// The movers keep out of a child's way: a finger held just ahead of them stops them (they never
+// slide under it), and over another button of the room they take no taps (the tap goes to it).
+TEST_F(OfferTest, TheBirdAndTheVideoButtonGiveWayToFingersAndButtons) {
+    for (const char* path : {"Canvas/RateBird", "Canvas/RewardedOffer/VideoAdButton"}) {
+        SCOPED_TRACE(path);
+        SceneObject& mover = at(path);
+        step(2);
+        const glm::vec4 r = canvasRectOf(mover);
+        const glm::vec2 ahead{r.x + r.z / 2.0f + 40.0f, r.y};  // just off its edge
+        Input::of(*rt).injectPress(screen().fromReference({ahead.x + 750.0f, 500.0f - ahead.y}));
+        step();
+        const glm::vec3 held = mover.position();
+        seconds(1.0f);
+        EXPECT_EQ(mover.position(), held);
+        Input::of(*rt).injectRelease();
+        seconds(1.0f);
+        EXPECT_NE(mover.position(), held);
+    }
+    // Over the television (a button of the room) the bird lets taps through, and fades.
+    SceneObject& bird = at("Canvas/RateBird");
+    const glm::vec4 tv = canvasRectOf(at("Canvas/Television"));
+    comp<MoveLeft>("Canvas/RateBird").MovingSpeed = 0.0f;
+    bird.setLocalPosition({tv.x, tv.y, 0.0f});
+    step(2);
+    EXPECT_FALSE(bird.getComponent<Button>()->interactable);
+    EXPECT_FALSE(bird.getComponent<Image>()->raycastTarget);
+    bird.setLocalPosition({tv.x + tv.z, tv.y + tv.w + 200.0f, 0.0f});
+    step(2);
+    EXPECT_TRUE(bird.getComponent<Button>()->interactable);
 }
 
 TEST_F(OfferTest, ThePressedBirdNeverComesBack) {

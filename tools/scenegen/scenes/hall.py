@@ -395,9 +395,10 @@ def build():
     strip = p.link_strip(p.item_strip("ItemStrip", strip_items()), STRIP)
 
     ui = [
-        button("HomeBtn", "ui/btn_home", (-690, 440), (100, 100),
+        # Out of the banner advert's strip (the top 90 units), which takes the touches on it.
+        button("HomeBtn", "ui/btn_home", (-690, 345), (100, 100),
                call(HALL, "LoadingScreenActivate", "LoadScene", 1)),
-        character_icon(CANVAS, (-580, 440)),
+        character_icon(CANVAS, (-580, 345)),
         # Below the banner advert, which covers the top 90 units.
         coin_display(CANVAS, (585, 355)),
         rate_bird(CANVAS),
