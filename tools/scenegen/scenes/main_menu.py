@@ -23,9 +23,10 @@ TEXTS = {
 
 
 def capsule(name, sprite, pos, size, label, *calls):
-    """A capsule button with its label written on it (for the grown-ups' panels)."""
+    """A capsule button with its label written on it (for the grown-ups' panels), clear of the
+    rounded ends."""
     return button(name, sprite, pos, size, *calls,
-                  children=[text("Label", label, (0, 4), (size[0] - 40, size[1] - 20),
+                  children=[text("Label", label, (0, 4), (size[0] - 80, size[1] - 20),
                                  font_size=48)])
 
 
@@ -61,8 +62,9 @@ def build():
     # The exit dialog: the veil on the panel, the box that scales as its first child.
     exit_panel = image(
         "ExitPanel", "ui/veil", (0, 0), (1500, 1000),
-        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 440),
-              image("DoorIcon", "ui/btn_exit", (0, 70), (150, 150)),
+        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 500),
+              text("Caption", said("exit.ask"), (0, 188), (560, 60), font_size=40, color=OUTLINE),
+              image("DoorIcon", "ui/btn_exit", (0, 60), (150, 150)),
               button("YesBtn", "ui/btn_yes", (-150, -120), (260, 120),
                      call(MENU, "YesExit", "MainMenu")),
               button("NoBtn", "ui/btn_no", (150, -120), (260, 120),
