@@ -6,6 +6,7 @@
 #include "game/shell/AudioToggles.h"
 #include "game/shell/MainMenu.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/Strings.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -18,6 +19,11 @@ void PrivacyPolicy::OnEnablePolicy() {
     CompRef<PrivacyPolicy> self(this);
     ParentalGate::ask([self] {
         if (!self) return;
+        if (self->choiceText)
+            self->choiceText->text =
+                policyAccepted()   ? localized(self->runtime(), "privacy.nowOn", "Adverts are on now.")
+                : policyDeclined() ? localized(self->runtime(), "privacy.nowOff", "Adverts are off now.")
+                                   : localized(self->runtime(), "privacy.notYet", "No answer yet.");
         self->object().setActive(true);
         MainMenu::isPanelActive = true;
     });

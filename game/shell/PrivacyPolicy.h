@@ -5,11 +5,15 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/render/Text.h"
 
 namespace game {
 
 class PrivacyPolicy : public platform::Component {
   public:
+    // Shows the answer in force when the panel opens (set in the scene editor).
+    platform::CompRef<platform::Text> choiceText;
+
     void OnEnablePolicy();
     void OnDisablePolicy();
     void AllowAdverts();   // as the consent panel's accept, then closes the panel

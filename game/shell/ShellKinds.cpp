@@ -88,6 +88,7 @@ void registerShellKinds(ComponentRegistry& r) {
         k.op("ShowBanner", &AdsConsent::ShowBanner);
     });
     r.add<PrivacyPolicy>("PrivacyPolicy", [](KindBuilder<PrivacyPolicy>& k) {
+        k.field("choiceText", &PrivacyPolicy::choiceText);
         k.op("OnEnablePolicy", &PrivacyPolicy::OnEnablePolicy);
         k.op("OnDisablePolicy", &PrivacyPolicy::OnDisablePolicy);
         k.op("AllowAdverts", &PrivacyPolicy::AllowAdverts);

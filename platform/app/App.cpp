@@ -192,27 +192,23 @@ struct AppInstance::Impl {
         return true;
     }
 
-    // The texts' language: --lang, else the device's first one we have texts in, else English.
-    // Headless runs skip the device so they show the same texts on every machine.
+    // The texts' language; the web page may have passed the browser's list as an override.
     bool addStrings() {
         const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
         const std::vector<std::string> have = availableLanguages(dir);
-        std::string lang;
-        if (opt.lang == "device" || (opt.lang.empty() && !opt.headless)) {
-            const SdlLocaleSource sdlLocales;
-            const LocaleSource* source = localeSourceOverride();
-            lang = pickLanguage((source ? *source : sdlLocales).preferredLanguages(), have);
-        } else if (opt.lang.empty()) {
-            lang = Strings::kFallback;
-        } else if (lang = pickLanguage({opt.lang}, have, ""); lang.empty()) {
+        const SdlLocaleSource sdlLocales;
+        const LocaleSource* device = localeSourceOverride();
+        const std::optional<std::string> lang =
+            chooseLanguage(opt.lang, opt.headless, device ? *device : sdlLocales, have);
+        if (!lang) {
             std::string list;
             for (const auto& l : have) list += (list.empty() ? "" : ", ") + l;
             std::cerr << "cannot start: no texts in language '" << opt.lang << "' (there are: "
                       << list << ")\n";
             return false;
         }
-        rt.log().debug("Language " + lang);
-        rt.addSubsystem(Strings::load(dir, lang, rt.log()));
+        rt.log().debug("Language " + *lang);
+        rt.addSubsystem(Strings::load(dir, *lang, rt.log()));
         return true;
     }
 

@@ -29,6 +29,8 @@
 
 namespace platform {
 
+class Scheduler;
+
 enum class LoadMode { Single, Additive };
 
 // Progress of an asynchronous scene load or unload.
@@ -158,7 +160,7 @@ class Runtime {
                        bool includeInactive = true) const;
     std::size_t objectCount() const;
 
-    // --- scheduling (used by Component) ----------------------------------------------------
+    // --- scheduling (used by Component; the rules are in Scheduler.h) -----------------------
     void scheduleInvoke(Component& c, std::string_view op, float delay, float interval);
     void cancelInvoke(const Component& c, std::string_view op);  // "" cancels all of c's
     bool isInvoking(const Component& c, std::string_view op) const;
@@ -180,15 +182,11 @@ class Runtime {
     void leaveWalk();
 
   private:
-    struct Invoke;
-    struct RoutineEntry;
     struct PendingLoad;
 
     void runStarts();
     void runPhysicsTicks();
     void runFrameHooks();
-    void runInvokes();
-    void runRoutines();
     void flushDestroyed();
     void applySceneChanges();
     void freeObject(std::unique_ptr<SceneObject> obj);
@@ -219,15 +217,12 @@ class Runtime {
     bool componentsHaveHoles_ = false;
     std::vector<Component*> walk_;  // snapshot reused by the hook walks
     std::vector<Ref<Component>> startQueue_;
-    std::vector<std::unique_ptr<Invoke>> invokes_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::unique_ptr<Scheduler> scheduler_;  // delayed calls and routines
     std::vector<ObjectRef> destroyQueue_;
     std::vector<std::pair<ObjectRef, double>> timedDestroys_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
     uint64_t serial_ = 0;
-    uint64_t nextInvokeId_ = 0;
-    RoutineHandle nextRoutineId_ = 0;
     int walkDepth_ = 0;
     bool inFrame_ = false;
     Runtime* previous_ = nullptr;

@@ -53,7 +53,8 @@ class RenderBackend {
     // Triangles (three vertices each) textured by `sprite` (or filled when null).
     virtual void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
                                std::span<const Vertex> vertices, Color c) = 0;
-    // Text laid out inside `rect` (wrapped to its width), `pxSize` pixels high glyphs.
+    // Text inside `rect`, `pxSize` pixels high glyphs, its lines broken where `text` has line
+    // breaks (fitText lays a text out for its box).
     virtual void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                           const Quad& rect, Color c) = 0;
 

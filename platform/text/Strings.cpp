@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/LocaleSource.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,17 @@ std::string pickLanguage(const std::vector<std::string>& preferred,
             if (primary(normalised(tag)) == primary(w)) return tag;
     }
     return fallback;
+}
+
+std::optional<std::string> chooseLanguage(const std::string& forced, bool headless,
+                                          const LocaleSource& device,
+                                          const std::vector<std::string>& available) {
+    if (forced == "device" || (forced.empty() && !headless))
+        return pickLanguage(device.preferredLanguages(), available);
+    if (forced.empty()) return std::string(Strings::kFallback);
+    std::string lang = pickLanguage({forced}, available, "");
+    if (lang.empty()) return std::nullopt;
+    return lang;
 }
 
 const std::string& localized(const Runtime& rt, std::string_view key, const std::string& english) {

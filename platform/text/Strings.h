@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,6 +61,16 @@ std::vector<std::string> availableLanguages(const std::string& dir);
 std::string pickLanguage(const std::vector<std::string>& preferred,
                          const std::vector<std::string>& available,
                          const std::string& fallback = Strings::kFallback);
+
+class LocaleSource;
+
+// The language to show: `forced` (--lang: a tag `pickLanguage` matches, or "device" to ask the
+// device), else the device's first one in `available`, else English. Headless runs skip the
+// device unless forced to ask it, so they read the same on every machine. nullopt: `forced`
+// names a language without texts.
+std::optional<std::string> chooseLanguage(const std::string& forced, bool headless,
+                                          const LocaleSource& device,
+                                          const std::vector<std::string>& available);
 
 // The text of `key` through the runtime's strings; a runtime without them answers `english`
 // (unit tests that build only the subsystems they need).

@@ -232,14 +232,17 @@ def lockable_item(at, name, sprite, pos, size, price, tag=None, side=None, **ite
 
 
 def rate_bird(at, y=330, start_x=-900, end_x=900, speed=300.0, delay=10.0):
+    """The rate bird: a round button (it must look like one, not like a toy of the room)
+    carrying the flapping bird and a star."""
     here = at + "/RateBird"
     flap = {"name": "Flap", "length": 0.4, "wrap": "Loop", "curves": [
-        {"path": "", "component": "Image", "field": "sprite",
+        {"path": "Bird", "component": "Image", "field": "sprite",
          "keys": [{"time": 0, "value": "ui/rate_bird_1"}, {"time": 0.2, "value": "ui/rate_bird_2"},
                   {"time": 0.4, "value": "ui/rate_bird_1"}]}]}
-    return obj("RateBird", image("Star", "ui/btn_rate", (70, -40), (80, 80)),
-               pos=[start_x, y, 0], size=[180, 160],
-               comps=[comp("Image", sprite="ui/rate_bird_1"),
+    return obj("RateBird", image("Bird", "ui/rate_bird_1", (-8, 6), (150, 134)),
+               image("Star", "ui/btn_rate", (62, -48), (76, 76)),
+               pos=[start_x, y, 0], size=[170, 170],
+               comps=[comp("Image", sprite="ui/btn_round_sky"),
                       comp("Button", onClick=[call(here, "RateBtnClicked", "MoveLeft")]),
                       comp("Animation", playAutomatically=True, defaultClip="Flap", clips=[flap]),
                       comp("MoveLeft", right_X_Pos=end_x, MovingSpeed=speed, timeDelay=delay)])

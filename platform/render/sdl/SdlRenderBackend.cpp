@@ -584,7 +584,9 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
     const glm::vec2 ex = rect[1] - rect[0], ey = rect[3] - rect[0];
     const float w = glm::length(ex), h = glm::length(ey);
     if (w < 1.0f || h < 1.0f) return;
-    const int wrap = int(w);
+    // The text arrives laid out (fitText): lines break at its own line breaks only. Letting
+    // SDL_ttf wrap at the box width as well broke some lines a word early, leaving one-word lines.
+    const int wrap = 0;
     const int col = int(align) % 3;  // 0 left, 1 centre, 2 right
     const int row = int(align) / 3;  // 0 upper, 1 middle, 2 lower
     std::string key = font->file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
@@ -600,7 +602,7 @@ void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view
                                                : TTF_WRAPPED_ALIGN_RIGHT);
         const std::string str(text);
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrap));
+            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
         if (!s) {
             m.reportOnce("text:" + str, "Text '" + str + "' cannot be drawn: " + TTF_GetError());
             return;

@@ -75,9 +75,14 @@ TEST_F(SandboxTest, XrayMovementRunsAndStopsWhenPickedUp) {
     seconds(0.6f);
     SceneObject& man = at("XrayMachine/Man");
     EXPECT_NEAR(man.localEuler().x, 50.0f, 0.1f);
-    seconds(2.1f);
+    seconds(2.1f);  // 2.7 s: down after 0.5 s of tilt and 2 s of lowering
     EXPECT_NEAR(man.localPosition().y, 0.0f, 1e-3);
-    seconds(7.2f);
+    seconds(4.6f);  // 7.3 s: still lying for the scan, 5 s from 2.5 s
+    EXPECT_NEAR(man.localPosition().y, 0.0f, 1e-3);
+    seconds(1.0f);  // 8.3 s: on the 2 s way back up
+    EXPECT_GT(man.localPosition().y, 0.02f);
+    EXPECT_LT(man.localPosition().y, 0.23f);
+    seconds(1.6f);  // 9.9 s: back at the seat
     EXPECT_NEAR(man.localPosition().y, 0.25f, 1e-3);
 
     dragTo("XrayMachine/Man", {5.0f, -2.0f});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "game/monetization/Links.h"
 #include "game/monetization/MobAdsNetwork.h"
@@ -64,12 +65,13 @@ class ShellFixture : public ::testing::Test {
     template <typename T>
     T& only() {
         T* c = rt->findFirst<T>(true);
-        EXPECT_NE(c, nullptr);
+        // A throw fails the test where it stands; a null reference would crash the binary.
+        if (!c) throw std::runtime_error("no such component in the loaded scenes");
         return *c;
     }
     SceneObject& object(const char* name) {
         SceneObject* o = rt->find(name, true);
-        EXPECT_NE(o, nullptr) << name;
+        if (!o) throw std::runtime_error(std::string("no object ") + name);
         return *o;
     }
     bool playing(const char* clip) { return Audio::of(*rt).isPlaying(clip); }

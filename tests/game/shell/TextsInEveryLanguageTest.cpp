@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -63,6 +64,12 @@ const CodeText kCodeTexts[] = {
     {"2.MainScene", "Canvas/WaitMachine/Display/WeightText", "scale.kilograms", {"88"}},
     {"3.Laboratory", "Canvas/ScaleDisplay/WeightText", "scale.grams", {"888"}},
     {"4.Nursery", "Canvas/WaitMachine/Display/WeightText", "scale.pounds", {"88"}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOn", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOff", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.notYet", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOn", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.nowOff", {}},
+    {"1.MainMenu", "Canvas/PolicyPanel/Card/Choice", "privacy.notYet", {}},
 };
 
 bool setByCode(const std::string& scene, const std::string& path) {
@@ -106,6 +113,18 @@ TEST(TextsInEveryLanguageTest, TablesAgreeWithTheEnglishOne) {
         const std::vector<std::string> words = numberWords(numbers);
         EXPECT_EQ(words.size(), 10u) << lang << ": " << numbers;
         for (const auto& w : words) EXPECT_FALSE(w.empty()) << lang << ": " << numbers;
+    }
+}
+
+// Words belong to the string tables, never to the pictures: no sprite holds an SVG text (which
+// the rasteriser would drop anyway).
+TEST(TextsInEveryLanguageTest, NoSpriteHoldsText) {
+    for (const auto& e : fs::recursive_directory_iterator(std::string(HOSPITAL_SOURCE_DIR) +
+                                                          "/assets/sprites")) {
+        if (e.path().extension() != ".svg") continue;
+        std::ifstream in(e.path());
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << e.path();
     }
 }
 

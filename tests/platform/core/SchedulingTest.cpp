@@ -103,3 +103,57 @@ TEST_F(SchedulingTest, RepeatingCallKeepsItsPace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes what ran, in order, into one shared list.
+struct Order : Component {
+    std::vector<std::string>* seen = nullptr;
+    std::string name;
+    void onFrame() override {
+        if (seen && runtime().time().frameCount() == 3) seen->push_back(name + ".onFrame");
+    }
+    void A() { seen->push_back(name + ".A"); }
+    void B() { seen->push_back(name + ".B"); }
+    void C() { seen->push_back(name + ".C"); }
+    Routine waitFrames() {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        seen->push_back(name + ".routine");
+    }
+};
+
+}  // namespace
+
+// One frame: every frame hook, then the calls due (by due time, then by when they were asked
+// for, whoever owns them), then the routines; the order Scheduler.h and Runtime.h promise.
+TEST(SchedulingOrderTest, FrameHooksThenDueCallsInDueTimeOrderThenRoutines) {
+    Runtime rt;
+    rt.registry().add<Order>("Order", [](KindBuilder<Order>& k) {
+        k.op("A", &Order::A).op("B", &Order::B).op("C", &Order::C);
+    });
+    rt.createScene("S");
+    std::vector<std::string> seen;
+    auto make = [&](const char* name) {
+        auto* o = rt.createObject(name).addComponent<Order>();
+        o->seen = &seen;
+        o->name = name;
+        return o;
+    };
+    Order* p = make("p");
+    Order* q = make("q");
+    rt.frame(0.0f);  // frame 1: starts
+    // Asked for in this order, all due by frame 3 (two frames of 0.1 s): due times 0.15, 0.05,
+    // 0.05, 0.10; q.A was asked for before p.B, both due at 0.05.
+    p->invoke("C", 0.15f);
+    q->invoke("A", 0.05f);
+    p->invoke("B", 0.05f);
+    q->invoke("B", 0.10f);
+    p->startRoutine(p->waitFrames());
+    rt.frame(0.0f);  // frame 2: nothing is due (no time passed), the routine waits one frame
+    ASSERT_TRUE(seen.empty());
+    rt.frame(0.2f);  // frame 3
+    const std::vector<std::string> want = {"p.onFrame", "q.onFrame", "q.A", "p.B",
+                                           "q.B",       "p.C",       "p.routine"};
+    EXPECT_EQ(seen, want);
+}

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/text/LocaleSource.h"
 #include "platform/text/Strings.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +82,27 @@ TEST(PickLanguageTest, DeviceListToFirstLanguageWeHave) {
     };
     for (const auto& [device, want] : cases)
         EXPECT_EQ(pickLanguage(device, have), want) << (device.empty() ? "" : device[0]);
+}
+
+TEST(ChooseLanguageTest, ForcedThenDeviceThenEnglish) {
+    const std::vector<std::string> have = {"de", "en", "pt-BR"};
+    const FixedLocaleSource device({"pt-PT", "de"});
+    struct Case {
+        const char* forced;
+        bool headless;
+        std::optional<std::string> want;
+    };
+    const Case cases[] = {
+        {"", false, "pt-BR"},        // a window asks the device
+        {"", true, "en"},            // headless reads the same everywhere
+        {"device", true, "pt-BR"},   // unless told to ask
+        {"de", false, "de"},         // forced beats the device
+        {"pt", true, "pt-BR"},
+        {"xx", false, std::nullopt},  // no texts in that language
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseLanguage(c.forced, c.headless, device, have), c.want) << c.forced;
+    EXPECT_EQ(chooseLanguage("", false, FixedLocaleSource({"ja"}), have), "en");
 }
 
 TEST(FillInTest, NumbersGoWhereThePatternPutsThem) {

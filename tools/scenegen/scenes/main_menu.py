@@ -23,9 +23,10 @@ TEXTS = {
 
 
 def capsule(name, sprite, pos, size, label, *calls):
-    """A capsule button with its label written on it (for the grown-ups' panels)."""
+    """A capsule button with its label written on it (for the grown-ups' panels), clear of the
+    rounded ends."""
     return button(name, sprite, pos, size, *calls,
-                  children=[text("Label", label, (0, 4), (size[0] - 40, size[1] - 20),
+                  children=[text("Label", label, (0, 4), (size[0] - 80, size[1] - 20),
                                  font_size=48)])
 
 
@@ -61,8 +62,9 @@ def build():
     # The exit dialog: the veil on the panel, the box that scales as its first child.
     exit_panel = image(
         "ExitPanel", "ui/veil", (0, 0), (1500, 1000),
-        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 440),
-              image("DoorIcon", "ui/btn_exit", (0, 70), (150, 150)),
+        image("Dialog", "ui/popup_frame_coral", (0, 0), (640, 500),
+              text("Caption", said("exit.ask"), (0, 188), (560, 60), font_size=40, color=OUTLINE),
+              image("DoorIcon", "ui/btn_exit", (0, 60), (150, 150)),
               button("YesBtn", "ui/btn_yes", (-150, -120), (260, 120),
                      call(MENU, "YesExit", "MainMenu")),
               button("NoBtn", "ui/btn_no", (150, -120), (260, 120),
@@ -75,22 +77,23 @@ def build():
     policy_panel = obj(
         "PolicyPanel",
         veil(),
-        image("Card", "ui/popup_frame_mint", (0, 0), (1320, 760),
-              image("Shield", "ui/btn_privacy", (-540, 270), (120, 120)),
-              text("Note", TEXTS["privacy_title"], (0, 280), (900, 70), font_size=54,
+        image("Card", "ui/popup_frame_mint", (0, 0), (1320, 880),
+              image("Shield", "ui/btn_privacy", (-550, 350), (120, 120)),
+              text("Note", TEXTS["privacy_title"], (0, 350), (900, 70), font_size=54,
                    color=OUTLINE),
-              text("Stored", TEXTS["stored"], (0, 110), (1200, 220), font_size=46, color=OUTLINE),
-              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -60), (560, 110), TEXTS["read_policy"],
+              text("Stored", TEXTS["stored"], (0, 170), (1200, 230), font_size=46, color=OUTLINE),
+              text("Choice", "", (0, 10), (1200, 60), font_size=48, color=OUTLINE),
+              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -95), (560, 100), TEXTS["read_policy"],
                       call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
-              capsule("RefuseBtn", "ui/btn_capsule_sky", (-300, -230), (520, 130),
+              capsule("RefuseBtn", "ui/btn_capsule_sky", (-300, -280), (520, 130),
                       TEXTS["decline"],
                       call("Canvas/PolicyPanel", "RefuseAdverts", "PrivacyPolicy")),
-              capsule("AllowBtn", "ui/btn_capsule_sky", (300, -230), (520, 130), TEXTS["accept"],
+              capsule("AllowBtn", "ui/btn_capsule_sky", (300, -280), (520, 130), TEXTS["accept"],
                       call("Canvas/PolicyPanel", "AllowAdverts", "PrivacyPolicy")),
-              button("CloseBtn", "ui/btn_close", (590, 310), (120, 120),
+              button("CloseBtn", "ui/btn_close", (590, 370), (120, 120),
                      call("Canvas/PolicyPanel", "OnDisablePolicy", "PrivacyPolicy")),
               imageType="Sliced", border=[44, 44, 44, 44], raycast=True),
-        active=False, comps=[comp("PrivacyPolicy")])
+        active=False, comps=[comp("PrivacyPolicy", choiceText="Canvas/PolicyPanel/Card/Choice")])
 
     # The consent panel shows nothing of itself: its content is its children, so an answered
     # consent can hide it all in the first frame. Text at 46 units is 3 mm high on a 6-inch

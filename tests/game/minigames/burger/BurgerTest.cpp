@@ -96,8 +96,9 @@ class BurgerTest : public ::testing::Test {
 
 TEST_F(BurgerTest, StartShowsTheCounterAtOnceAndDropsOneASecondUntilDone) {
     EXPECT_TRUE(shown("Canvas/IntroPanel"));
-    EXPECT_GE(drag->count, BurgerDrag::kMinCount);
-    EXPECT_LE(drag->count, BurgerDrag::kMaxCount);
+    // The game's own numbers, not the code's constants: a wrong constant must fail here.
+    EXPECT_GE(drag->count, 9);
+    EXPECT_LE(drag->count, 16);
     EXPECT_EQ(counterText(), std::to_string(drag->count));
     EXPECT_FLOAT_EQ(drag->forBar, 5.39f / float(drag->count));
     EXPECT_FLOAT_EQ(drag->f1, box->size().y);
@@ -112,9 +113,9 @@ TEST_F(BurgerTest, StartShowsTheCounterAtOnceAndDropsOneASecondUntilDone) {
         const SceneObject& copy = *parent.child(parent.childCount() - 1);
         EXPECT_EQ(copy.getComponent<SpriteRenderer>()->sortingOrder, i);
         EXPECT_NE(copy.name().find("(Clone)"), std::string::npos);
-        EXPECT_GE(copy.position().x, Generate::kMinX);
-        EXPECT_LE(copy.position().x, Generate::kMaxX);
-        EXPECT_NEAR(copy.position().y, Generate::kDropY, 0.01f);
+        EXPECT_GE(copy.position().x, 22.0f);
+        EXPECT_LE(copy.position().x, 27.5f);
+        EXPECT_NEAR(copy.position().y, 4.0f, 0.01f);
         EXPECT_EQ(copy.scene(), tray->scene());  // ends with the game, not with the host
         rt->runSeconds(1.0f);
     }
@@ -147,8 +148,8 @@ TEST_F(BurgerTest, CatchesUpToExactlyTheReachAndTipsTheRestThrough) {
             EXPECT_EQ(item->getComponent<BoxCollider>(), nullptr);
             EXPECT_NEAR(item->position().x, topX + c.off, 1e-3f);  // kept where it landed
             EXPECT_EQ(drag->count, before - 1);
-            EXPECT_NEAR(box->size().y - height, BurgerDrag::kLayerHeight, 1e-5f);
-            EXPECT_NEAR(box->offset().y - offsetY, BurgerDrag::kLayerHalf, 1e-5f);
+            EXPECT_NEAR(box->size().y - height, 0.2556088f, 1e-5f);
+            EXPECT_NEAR(box->offset().y - offsetY, 0.1278044f, 1e-5f);
             EXPECT_NEAR(barHeight() - bar, drag->forBar, 1e-5f);
             EXPECT_EQ(counterText(), std::to_string(drag->count));
             continue;
@@ -254,7 +255,7 @@ TEST_F(BurgerTest, TrayFollowsTheFingerAlongXThroughTheGamesCamera) {
     input.injectMove(cam->worldToScreen(grab + glm::vec3(-3.0f, 1.5f, 0.0f)));
     step();
     EXPECT_NEAR(tray->position().x, start.x - 3.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(tray->position().y, BurgerDrag::kTrayY);
+    EXPECT_FLOAT_EQ(tray->position().y, -2.69f);
     input.injectMove(cam->worldToScreen(grab + glm::vec3(9.0f, -2.0f, 0.0f)));
     step();
     EXPECT_NEAR(tray->position().x, start.x + 9.0f, 1e-3f);  // no limit to the side

@@ -126,7 +126,11 @@ TEST_F(HallFixture, CalendarTearsOnePageASecondAndWrapsAfterThe31st) {
     EXPECT_EQ(at(page).childCount(), 1u);
     EXPECT_TRUE(at("Canvas/Calendar").getComponent<Button>()->enabled());
 
-    hall->calanderDate = 31;
+    // The month has 31 days: 30 turns to 31, and only 31 wraps to 1.
+    hall->calanderDate = 30;
+    tap("Canvas/Calendar");
+    EXPECT_EQ(dayText(), "31");
+    seconds(1.0f);
     tap("Canvas/Calendar");
     EXPECT_EQ(dayText(), "1");
     EXPECT_EQ(hall->calanderDate, 1);

@@ -72,8 +72,9 @@ TEST_F(WeighingRange, EveryWeighingCountsUpInStepsOfOneToFiftyToSixtyNineKg) {
         const auto seen = readings(rt, *display, [&] { return hall->calculateWeight; });
         ASSERT_FALSE(hall->calculateWeight) << "run " << run;
         const int n = countedTo(seen);
-        ASSERT_GE(n, MainScene::kMinWeight) << "run " << run << " ended on " << seen.back();
-        ASSERT_LT(n, MainScene::kMaxWeightExclusive) << "run " << run;
+        ASSERT_GE(n, 50) << "run " << run << " ended on "
+                         << (seen.empty() ? std::string("nothing") : seen.back());
+        ASSERT_LE(n, 69) << "run " << run;
         EXPECT_EQ(n, hall->weight2Show);
         finals.insert(n);
     }

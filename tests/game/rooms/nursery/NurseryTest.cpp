@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,7 +132,9 @@ class NurseryTest : public ::testing::Test {
     // A character sits on the scale: it becomes the seat's child and the room is told.
     void sitOnScale() {
         rt.createObject("Kid", &at("WaitMachine/Seat"));
-        ASSERT_TRUE(RoomHooks::call(RoomHooks::nursery, &RoomHook::calculateWeight));
+        // A throw stops the test; an ASSERT here would only leave this helper.
+        if (!RoomHooks::call(RoomHooks::nursery, &RoomHook::calculateWeight))
+            throw std::runtime_error("the nursery's weighing hook is not set");
     }
     std::string shown() { return comp<Text>("Display").text; }
 
@@ -219,6 +222,19 @@ TEST_F(NurseryTest, WeighingCountsFromOneInStepsOfOneToAWeightFrom80To119) {
     EXPECT_GT(*std::max_element(finals.begin(), finals.end()),
               *std::min_element(finals.begin(), finals.end()))
         << "the weight is drawn, not fixed";
+}
+
+// Both ends of the nursery's range come up (80 and 119 pounds), not just weights between them.
+TEST_F(NurseryTest, WeighingsReachBothEndsOfTheRange) {
+    sitOnScale();
+    std::set<int> finals;
+    for (int run = 0; run < 2000 && !(finals.count(80) && finals.count(119)); ++run) {
+        ASSERT_TRUE(RoomHooks::call(RoomHooks::nursery, &RoomHook::calculateWeight));
+        frames(125);  // a count takes a frame a step, 119 at most
+        finals.insert(std::stoi(shown()));
+    }
+    EXPECT_EQ(*finals.begin(), 80);
+    EXPECT_EQ(*finals.rbegin(), 119);
 }
 
 TEST_F(NurseryTest, EmptyScaleHidesTheDisplayOnTheNextFrameWhileTheCountRunsOn) {
