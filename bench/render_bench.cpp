@@ -1,11 +1,14 @@
 // A 1500 x 1000 frame of 300 sprites and UI images, drawn through our renderer and through a
-// plain SDL2 loop blitting the same textures to the same rectangles, both on SDL's software
+// plain SDL2 loop blitting the same images to the same places (exact-size rasters on whole
+// pixels, opaque ones copied, an unblended clear), both on SDL's software
 // renderer in the same run. Prints milliseconds per frame and our time over the plain loop's.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -92,23 +95,34 @@ struct BenchScene {
 struct Plain {
     SDL_Surface* target = nullptr;
     SDL_Renderer* r = nullptr;
-    std::vector<std::pair<SDL_Texture*, SDL_FRect>> draws;
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> draws;
 
     explicit Plain(const std::vector<Placed>& placed) {
         target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         r = SDL_CreateSoftwareRenderer(target);
         for (const auto& p : placed) {
-            // The same raster size our backend picks for this drawn size.
-            const glm::ivec2 px = SdlRenderBackend::rasterBucket(glm::vec2(p.dst.w, p.dst.h));
+            // As a well-written plain loop would: each raster at the size it is drawn, placed on
+            // whole pixels, opaque ones copied rather than blended.
+            const SDL_Rect dst{int(std::lround(p.dst.x)), int(std::lround(p.dst.y)),
+                               std::max(1, int(std::lround(p.dst.w))),
+                               std::max(1, int(std::lround(p.dst.h)))};
             SDL_RWops* rw = SDL_RWFromFile(p.sprite->file.c_str(), "rb");
-            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, px.x, px.y);
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, dst.w, dst.h);
             SDL_RWclose(rw);
             SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            bool opaque = true;
+            for (int y = 0; y < c->h && opaque; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const char*>(c->pixels) + std::size_t(y) * c->pitch);
+                for (int x = 0; x < c->w && opaque; ++x) opaque = (row[x] >> 24) == 0xffu;
+            }
             SDL_Texture* t = SDL_CreateTextureFromSurface(r, c);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            // The rasteriser keeps the aspect: draw the raster's own size, centred.
+            const SDL_Rect at{dst.x + (dst.w - c->w) / 2, dst.y + (dst.h - c->h) / 2, c->w, c->h};
             SDL_FreeSurface(s);
             SDL_FreeSurface(c);
-            draws.push_back({t, p.dst});
+            draws.push_back({t, at});
         }
     }
     ~Plain() {
@@ -119,10 +133,11 @@ struct Plain {
     void frame() {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 140, 217, 255, 255);
-        const SDL_FRect all{0, 0, float(kW), float(kH)};
-        SDL_RenderFillRectF(r, &all);
-        for (auto& [t, d] : draws) SDL_RenderCopyF(r, t, nullptr, &d);
+        const SDL_Rect all{0, 0, kW, kH};
+        SDL_RenderFillRect(r, &all);
+        for (auto& [t, d] : draws) SDL_RenderCopy(r, t, nullptr, &d);
         SDL_RenderPresent(r);
     }
 };
@@ -147,7 +162,11 @@ void timed(benchmark::State& state, double& msOut, F&& frame) {
 }
 
 void BM_OurRenderer(benchmark::State& state) {
-    timed(state, gOursMs, [] { gScene->renderer->render(gScene->rt); });
+    // Drawn in full each time: a frame equal to the last shown one would not be drawn at all.
+    timed(state, gOursMs, [] {
+        gScene->renderer->invalidate();
+        gScene->renderer->render(gScene->rt);
+    });
     state.counters["draws"] = gScene->renderer->lastDrawCount();
 }
 void BM_PlainSdlLoop(benchmark::State& state) {

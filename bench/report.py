@@ -167,6 +167,101 @@ def start_times(build, runs):
     return out
 
 
+# ---- in a real window (Xvfb) -----------------------------------------------------------------------
+
+def window_env(display):
+    e = dict(os.environ)
+    e.pop("SDL_VIDEODRIVER", None)
+    e["DISPLAY"] = display
+    e["SDL_AUDIODRIVER"] = "dummy"
+    return e
+
+
+def start_xvfb():
+    """A private X server; returns (process, display) or (None, None) when Xvfb is missing."""
+    if not shutil.which("Xvfb"):
+        return None, None
+    r, w = os.pipe()
+    p = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    with os.fdopen(r) as f:
+        num = f.readline().strip()
+    return p, ":" + num
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def at_rest(cmd, display, seconds, settle):
+    """CPU share of one core and presented frames a second over `seconds`, after `settle`."""
+    p = subprocess.Popen(cmd, cwd=ROOT, env=window_env(display), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    time.sleep(settle)
+    c0, t0 = cpu_seconds(p.pid), time.monotonic()
+    time.sleep(seconds)
+    c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    p.terminate()
+    out, _ = p.communicate(timeout=30)
+    m = re.search(r"frames (\d+) presented (\d+) seconds ([0-9.]+)", out)
+    fps = float(m.group(2)) / float(m.group(3)) if m else None
+    loops = float(m.group(1)) / float(m.group(3)) if m else None
+    return {"cpu_pct": 100.0 * (c1 - c0) / (t1 - t0), "presented_fps": fps, "loop_fps": loops}
+
+
+def window_start(cmd, display):
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen(cmd, cwd=ROOT, env=window_env(display), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    first = None
+    for line in p.stdout:
+        m = re.match(r"first frame drawn (\d+)", line)
+        if m:
+            first = int(m.group(1))
+            break
+    p.terminate()
+    p.communicate(timeout=30)
+    if first is None:
+        raise RuntimeError(f"{' '.join(cmd)}: no first frame")
+    return (first - t0) / 1e6
+
+
+def window_figures(build, seconds, runs, repeats):
+    """The game at rest in a real window against a blank SDL2 window, and start to first frame."""
+    xvfb, display = start_xvfb()
+    if not xvfb:
+        return {"error": "Xvfb is not installed"}
+    game = os.path.join(build, "hospital")
+    blank = [os.path.join(build, "bench", "blank_window")]
+    out = {"seconds": seconds, "rest": {}, "start": {}}
+    try:
+        cases = [("blank window", blank)]
+        for label, scene in (("hall", "2.MainScene"), ("nursery", "4.Nursery"), ("main menu", "1.MainMenu")):
+            d = tempfile.mkdtemp(prefix="bench-window-")
+            cases.append((label, [game, "--scene", scene, "--report-first-frame", "--data-dir", d]))
+        for rep in range(repeats):
+            for label, cmd in cases:
+                progress(f"  at rest {seconds} s in a window: {label} ({rep + 1}/{repeats})")
+                out["rest"].setdefault(label, []).append(at_rest(cmd, display, seconds, settle=5))
+        for label, cmd in (("blank window", blank),
+                           ("loading screen", [game, "--report-first-frame"])):
+            ms = []
+            for _ in range(runs):
+                d = tempfile.mkdtemp(prefix="bench-window-")
+                try:
+                    ms.append(window_start(cmd + (["--data-dir", d] if cmd[0] == game else []), display))
+                finally:
+                    shutil.rmtree(d, ignore_errors=True)
+            out["start"][label] = {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    return out
+
+
 def peak_memory(build, scene, frames):
     data = tempfile.mkdtemp(prefix="bench-mem-")
     try:
@@ -186,6 +281,13 @@ def tree_bytes(path):
     return total
 
 
+# What a package ships besides the game and its data: the libraries the game links that a phone
+# does not provide (the C and C++ runtimes, the window system and the sound server are the
+# system's), and the font.
+SHIPPED_LIBS = re.compile(r"lib(SDL2(_image|_ttf|_mixer)?-2\.0|box2d|sqlite3|freetype|harfbuzz|png16|z)\.so")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+
 def installed_size(build):
     exe = os.path.join(build, "hospital")
     stripped = tempfile.mktemp(prefix="hospital-stripped-")
@@ -198,11 +300,27 @@ def installed_size(build):
         if os.path.exists(stripped):
             os.remove(stripped)
     parts = {"binary (stripped)": binary}
-    for folder in ("assets", "scenes"):
-        parts[folder + "/"] = tree_bytes(os.path.join(ROOT, folder))
+    parts["assets/"] = tree_bytes(os.path.join(ROOT, "assets"))
+    sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+    import minify  # noqa: E402
+    compact = tempfile.mkdtemp(prefix="bench-scenes-")
+    try:
+        parts["scenes/ (compact, as packaged)"] = minify.minify(os.path.join(ROOT, "scenes"), compact)
+    finally:
+        shutil.rmtree(compact, ignore_errors=True)
+    libs = {}
+    ldd = subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
+    for line in ldd.splitlines():
+        m = re.match(r"\s*(\S+) => (\S+)", line)
+        if m and SHIPPED_LIBS.match(m.group(1)):
+            libs[m.group(1)] = os.path.getsize(os.path.realpath(m.group(2)))
+    parts["shared libraries shipped"] = sum(libs.values())
+    if os.path.exists(FONT):
+        parts["font"] = os.path.getsize(FONT)
     sprites = tree_bytes(os.path.join(ROOT, "assets", "sprites"))
     sounds = tree_bytes(os.path.join(ROOT, "assets", "sounds"))
     return {"parts": parts, "total": sum(parts.values()), "sprites": sprites, "sounds": sounds,
+            "libraries": libs, "scenes_indented": tree_bytes(os.path.join(ROOT, "scenes")),
             "unstripped_binary": os.path.getsize(exe)}
 
 
@@ -232,9 +350,11 @@ def make_report(res, args):
       f"over {args.frames} frames after a warm-up of {args.warmup}; the budget is 16.7 ms (60 Hz).")
     w("")
     w("Baselines: a frame of a scene is set against an **empty runtime frame** (the same app, every "
-      "subsystem, an empty scene) and against **raw Box2D 2.4** stepping the same bodies (every "
-      "collider of the scene as a body of its type, triggers as sensors) for as many physics ticks "
-      "as one frame holds. A drawn frame is set against the same app drawing an empty scene.")
+      "subsystem, an empty scene) and against **raw Box2D 2.4** stepping the same bodies (every solid "
+      "collider of the scene as a body of its type; triggers kept out of Box2D as ours are, a plain box "
+      "tree queried against the world and each other after each step) for as many physics ticks "
+      "as one frame holds. A drawn frame is set against a plain SDL2 loop drawing the same images at the "
+      "same places.")
     w("")
     rows = [r for r in res["scenes"] if "error" not in r]
     goals = res["goals"]
@@ -314,23 +434,46 @@ def make_report(res, args):
 
     w("## One frame of each scene with drawing")
     w("")
-    w("Software renderer, 1500 x 1000 target. vs empty: over the same app drawing an empty scene.")
+    w("Software renderer, 1500 x 1000 target, every frame drawn in full. Baseline: a plain SDL2 loop drawing "
+      "the same images at the same places as the scene's frame (exact-size rasters on whole pixels, opaque "
+      "ones copied, unblended clear; `bench/PlainReplay.h`), in the same process.")
     w("")
-    w("| scene | draw calls | median / p99 | share of 16.7 ms | vs empty drawn frame |")
-    w("|---|---|---|---|---|")
+    w("| scene | draw calls | ours median / p99 | plain median / p99 | ratio median / p99 | share of 16.7 ms (p99) |")
+    w("|---|---|---|---|---|---|")
     for r in rows:
         name = scene_label(r)
-        w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(r['draw']['median_us'])} / {fmt_us(r['draw']['p99_us'])} | "
-          f"{100 * r['draw']['median_us'] / BUDGET_US:.0f}% | {r['draw']['median_us'] / r['empty_draw']['median_us']:.1f}x |")
-    if rows:
-        w("")
-        w(f"Empty drawn frame (baseline): {fmt_us(rows[0]['empty_draw']['median_us'])} median.")
+        d, p = r["draw"], r.get("plain_draw", {})
+        if not p.get("n"):
+            continue
+        w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(d['median_us'])} / {fmt_us(d['p99_us'])} | "
+          f"{fmt_us(p['median_us'])} / {fmt_us(p['p99_us'])} | {d['median_us'] / p['median_us']:.2f}x / "
+          f"{d['p99_us'] / p['p99_us']:.2f}x | {100 * d['p99_us'] / BUDGET_US:.0f}% |")
     rv = res["renderer"]
     w("")
     w(f"Our renderer against a plain SDL2 loop drawing the same 300 textures at the same places "
       f"(`render_bench`): ours {rv['ours_ms']:.2f} ms, plain {rv['plain_ms']:.2f} ms, ratio **{rv['ratio']:.2f}x**.")
     w("")
 
+    wf = res.get("window", {})
+    if "rest" in wf:
+        w("## In a real window (Xvfb)")
+        w("")
+        w(f"Each process measured for {wf['seconds']} s after 5 s to settle: CPU share of one core, the loop's "
+          "frames a second and the frames actually presented. Baseline: a blank SDL2 window with the game's "
+          "renderer flags, capped at the display rate (`blank_window`), in the same run.")
+        w("")
+        w("| process | CPU (each run) | loop frames/s | presented/s |")
+        w("|---|---|---|---|")
+        for label, runs in wf["rest"].items():
+            cpu = ", ".join("%.1f%%" % x["cpu_pct"] for x in runs)
+            loop = ", ".join("%.1f" % (x["loop_fps"] or 0) for x in runs)
+            shown = ", ".join("%.1f" % (x["presented_fps"] or 0) for x in runs)
+            w(f"| {label} | {cpu} | {loop} | {shown} |")
+        w("")
+        for label, v in wf.get("start", {}).items():
+            w(f"- start to first frame in a window, {label}: {v['median_ms']:.1f} ms median "
+              f"({v['min_ms']:.1f} / {v['max_ms']:.1f})")
+        w("")
     w("## Start-up, memory, size")
     w("")
     st = res["start"]
@@ -354,7 +497,8 @@ def make_report(res, args):
       f"frames: **{m['peak_bytes'] / MIB:.1f} MiB**; the plain SDL2 program: {m['baseline_bytes'] / MIB:.1f} MiB.")
     w("")
     s = res["size"]
-    w("Installed size:")
+    w(f"The whole package (binary from `{s.get('build', '?')}`): what an install would hold (scenes written compact by "
+      "`tools/scenegen/minify.py`; libraries: " + ", ".join(sorted(s.get("libraries", {}))) + "):")
     w("")
     w("| part | size |")
     w("|---|---|")
@@ -363,7 +507,8 @@ def make_report(res, args):
     w(f"| **total** | **{s['total'] / 1e6:.2f} MB** |")
     w("")
     w(f"(sprites {s['sprites'] / 1e6:.2f} MB, sounds {s['sounds'] / 1e6:.2f} MB; the unstripped binary is "
-      f"{s['unstripped_binary'] / 1e6:.1f} MB; the fonts are the system's DejaVu fonts and not counted.)")
+      f"{s['unstripped_binary'] / 1e6:.1f} MB; the scenes as kept in the repository, indented, "
+      f"{s.get('scenes_indented', 0) / 1e6:.2f} MB.)")
     w("")
     errors = [r for r in res["scenes"] if "error" in r]
     if errors:
@@ -418,13 +563,57 @@ def goals_of(res):
     for k in ("loading screen", "main menu", "loading screen (cold)", "main menu (cold)"):
         add(f"start to first frame: {k}", f"{st[k]['median_ms']:.1f} ms", f"{st['baseline']['median_ms']:.1f} ms",
             f"{st[k]['median_ms'] / st['baseline']['median_ms']:.1f}x", "< 100 ms", st[k]["median_ms"] < 100)
+    drawn = [r for r in rows if r.get("plain_draw", {}).get("n")]
+    if drawn:
+        worst = max(drawn, key=lambda r: r["draw"]["median_us"] / r["plain_draw"]["median_us"])
+        ratio = worst["draw"]["median_us"] / worst["plain_draw"]["median_us"]
+        add(f"drawn frame vs plain SDL2 loop, median (worst: {scene_label(worst)})",
+            fmt_us(worst["draw"]["median_us"]), fmt_us(worst["plain_draw"]["median_us"]), f"{ratio:.2f}x",
+            "<= 1.25x", ratio <= 1.25)
+        worst = max(drawn, key=lambda r: r["draw"]["p99_us"] / r["plain_draw"]["p99_us"])
+        ratio = worst["draw"]["p99_us"] / worst["plain_draw"]["p99_us"]
+        add(f"drawn frame vs plain SDL2 loop, p99 (worst: {scene_label(worst)})",
+            fmt_us(worst["draw"]["p99_us"]), fmt_us(worst["plain_draw"]["p99_us"]), f"{ratio:.2f}x",
+            "<= 1.25x", ratio <= 1.25)
+    if rows:
+        worst = max(rows, key=lambda r: r["draw"]["median_us"])
+        add(f"drawn frame, median (worst: {scene_label(worst)})", fmt_us(worst["draw"]["median_us"]),
+            "half the 16.7 ms budget", f"{worst['draw']['median_us'] / BUDGET_US:.2f} of budget", "< 0.5",
+            worst["draw"]["median_us"] < 0.5 * BUDGET_US)
+        worst = max(rows, key=lambda r: r["draw"]["p99_us"])
+        add(f"drawn frame, p99 (worst: {scene_label(worst)})", fmt_us(worst["draw"]["p99_us"]),
+            "half the 16.7 ms budget", f"{worst['draw']['p99_us'] / BUDGET_US:.2f} of budget", "< 0.5",
+            worst["draw"]["p99_us"] < 0.5 * BUDGET_US)
+    wf = res.get("window", {})
+    if "rest" in wf and "blank window" in wf["rest"]:
+        blank = wf["rest"]["blank window"]
+        bcpu = statistics.median(x["cpu_pct"] for x in blank)
+        bfps = statistics.median(x["presented_fps"] or 0 for x in blank)
+        for label in ("hall", "nursery", "main menu"):
+            runs = wf["rest"].get(label, [])
+            if not runs:
+                continue
+            cpu = statistics.median(x["cpu_pct"] for x in runs)
+            spread = f" ({min(x['cpu_pct'] for x in runs):.1f}-{max(x['cpu_pct'] for x in runs):.1f})"
+            add(f"CPU at rest in a window, {label}", f"{cpu:.1f}%{spread}", f"{bcpu:.1f}% blank window",
+                f"{cpu / bcpu:.2f}x" if bcpu > 0 else "-", "<= 1.5x", bcpu > 0 and cpu <= 1.5 * bcpu)
+            loop = statistics.median(x["loop_fps"] or 0 for x in runs)
+            shown = statistics.median(x["presented_fps"] or 0 for x in runs)
+            add(f"frame rate at rest in a window, {label} (loop; presented {shown:.1f}/s)", f"{loop:.1f}/s",
+                f"{bfps:.1f}/s blank window", f"{loop / bfps:.2f}x" if bfps > 0 else "-", "<= 1.2x",
+                bfps > 0 and loop <= 1.2 * bfps)
+    if "start" in wf and "blank window" in wf["start"]:
+        b = wf["start"]["blank window"]["median_ms"]
+        o = wf["start"]["loading screen"]
+        add("start to first frame in a window (cold)", f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})",
+            f"{b:.1f} ms blank window", f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
     m = res["memory"]
     add(f"peak memory, busiest room ({m['scene']})", f"{m['peak_bytes'] / MIB:.1f} MiB",
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
         m["peak_bytes"] < 64 * MIB)
     s = res["size"]
-    add("binary + assets", f"{s['total'] / 1e6:.2f} MB", "5 MB budget", f"{s['total'] / 5e6:.2f}", "< 5 MB",
-        s["total"] < 5e6)
+    add("whole package (binary, assets, compact scenes, shipped libraries, font)", f"{s['total'] / 1e6:.2f} MB",
+        "8 MB budget", f"{s['total'] / 8e6:.2f}", "< 8 MB", s["total"] < 8e6)
     return G
 
 
@@ -449,8 +638,9 @@ def svg_plot(res):
                     for r in rows]))
     panels.append(("Physics tick on the scene's world (median, µs; baseline: raw Box2D)",
                    [(label(r), r["ours_physics_falling"]["median_us"], r["raw_falling"]["median_us"]) for r in rows]))
-    panels.append(("Frame with drawing (median, ms; baseline: empty drawn frame)",
-                   [(label(r), r["draw"]["median_us"] / 1000, r["empty_draw"]["median_us"] / 1000) for r in rows]))
+    panels.append(("Frame with drawing (median, ms; baseline: plain SDL2 loop, same images and places)",
+                   [(label(r), r["draw"]["median_us"] / 1000, r.get("plain_draw", {}).get("median_us", 0) / 1000)
+                    for r in rows]))
     pb, rv, st, m, s = res["physics_boxes"], res["renderer"], res["start"], res["memory"], res["size"]
     panels.append(("Engine figures (ours vs baseline)", [
         ("physics 200+100 boxes, ms", pb["ours_ms"], pb["raw_ms"]),
@@ -491,6 +681,10 @@ def main():
     ap.add_argument("--start-runs", type=int, default=20)
     ap.add_argument("--mem-frames", type=int, default=600)
     ap.add_argument("--scenes", help="comma-separated: measure only these scenes (quick look)")
+    ap.add_argument("--package", default=os.path.join(ROOT, "build", "package"),
+                    help="the package build measured for size (the release build when missing)")
+    ap.add_argument("--rest-seconds", type=int, default=20, help="CPU at rest in a window: seconds measured")
+    ap.add_argument("--rest-repeats", type=int, default=2)
     ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
     args = ap.parse_args()
 
@@ -521,11 +715,16 @@ def main():
     res["renderer"] = renderer_vs_plain(args.build)
     progress(f"start to first frame, {args.start_runs} runs each")
     res["start"] = start_times(args.build, args.start_runs)
+    progress("in a real window (Xvfb): at rest and start to first frame")
+    res["window"] = window_figures(args.build, args.rest_seconds, max(3, args.start_runs // 4),
+                                   args.rest_repeats)
     rooms = [r for r in res["scenes"] if r.get("kind") == "room" and "error" not in r]
     busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
     progress(f"peak memory in {busiest}")
     res["memory"] = peak_memory(args.build, busiest, args.mem_frames)
-    res["size"] = installed_size(args.build)
+    packaged = os.path.exists(os.path.join(args.package, "hospital"))
+    res["size"] = installed_size(args.package if packaged else args.build)
+    res["size"]["build"] = os.path.relpath(args.package if packaged else args.build, ROOT)
     res["goals"] = goals_of(res)
 
     os.makedirs(args.out, exist_ok=True)

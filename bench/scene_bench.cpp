@@ -5,9 +5,11 @@
 //            frames so that they never all land;
 //   draw     one frame with drawing, at rest.
 // Baselines from the same process: the same app over an empty scene (a frame with nothing in
-// it, with and without drawing), and raw Box2D stepping the same bodies (every collider of the
-// scene as a fixture of its body's type, triggers as sensors) at rest and with the same 30
-// falling, and our physics tick alone on the scene's world.
+// it, with and without drawing), a plain SDL2 loop drawing the same images at the same places
+// as the scene's drawn frame (PlainReplay.h), and raw Box2D stepping the same bodies (every solid
+// collider of the scene as a fixture of its body's type; triggers kept out of Box2D as ours are,
+// in a box tree queried against the world and each other after every step) at rest and with the
+// same 30 falling, and our physics tick alone on the scene's world.
 //
 // Usage: scene_bench SCENE [--over HOST] [--game N] [--frames N] [--warmup N]; scene_bench --list
 // Writes one JSON object to stdout. A mini-game is started from HOST's game panel as a player
@@ -40,6 +42,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "bench/PlainReplay.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -123,7 +126,33 @@ struct Dropper {
 struct RawWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<b2Body*> lifted;
+    std::vector<b2AABB> triggers;
+    b2DynamicTree tree;
     int bodies = 0, sensors = 0;
+    long overlaps = 0;
+
+    // Every trigger against the solid fixtures and the other triggers, by their boxes.
+    void overlapPass() {
+        struct Solid : b2QueryCallback {
+            long n = 0;
+            bool ReportFixture(b2Fixture*) override {
+                ++n;
+                return true;
+            }
+        } solid;
+        struct Other {
+            long n = 0;
+            bool QueryCallback(int32) {
+                ++n;
+                return true;
+            }
+        } other;
+        for (const b2AABB& a : triggers) {
+            world.QueryAABB(&solid, a);
+            tree.Query(&other, a);
+        }
+        overlaps += solid.n + other.n - long(triggers.size());
+    }
 
     // Every active collider of the scene as one body; `drop` marks the 30 that fall.
     RawWorld(Runtime& rt, const std::vector<ObjectRef>* drop) {
@@ -148,15 +177,22 @@ struct RawWorld {
             d.gravityScale = falls || !rb ? 1.0f : rb->gravityScale;
             b2PolygonShape shape;
             shape.SetAsBox(std::max(box.half.x, 0.005f), std::max(box.half.y, 0.005f));
+            if (!falls && c->isTrigger()) {
+                // Triggers stay out of Box2D, as ours do: a tree of boxes queried after each step.
+                b2AABB box2;
+                shape.ComputeAABB(&box2, b2Transform(d.position, b2Rot(d.angle)), 0);
+                triggers.push_back(box2);
+                tree.CreateProxy(box2, nullptr);
+                ++sensors;
+                continue;
+            }
             b2FixtureDef f;
             f.shape = &shape;
             f.density = 1.0f;
             f.friction = 0.4f;
-            f.isSensor = !falls && c->isTrigger();
             b2Body* body = world.CreateBody(&d);
             body->CreateFixture(&f);
             ++bodies;
-            sensors += f.isSensor ? 1 : 0;
             if (falls) lifted.push_back(body);
         }
     }
@@ -179,6 +215,7 @@ struct RawWorld {
             if (reliftSteps > 0 && i % reliftSteps == 0) lift();
             const auto t0 = Clock::now();
             world.Step(dt, 8, 3);
+            overlapPass();
             const auto t1 = Clock::now();
             if (i >= warmup)
                 out.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
@@ -264,6 +301,8 @@ struct Case {
         int counted = 0, i = 0;
         while (counted < opt.frames) {
             if (dropper && i % kRelift == 0) dropper->lift();
+            // A drawn frame is drawn in full: a frame equal to the last shown one would not be.
+            if (draw) app->renderer()->invalidate();
             const auto t0 = Clock::now();
             app->frame(kFrame);
             const auto t1 = Clock::now();
@@ -408,6 +447,18 @@ int main(int argc, char** argv) {
     out["ours_physics_rest"] = c.physicsTicks(nullptr, 0).summary();
     out["draw"] = c.frames(true, nullptr).summary();
     out["counts"]["draw_calls"] = c.app->renderer()->lastDrawCount();
+    {
+        // The same images at the same places through a plain SDL2 loop (PlainReplay.h).
+        bench::PlainReplay plain(c.app->renderer()->shownFrame(), 1500, 1000);
+        Samples ps;
+        for (int i = 0; i < opt.warmup + opt.frames; ++i) {
+            const auto t0 = Clock::now();
+            plain.frame();
+            const auto t1 = Clock::now();
+            if (i >= opt.warmup) ps.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        out["plain_draw"] = ps.summary();
+    }
 
     Dropper dropper;
     out["falling"] = c.frames(false, &dropper).summary();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <span>
+#include <algorithm>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -393,14 +395,36 @@ struct AppInstance::Impl {
         h.toggleFullscreen = [this] {
             if (sdl) sdl->toggleFullscreen();
         };
+        h.exposed = [this] {
+            if (renderer) renderer->invalidate();
+        };
+        // A steady cap at the display's rate whether or not vsync waits, by sleeping. A frame
+        // that changed nothing on the screen is not presented, and its wait ends early only for
+        // an event (input, the window).
+        const int hz = sdl ? sdl->refreshRate() : 0;
+        const double period = 1.0 / (hz > 0 ? double(hz) : 60.0);
         double last = realClockSeconds();
+        const double started = last;
+        double due = last;
+        uint64_t frames = 0;
         while (!quit) {
+            ++frames;
             if (!pumpEvents(*input, h)) break;
             const double now = realClockSeconds();
             const float dt = float(now - last);
             last = now;
             frame(dt);
+            due = std::max(due + period, realClockSeconds() - period);
+            const double wait = due - realClockSeconds();
+            if (wait <= 0.0) continue;
+            if (renderer && !renderer->presentedLastFrame())
+                waitForEvent(wait);
+            else
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
+        if (opt.reportFirstFrame && renderer)
+            std::cout << "frames " << frames << " presented " << renderer->framesDrawn()
+                      << " seconds " << realClockSeconds() - started << std::endl;
         return 0;
     }
 };

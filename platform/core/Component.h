@@ -3,6 +3,7 @@
 // frame order described in Runtime.h. Hooks run only while the component is enabled and its
 // object is active in hierarchy (creation and destroy hooks excepted).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Component : public WeakTarget {
     bool isActiveAndEnabled() const;
     // Removed components stay in their object's list until the frame ends, but are skipped.
     bool isRemoved() const { return removed_; }
+    // Bits a subsystem sets on the kinds it serves, to tell them apart without a cast.
+    uint32_t traits() const { return traits_; }
 
     // --- hooks ----------------------------------------------------------------------------
     virtual void onValidate() {}  // once, right after scene data was loaded into the fields
@@ -84,6 +87,9 @@ class Component : public WeakTarget {
     // Destroys this component (deferred to the frame end).
     void destroySelf();
 
+  protected:
+    void addTraits(uint32_t bits) { traits_ |= bits; }
+
   private:
     // Runs the creation/enable or disable hooks for a change of active-and-enabled state.
     void setEnabledHooks(bool active, Runtime& rt);
@@ -95,6 +101,7 @@ class Component : public WeakTarget {
 
     SceneObject* object_ = nullptr;
     const ComponentKind* kind_ = nullptr;
+    uint32_t traits_ = 0;
     bool enabled_ = true;
     bool removed_ = false;
     bool created_ = false;  // onCreate ran

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Image.h"
 
 namespace platform {
@@ -24,8 +25,9 @@ struct UiCall {
     static void describe(FieldList& f);
 };
 
-class Button : public Component {
+class Button : public Drawable {
   public:
+    Button() : Drawable(draw_traits::kButton) {}
     bool interactable = true;
     CompRef<Image> targetGraphic;  // the image tinted; none: the image on this object
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -3,7 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Screen.h"
-#include "platform/render/TypeMemo.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -46,11 +46,17 @@ Camera* Camera::main() {
     if (!rt) return nullptr;
     Camera* tagged = nullptr;
     Camera* lowest = nullptr;
-    // Asked several times a frame: no cast per component of the walk.
-    for (Camera* c : findAllOf<Camera>(*rt)) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (!tagged && c->object().compareTag("MainCamera")) tagged = c;
-        if (!lowest || c->depth < lowest->depth) lowest = c;
+    // The first in creation order among the tagged, else among the lowest.
+    for (Drawable* d : Drawables::list(*rt, Drawables::kCameras)) {
+        if (!Drawables::drawsNow(*d)) continue;
+        auto* c = static_cast<Camera*>(d);
+        const uint64_t serial = c->object().serial();
+        if (c->object().compareTag("MainCamera") &&
+            (!tagged || serial < tagged->object().serial()))
+            tagged = c;
+        if (!lowest || c->depth < lowest->depth ||
+            (c->depth == lowest->depth && serial < lowest->object().serial()))
+            lowest = c;
     }
     return tagged ? tagged : lowest;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -15,8 +16,9 @@ enum class CameraClear { SolidColor, DepthOnly, Nothing };
 template <>
 std::span<const std::pair<const char*, CameraClear>> enumNames<CameraClear>();
 
-class Camera : public Component {
+class Camera : public Drawable {
   public:
+    Camera() : Drawable(draw_traits::kCamera) {}
     float orthographicSize = 5.0f;  // half the designed view height, world units
     float depth = 0.0f;
     CameraClear clear = CameraClear::SolidColor;

@@ -6,6 +6,7 @@
 // keeps its own transform. Children draw in hierarchy order, later on top.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Geometry.h"
 
@@ -15,8 +16,9 @@ enum class CanvasRenderMode { ScreenSpace, World };
 template <>
 std::span<const std::pair<const char*, CanvasRenderMode>> enumNames<CanvasRenderMode>();
 
-class Canvas : public Component {
+class Canvas : public Drawable {
   public:
+    Canvas() : Drawable(draw_traits::kCanvas) {}
     static constexpr float kUnitsHigh = 1000.0f;
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
@@ -25,7 +27,10 @@ class Canvas : public Component {
     CompRef<Camera> camera;
     int sortingOrder = 0;
 
-    void onEnable() override { follow(); }
+    void onEnable() override {
+        Drawable::onEnable();
+        follow();
+    }
     // Every frame, drawn or not: the game reads the anchored layout after a resize too.
     void onFrame() override { follow(); }
     // Places a screen-space canvas at its camera and lays out its anchored elements when its

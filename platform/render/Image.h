@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ std::span<const std::pair<const char*, FillMethod>> enumNames<FillMethod>();
 
 class Image : public Component {
   public:
+    Image() { addTraits(draw_traits::kImage); }
     const Sprite* sprite = nullptr;  // none: a plain rectangle of `color`
     Color color;
     bool raycastTarget = true;  // takes pointer hits (and so blocks what lies below)

@@ -7,11 +7,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
-class LineRenderer : public Component {
+class LineRenderer : public Drawable {
   public:
+    LineRenderer() : Drawable(draw_traits::kLine) {}
     std::vector<glm::vec3> points;
     bool useWorldSpace = true;  // false: points are in the object's local space
     float width = 0.1f;         // world units

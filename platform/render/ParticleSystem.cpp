@@ -8,10 +8,12 @@
 namespace platform {
 
 void ParticleSystem::onEnable() {
+    Drawable::onEnable();
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::onDisable() {
+    Drawable::onDisable();
     Clear();
     playing_ = emitting_ = false;
 }

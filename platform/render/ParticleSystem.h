@@ -9,11 +9,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Drawable {
   public:
+    ParticleSystem() : Drawable(draw_traits::kParticles) {}
     const Sprite* sprite = nullptr;  // none: square flakes
     float rate = 10.0f;              // particles per second while emitting
     int burst = 0;                   // particles at once on play

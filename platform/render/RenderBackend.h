@@ -37,7 +37,9 @@ class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
 
-    // Starts a frame: updates screen() from the output size and clears it to the bar colour.
+    // Updates screen() from the output size (drawing is laid out in it) without drawing.
+    virtual void prepareFrame() {}
+    // Starts a frame: prepares it and clears the output to the bar colour.
     virtual void beginFrame() = 0;
     // Shows the frame (a window presents; an offscreen target keeps it for screenshots).
     virtual void endFrame() = 0;
@@ -73,6 +75,9 @@ class RenderBackend {
     // The frames that follow are still pictures (a screenshot of a state nobody watched move):
     // every sprite is drawn from a raster of the exact size asked for.
     virtual void setStillFrame(bool /*still*/) {}
+    // The last frame is not yet the best picture of what it drew (a sprite was drawn from a
+    // stand-in raster while its size moved): drawing the same again would improve it.
+    virtual bool wantsRedraw() const { return false; }
 
     // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
     virtual bool screenshot(const std::string& path) = 0;

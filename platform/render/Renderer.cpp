@@ -20,7 +20,8 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
-#include "platform/render/TypeMemo.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/UiTree.h"
 
 namespace platform {
@@ -43,11 +44,38 @@ struct WorldItem {
 };
 
 int sortingOrderOf(const Component* c) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) return s->sortingOrder;
-    if (auto* l = dynamic_cast<const LineRenderer*>(c)) return l->sortingOrder;
-    if (auto* p = dynamic_cast<const ParticleSystem*>(c)) return p->sortingOrder;
-    if (auto* cv = dynamic_cast<const Canvas*>(c)) return cv->sortingOrder;
+    const uint32_t t = c->traits();
+    if (t & draw_traits::kSprite) return static_cast<const SpriteRenderer*>(c)->sortingOrder;
+    if (t & draw_traits::kLine) return static_cast<const LineRenderer*>(c)->sortingOrder;
+    if (t & draw_traits::kParticles) return static_cast<const ParticleSystem*>(c)->sortingOrder;
+    if (t & draw_traits::kCanvas) return static_cast<const Canvas*>(c)->sortingOrder;
     return 0;
+}
+
+// Creation order of objects, then the order of components on one object: the order a walk of
+// the hierarchy met them in, for everything that is not moved about after creation.
+bool createdBefore(const Component* a, const Component* b) {
+    const uint64_t sa = a->object().serial(), sb = b->object().serial();
+    if (sa != sb) return sa < sb;
+    for (const auto& c : a->object().components()) {
+        if (c.get() == a) return c.get() != b;
+        if (c.get() == b) return false;
+    }
+    return false;
+}
+
+bool covers(const glm::vec4& outer, const glm::vec4& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+           outer.y + outer.w >= inner.y + inner.w;
+}
+
+bool hiddenByLater(const std::vector<Camera*>& cams, const std::vector<View>& views,
+                   std::size_t i) {
+    for (std::size_t k = i + 1; k < cams.size(); ++k)
+        if (cams[k]->clear == CameraClear::SolidColor &&
+            covers(views[k].viewportPx, views[i].viewportPx))
+            return true;
+    return false;
 }
 
 glm::vec2 axisLengths(const Affine2& m) {
@@ -285,79 +313,78 @@ struct Renderer::Frame {
             cv, view,
             [&](const UiVisit& v) {
                 clip(v.clip);
-                if (auto* img = dynamic_cast<const Image*>(v.element))
-                    image(*img, v.toPx);
-                else if (auto* t = dynamic_cast<const Text*>(v.element))
-                    text(*t, v.toPx);
-                else if (auto* l = dynamic_cast<const LineRenderer*>(v.element))
-                    line(*l, view);
-                else if (auto* p = dynamic_cast<const ParticleSystem*>(v.element))
-                    particles(*p, view);
+                const uint32_t t = v.element->traits();
+                if (t & draw_traits::kImage)
+                    image(*static_cast<const Image*>(v.element), v.toPx);
+                else if (t & draw_traits::kText)
+                    text(*static_cast<const Text*>(v.element), v.toPx);
+                else if (t & draw_traits::kLine)
+                    line(*static_cast<const LineRenderer*>(v.element), view);
+                else if (t & draw_traits::kParticles)
+                    particles(*static_cast<const ParticleSystem*>(v.element), view);
             },
             /*withEffects=*/true);
         clip(std::nullopt);
     }
 };
 
-Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), shown_(backend_.get()), next_(backend_.get()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::advance(Runtime& rt, float dt, float) {
     if (dt <= 0.0f) return;
+    // In creation order: effects draw from the shared random source.
     particles_.clear();
-    TypeMemo<bool> isParticles;
-    auto cast = [](const Component& c) {
-        return dynamic_cast<const ParticleSystem*>(&c) != nullptr;
-    };
-    rt.forEachObject(
-        [&](SceneObject& o) {
-            for (const auto& c : o.components())
-                if (!c->isRemoved() && isParticles.get(*c, cast)) particles_.push_back(c.get());
-        },
-        false);
-    for (Component* c : particles_)
-        if (c->isActiveAndEnabled()) static_cast<ParticleSystem*>(c)->step(dt);
+    for (Drawable* d : Drawables::list(rt, Drawables::kWorld))
+        if ((d->traits() & draw_traits::kParticles) && Drawables::drawsNow(*d))
+            particles_.push_back(d);
+    std::sort(particles_.begin(), particles_.end(), createdBefore);
+    for (Component* c : particles_) static_cast<ParticleSystem*>(c)->step(dt);
 }
 
 void Renderer::drawScene(Runtime& rt) {
     Frame f;
-    f.be = backend_.get();
+    // Recorded first: a frame that would draw exactly what is on the screen is not drawn.
+    next_.clear();
+    f.be = &next_;
     f.rt = &rt;
-    std::vector<Button*> buttons;
-    rt.forEachObject(
-        [&](SceneObject& o) {
-            for (const auto& c : o.components()) {
-                if (c->isRemoved() || !c->enabled()) continue;
-                Component* comp = c.get();
-                // Lines and particles inside a canvas draw with its UI, in hierarchy order.
-                const bool effect =
-                    dynamic_cast<LineRenderer*>(comp) || dynamic_cast<ParticleSystem*>(comp);
-                if (dynamic_cast<SpriteRenderer*>(comp) || (effect && !Canvas::rootOf(o))) {
-                    f.world.push_back({comp, sortingOrderOf(comp), o.serial()});
-                } else if (auto* b = dynamic_cast<Button*>(comp)) {
-                    buttons.push_back(b);
-                } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
-                    cv->follow();
-                    if (cv->renderMode == CanvasRenderMode::World && Canvas::rootOf(o) == cv)
-                        f.world.push_back({comp, cv->sortingOrder, o.serial()});
-                }
-            }
-        },
-        false);
+    for (Drawable* d : Drawables::list(rt, Drawables::kWorld)) {
+        if (!Drawables::drawsNow(*d)) continue;
+        // Lines and particles inside a canvas draw with its UI, in hierarchy order.
+        if ((d->traits() & draw_traits::kSprite) || !Canvas::rootOf(d->object()))
+            f.world.push_back({d, sortingOrderOf(d), d->object().serial()});
+    }
+    for (Drawable* d : Drawables::list(rt, Drawables::kCanvases)) {
+        if (!Drawables::drawsNow(*d)) continue;
+        auto* cv = static_cast<Canvas*>(d);
+        cv->follow();
+        if (cv->renderMode == CanvasRenderMode::World && Canvas::rootOf(cv->object()) == cv)
+            f.world.push_back({d, cv->sortingOrder, d->object().serial()});
+    }
 
     {
-        f.be->beginFrame();
-        for (Button* b : buttons)
-            if (Image* img = b->graphic()) f.tints[img] = b->tint();
-        std::stable_sort(f.world.begin(), f.world.end(),
-                         [](const WorldItem& a, const WorldItem& b) {
-                             if (a.order != b.order) return a.order < b.order;
-                             return a.serial < b.serial;
-                         });
+        next_.prepareFrame();
+        for (Drawable* d : Drawables::list(rt, Drawables::kButtons))
+            if (Drawables::drawsNow(*d))
+                if (Image* img = static_cast<Button*>(d)->graphic())
+                    f.tints[img] = static_cast<Button*>(d)->tint();
+        std::sort(f.world.begin(), f.world.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.order != b.order) return a.order < b.order;
+            if (a.serial != b.serial) return a.serial < b.serial;
+            return createdBefore(a.comp, b.comp);
+        });
         const auto cams = camerasInDrawOrder(rt);
         const auto canvases = canvasesInDrawOrder(rt, cams);
-        for (Camera* cam : cams) {
-            const View view = cameraView(*cam);
+        std::vector<View> views;
+        views.reserve(cams.size());
+        for (Camera* cam : cams) views.push_back(cameraView(*cam));
+        for (std::size_t i = 0; i < cams.size(); ++i) {
+            Camera* cam = cams[i];
+            const View& view = views[i];
+            // A camera whose whole viewport a later camera clears opaque draws nothing that
+            // stays (a mini-game over its room).
+            if (hiddenByLater(cams, views, i)) continue;
             f.baseClip = view.viewportPx;
             f.clip(std::nullopt);
             if (cam->clear == CameraClear::SolidColor) {
@@ -366,13 +393,15 @@ void Renderer::drawScene(Runtime& rt) {
                 f.be->fillRect(view.viewportPx, bg);
             }
             for (const WorldItem& w : f.world) {
-                if (auto* s = dynamic_cast<SpriteRenderer*>(w.comp))
-                    f.spriteRenderer(*s, view);
-                else if (auto* l = dynamic_cast<LineRenderer*>(w.comp))
-                    f.line(*l, view);
-                else if (auto* p = dynamic_cast<ParticleSystem*>(w.comp))
-                    f.particles(*p, view);
-                else if (auto* cv = dynamic_cast<Canvas*>(w.comp)) {
+                const uint32_t t = w.comp->traits();
+                if (t & draw_traits::kSprite)
+                    f.spriteRenderer(*static_cast<SpriteRenderer*>(w.comp), view);
+                else if (t & draw_traits::kLine)
+                    f.line(*static_cast<LineRenderer*>(w.comp), view);
+                else if (t & draw_traits::kParticles)
+                    f.particles(*static_cast<ParticleSystem*>(w.comp), view);
+                else if (t & draw_traits::kCanvas) {
+                    auto* cv = static_cast<Canvas*>(w.comp);
                     Camera* own = cv->camera.get();
                     if (!own || own == cam) f.canvas(*cv, view);
                 }
@@ -395,9 +424,15 @@ void Renderer::drawScene(Runtime& rt) {
         f.sprite(cmd.sprite, glm::vec2(std::abs(r.z), std::abs(r.w)), glm::vec4(0, 0, 1, 1), q,
                  cmd.color);
     }
-    f.be->endFrame();
     drawCount_ = f.draws;
     drawnFrame_ = rt.time().frameCount();
+    presentedLast_ = forceDraw_ || backend_->wantsRedraw() || !(next_ == shown_);
+    if (!presentedLast_) return;
+    backend_->beginFrame();
+    next_.replay(*backend_);
+    backend_->endFrame();
+    std::swap(shown_, next_);
+    forceDraw_ = false;
     ++framesDrawn_;
 }
 
@@ -428,9 +463,12 @@ bool Renderer::screenshot(const std::string& path) {
     Runtime* rt = Runtime::current();
     if (rt && drawnFrame_ != rt->time().frameCount()) {
         backend_->setStillFrame(true);
+        forceDraw_ = true;
         drawScene(*rt);
         backend_->setStillFrame(false);
     }
+    // A window takes the picture at the end of its next drawn frame.
+    forceDraw_ = true;
     return backend_->screenshot(path);
 }
 
@@ -439,8 +477,8 @@ bool Renderer::screenshot(const std::string& path) {
 namespace {
 
 // What the keys of a batch share: the UI order of the elements under the objects asked for
-// (one counting walk per canvas, ending after the last of them, computing no placements), the
-// kinds of component types and the last parent's root canvas. A ray cast asks for the keys of
+// (one counting walk per canvas, ending after the last of them, computing no placements) and the
+// last parent's root canvas. A ray cast asks for the keys of
 // all its equally near hits at once, and a blackboard holds hundreds of dots.
 class KeyContext {
   public:
@@ -450,16 +488,13 @@ class KeyContext {
     // `scopes`: sorted by address, no repeats.
     explicit KeyContext(std::span<const SceneObject* const> scopes) : scopes_(scopes) {}
 
-    uint8_t kind(const Component& c) {
-        return kinds_.get(c, [](const Component& k) {
-            uint8_t bits = 0;
-            if (dynamic_cast<const SpriteRenderer*>(&k) || dynamic_cast<const LineRenderer*>(&k) ||
-                dynamic_cast<const ParticleSystem*>(&k))
-                bits |= kWorldRenderer;
-            if (dynamic_cast<const Image*>(&k) || dynamic_cast<const Text*>(&k)) bits |= kUiGraphic;
-            if (dynamic_cast<const Canvas*>(&k)) bits |= kCanvas;
-            return bits;
-        });
+    static uint8_t kind(const Component& c) {
+        const uint32_t t = c.traits();
+        uint8_t bits = 0;
+        if (t & draw_traits::kWorldRenderer) bits |= kWorldRenderer;
+        if (t & draw_traits::kUiGraphic) bits |= kUiGraphic;
+        if (t & draw_traits::kCanvas) bits |= kCanvas;
+        return bits;
     }
 
     // Canvas::rootOf, with the parent's answer kept for its next child.
@@ -501,7 +536,6 @@ class KeyContext {
 
     std::span<const SceneObject* const> scopes_;
     std::vector<std::pair<const Canvas*, std::vector<Entry>>> canvases_;
-    TypeMemo<uint8_t> kinds_;
     const SceneObject* lastParent_ = nullptr;
     Canvas* lastParentRoot_ = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderBackend.h"
 
@@ -47,8 +48,15 @@ class Renderer : public Subsystem {
     bool screenshot(const std::string& path);
     // Draw calls issued in the last frame (for benchmarks and tests).
     int lastDrawCount() const { return drawCount_; }
-    // Frames drawn so far (screenshots included).
+    // Frames drawn and presented so far (screenshots included). A frame that would draw exactly
+    // what the last presented one drew is neither drawn nor presented.
     uint64_t framesDrawn() const { return framesDrawn_; }
+    // Whether the last frame was drawn and presented (false at rest).
+    bool presentedLastFrame() const { return presentedLast_; }
+    // The next frame is drawn even if nothing changed (the window was uncovered or resized).
+    void invalidate() { forceDraw_ = true; }
+    // The drawing of the last presented frame.
+    const DrawList& shownFrame() const { return shown_; }
     // Headless runs may skip drawing frames nobody sees: the overlay hooks still run each frame,
     // and a screenshot draws the current state first.
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
@@ -62,6 +70,9 @@ class Renderer : public Subsystem {
     bool drawEveryFrame_ = true;
     uint64_t drawnFrame_ = uint64_t(-1);
     uint64_t framesDrawn_ = 0;
+    bool presentedLast_ = false;
+    bool forceDraw_ = true;
+    DrawList shown_, next_;  // what the screen shows; what this frame draws
     std::vector<Overlay::Command> overlay_;
     // Kept between frames so that a steady frame allocates nothing for its walks.
     std::vector<Ref<Component>> hooks_;

@@ -3,11 +3,13 @@
 // rectangle, with a little glide after release. Its children draw clipped to its rectangle.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
 class ScrollView : public Component {
   public:
+    ScrollView() { addTraits(draw_traits::kScrollView); }
     ObjectRef content;       // a child whose local x moves
     bool horizontal = true;  // code switches it off to freeze scrolling (e.g. while dragging)
     bool inertia = true;

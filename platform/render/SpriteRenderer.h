@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -13,8 +14,9 @@ enum class SpriteDrawMode { Simple, Sliced };
 template <>
 std::span<const std::pair<const char*, SpriteDrawMode>> enumNames<SpriteDrawMode>();
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Drawable {
   public:
+    SpriteRenderer() : Drawable(draw_traits::kSprite) {}
     const Sprite* sprite = nullptr;
     Color color;
     bool flipX = false;

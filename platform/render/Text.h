@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ std::span<const std::pair<const char*, TextAlign>> enumNames<TextAlign>();
 
 class Text : public Component {
   public:
+    Text() { addTraits(draw_traits::kText); }
     static constexpr const char* kDefaultFont = "DejaVuSans-Bold";
     // Without a minimum size of its own, a text shrinks to this share of fontSize.
     static constexpr float kMinScale = 0.6f;

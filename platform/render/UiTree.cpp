@@ -10,7 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScrollView.h"
 #include "platform/render/Text.h"
-#include "platform/render/TypeMemo.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -26,12 +26,23 @@ std::optional<glm::vec4> intersect(const std::optional<glm::vec4>& a, const glm:
 enum ElementKind : uint8_t { kUiElement = 1, kEffect = 2, kScrollView = 4 };
 
 uint8_t elementKind(const Component& c) {
+    const uint32_t t = c.traits();
     uint8_t k = 0;
-    if (dynamic_cast<const Image*>(&c) || dynamic_cast<const Text*>(&c)) k |= kUiElement;
-    if (dynamic_cast<const ScrollView*>(&c)) k |= kUiElement | kScrollView;
-    if (dynamic_cast<const LineRenderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c))
-        k |= kEffect;
+    if (t & draw_traits::kUiGraphic) k |= kUiElement;
+    if (t & draw_traits::kScrollView) k |= kUiElement | kScrollView;
+    if (t & draw_traits::kEffect) k |= kEffect;
     return k;
+}
+
+// Registered components of one list that draw now, in creation order.
+template <typename T>
+std::vector<T*> registered(Runtime& rt, Drawables::List list) {
+    std::vector<T*> out;
+    for (Drawable* d : Drawables::list(rt, list))
+        if (Drawables::drawsNow(*d)) out.push_back(static_cast<T*>(d));
+    std::sort(out.begin(), out.end(),
+              [](T* a, T* b) { return a->object().serial() < b->object().serial(); });
+    return out;
 }
 
 struct Walker {
@@ -39,7 +50,6 @@ struct Walker {
     const std::function<void(const UiVisit&)>& fn;
     bool withEffects;
     uint64_t index = 0;
-    TypeMemo<uint8_t> kinds;
     std::vector<std::vector<ObjectRef>> kidsAt;  // the children snapshot of each depth, reused
 
     void walk(SceneObject& o, std::optional<glm::vec4> clip, std::size_t depth) {
@@ -48,7 +58,7 @@ struct Walker {
         for (const auto& c : o.components()) {
             if (c->isRemoved() || !c->enabled()) continue;
             Component* comp = c.get();
-            const uint8_t kind = kinds.get(*comp, elementKind);
+            const uint8_t kind = elementKind(*comp);
             if (!(kind & kUiElement) && !(withEffects && (kind & kEffect))) continue;
             fn(UiVisit{comp, m, clip, index++});
             if ((kind & kScrollView) && static_cast<ScrollView*>(comp)->clip)
@@ -70,7 +80,6 @@ struct OrderCount {
     std::size_t ahead = 0;                       // scopes the walk has still to get into
     uint64_t index = 0;
     std::vector<std::pair<const SceneObject*, uint64_t>>* out = nullptr;
-    TypeMemo<uint8_t> kinds;
 
     // false: past the last scope, nothing more is wanted.
     bool visit(const SceneObject& o, bool inScope) {
@@ -81,7 +90,7 @@ struct OrderCount {
         const bool here = inScope || scope;
         bool first = true;
         for (const auto& c : o.components()) {
-            if (c->isRemoved() || !c->enabled() || !(kinds.get(*c, elementKind) & kUiElement))
+            if (c->isRemoved() || !c->enabled() || !(elementKind(*c) & kUiElement))
                 continue;
             if (here && first) out->emplace_back(&o, index);
             first = false;
@@ -113,7 +122,7 @@ bool isUiElement(const Component& c, bool withEffects) {
 void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scopes,
                        std::vector<std::pair<const SceneObject*, uint64_t>>& out) {
     const SceneObject& root = canvas.object();
-    OrderCount count{scopes, 0, 0, &out, {}};
+    OrderCount count{scopes, 0, 0, &out};
     bool all = false;  // a scope holds the whole canvas
     for (const SceneObject* s : scopes) {
         if (s == &root || s->isAncestorOf(&root))
@@ -127,14 +136,13 @@ void canvasOrderWithin(Canvas& canvas, std::span<const SceneObject* const> scope
 
 void walkCanvas(Canvas& canvas, const View& view, const std::function<void(const UiVisit&)>& fn,
                 bool withEffects) {
-    Walker w{view, fn, withEffects, 0, {}, {}};
+    Walker w{view, fn, withEffects, 0, {}};
     w.walk(canvas.object(), std::nullopt, 0);
 }
 
 std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {
     std::vector<Camera*> cams;
-    for (Camera* c : findAllOf<Camera>(rt))
-        if (c->isActiveAndEnabled()) cams.push_back(c);
+    for (Camera* c : registered<Camera>(rt, Drawables::kCameras)) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->object().serial() < b->object().serial();
@@ -144,8 +152,8 @@ std::vector<Camera*> camerasInDrawOrder(Runtime& rt) {
 
 std::vector<CanvasEntry> canvasesInDrawOrder(Runtime& rt, const std::vector<Camera*>& cameras) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : findAllOf<Canvas>(rt))
-        if (c->isActiveAndEnabled() && Canvas::rootOf(c->object()) == c) roots.push_back(c);
+    for (Canvas* c : registered<Canvas>(rt, Drawables::kCanvases))
+        if (Canvas::rootOf(c->object()) == c) roots.push_back(c);
     auto bySorting = [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->object().serial() < b->object().serial();

@@ -18,6 +18,11 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.resized)
                     h.resized(glm::vec2(float(e.window.data1), float(e.window.data2)));
+                if (h.exposed && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                  e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                  e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    h.exposed();
                 continue;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && h.toggleFullscreen) {
@@ -35,6 +40,11 @@ bool pumpEvents(Input& input, const PumpHandlers& h) {
         feedSdlEvent(input, e);
     }
     return open;
+}
+
+void waitForEvent(double seconds) {
+    const int ms = int(seconds * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 double realClockSeconds() {

@@ -89,6 +89,8 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
     bool still = false;  // this frame is a still picture: every size is steady
+    int standIns = 0;    // draws of this frame from a bucketed or quick raster
+    bool quick = true;   // until the first frame is shown
     bool clipEmpty = false;
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
@@ -183,6 +185,38 @@ struct SdlRenderBackend::Impl {
         return !moving;
     }
 
+    // The first frame shows as soon as it can: a big vector sprite with no stored raster is
+    // drawn, smoothed, from a raster at a quarter of its size (a sixteenth of the work), and
+    // the frames after it draw the exact raster.
+    static constexpr int kQuickPixels = 512 * 512;
+    const Tex* quickRaster(const Sprite* sprite, const TexKey& exact, Tex& scratch) {
+        ++standIns;
+        const TexKey key{sprite, -std::max(1, exact.w / 4), -std::max(1, exact.h / 4)};
+        if (auto it = textures.find(key); it != textures.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, -key.w, -key.h);
+            SDL_RWclose(rw);
+        }
+        Tex t;
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
+        if (!t.tex) {
+            if (s) SDL_FreeSurface(s);
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
+        SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        t.w = s->w;
+        t.h = s->h;
+        t.lastUsed = frame;
+        SDL_FreeSurface(s);
+        textureBytes += t.bytes;
+        return &textures.emplace(key, t).first->second;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (sprite && sprite->missing) {  // its line was logged when a scene named it
@@ -202,6 +236,7 @@ struct SdlRenderBackend::Impl {
                 return &it->second;
             }
             if (!steadySize(sprite, key)) {
+                ++standIns;
                 const glm::ivec2 b = rasterBucket(px);
                 key.w = b.x;
                 key.h = b.y;
@@ -215,6 +250,8 @@ struct SdlRenderBackend::Impl {
         if (sprite->isSvg) {
             const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
             if (keep) s = disk.load(sprite->file, key.w, key.h);
+            if (!s && quick && !still && key.w * key.h >= kQuickPixels)
+                return quickRaster(sprite, key, scratch);
             if (!s) {
                 SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
                 if (rw) {
@@ -405,6 +442,9 @@ SdlRenderBackend::~SdlRenderBackend() = default;
 void SdlRenderBackend::setStillFrame(bool still) {
     impl_->still = still;
 }
+bool SdlRenderBackend::wantsRedraw() const {
+    return impl_->standIns > 0;
+}
 
 bool SdlRenderBackend::headless() const {
     return impl_->target != nullptr;
@@ -425,6 +465,14 @@ std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(v, t->format, &r, &g, &b, &a);
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+int SdlRenderBackend::refreshRate() const {
+    if (!impl_->window) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlRenderBackend::toggleFullscreen() {
@@ -470,13 +518,19 @@ bool SdlRenderBackend::resize(int width, int height) {
     return true;
 }
 
-void SdlRenderBackend::beginFrame() {
+void SdlRenderBackend::prepareFrame() {
     Impl& m = *impl_;
-    ++m.frame;
     if (m.toggleRequested.exchange(false)) toggleFullscreen();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.r, &w, &h);
     screen().setWindow(glm::vec2(float(w), float(h)));
+}
+
+void SdlRenderBackend::beginFrame() {
+    Impl& m = *impl_;
+    ++m.frame;
+    m.standIns = 0;
+    prepareFrame();
     SDL_RenderSetClipRect(m.r, nullptr);
     m.clipEmpty = false;
     SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
@@ -505,6 +559,7 @@ void SdlRenderBackend::endFrame() {
         }
     }
     SDL_RenderPresent(m.r);
+    m.quick = false;
     m.evict();
 }
 

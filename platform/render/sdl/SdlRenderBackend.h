@@ -35,6 +35,7 @@ class SdlRenderBackend : public RenderBackend {
     static std::unique_ptr<SdlRenderBackend> create(const SdlRenderOptions& options);
     ~SdlRenderBackend() override;
 
+    void prepareFrame() override;
     void beginFrame() override;
     void endFrame() override;
     void setClip(const glm::vec4* rect) override;
@@ -52,12 +53,15 @@ class SdlRenderBackend : public RenderBackend {
     // is shown (the shown buffer cannot be read back); the return value then says it is queued.
     bool screenshot(const std::string& path) override;
     void setStillFrame(bool still) override;
+    bool wantsRedraw() const override;
 
     bool headless() const;
     // The colour of one output pixel of the last frame (headless only; nullopt otherwise or
     // outside the output).
     std::optional<Color> pixel(int x, int y) const;
     void toggleFullscreen();
+    // The refresh rate of the window's display in Hz; 0 when unknown (or headless).
+    int refreshRate() const;
     // A new output size: the window's, or headless a new offscreen target (false when SDL
     // cannot make one; the old target stays).
     bool resize(int width, int height);

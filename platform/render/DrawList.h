@@ -1,0 +1,65 @@
+#pragma once
+// A frame's drawing as a list of backend calls, kept so that the next frame can be compared with
+// it: a frame whose list equals the one last shown would put the same pixels on the screen, so
+// it need not be drawn or presented. It records through the RenderBackend interface and plays
+// back into a real backend.
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class DrawList : public RenderBackend {
+  public:
+    // Recording forwards prepareFrame() to `target` (the screen size the calls are made in).
+    explicit DrawList(RenderBackend* target = nullptr) : target_(target) {}
+
+    void clear();
+    void replay(RenderBackend& be) const;
+    bool operator==(const DrawList& other) const;
+    bool empty() const { return cmds_.empty(); }
+
+    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Triangles, Text };
+    struct Cmd {
+        Kind kind{};
+        TextAlign align{};
+        const void* asset = nullptr;  // the sprite or font
+        glm::vec2 raster{0.0f};
+        glm::vec4 rect{0.0f};  // clip and fill rectangle, or uv
+        Quad quad{};
+        Color color;
+        float px = 0.0f;
+        uint32_t first = 0, count = 0;  // vertices or text characters
+        bool operator==(const Cmd&) const = default;
+    };
+    // The calls as recorded (benchmarks replay them through other code).
+    const std::vector<Cmd>& commands() const { return cmds_; }
+    std::span<const Vertex> vertices(const Cmd& c) const {
+        return std::span<const Vertex>(vertices_.data() + c.first, c.count);
+    }
+    std::string_view text(const Cmd& c) const {
+        return std::string_view(text_.data() + c.first, c.count);
+    }
+
+    void prepareFrame() override;
+    void beginFrame() override {}
+    void endFrame() override {}
+    void setClip(const glm::vec4* rect) override;
+    void fillRect(const glm::vec4& rect, Color c) override;
+    void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                    const Quad& corners, Color c) override;
+    void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx, std::span<const Vertex> vertices,
+                       Color c) override;
+    void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
+                  const Quad& rect, Color c) override;
+    bool screenshot(const std::string&) override { return false; }
+
+  private:
+    RenderBackend* target_;
+    std::vector<Cmd> cmds_;
+    std::vector<Vertex> vertices_;
+    std::string text_;
+};
+
+}  // namespace platform
