@@ -107,8 +107,9 @@ def bowls(refs):
 
 
 def conveyor():
-    tiles = [obj("Tile%d" % i, pos=[BELT_TILE * (i - 3), 0, 0], comps=[
-        comp("SpriteRenderer", sprite="minigames/colour/belt", sortingOrder=2)]) for i in range(8)]
+    # Scenery only: enough tiles that the rolling belt reaches both edges of a 21:9 screen.
+    tiles = [obj("Tile%d" % i, pos=[BELT_TILE * (i - 4), 0, 0], comps=[
+        comp("SpriteRenderer", sprite="minigames/colour/belt", sortingOrder=2)]) for i in range(10)]
     roll = {"name": "Roll", "length": BELT_TILE / SPEED, "wrap": "Loop", "curves": [
         {"path": "Tiles", "property": "localPositionX", "keys": [[0, -BELT_TILE],
                                                                  [BELT_TILE / SPEED, 0]]}]}
