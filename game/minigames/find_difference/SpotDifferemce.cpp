@@ -1,9 +1,9 @@
 #include "game/minigames/find_difference/SpotDifferemce.h"
-#include "game/shell/SoundManager.h"
 
 #include <algorithm>
 
 #include "game/shell/AudioManager.h"
+#include "game/shell/SoundManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Button.h"
 

@@ -1,11 +1,12 @@
 #include "game/minigames/match_with_drag/DragAndDrawLine.h"
-#include "game/shell/SoundManager.h"
 
 #include "game/minigames/match_with_drag/MatchItem.h"
 #include "game/minigames/match_with_drag/MatchingColliderHandler.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/SoundManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneLookups.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -17,21 +18,6 @@ using platform::SceneObject;
 namespace {
 
 constexpr const char* kAnswerTag = "MatchAns";
-
-// Every object of one scene with this tag, inactive ones too: a result image is hidden by its
-// image, not by its object, but a scene may still hold one switched off.
-void collectTagged(SceneObject& o, std::vector<platform::ObjectRef>& out) {
-    if (o.compareTag(kAnswerTag)) out.emplace_back(&o);
-    for (const auto& ch : o.children()) collectTagged(*ch, out);
-}
-
-template <typename T>
-T* firstInScene(const platform::Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& r : scene->roots())
-        if (T* c = r->getComponentInChildren<T>(true)) return c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -63,8 +49,9 @@ void DragAndDrawLine::onStart() {
     // for a retry, may hold objects of the same kinds.
     totalAns.clear();
     if (platform::Scene* scene = q.scene())
-        for (const auto& r : scene->roots()) collectTagged(*r, totalAns);
-    _mainScript = platform::CompRef<MatchItem>(firstInScene<MatchItem>(q.scene()));
+        for (SceneObject* o : platform::allWithTag(*scene, kAnswerTag)) totalAns.emplace_back(o);
+    _mainScript = platform::CompRef<MatchItem>(
+        q.scene() ? platform::firstInScene<MatchItem>(*q.scene()) : nullptr);
 }
 
 platform::Camera* DragAndDrawLine::gameCamera() const {

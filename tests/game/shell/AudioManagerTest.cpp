@@ -1,4 +1,5 @@
 // The audio manager as the loading scene builds it from the sound manifest.
+
 #include "game/shell/SoundManager.h"
 #include "tests/game/shell/ShellFixture.h"
 

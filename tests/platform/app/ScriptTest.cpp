@@ -101,8 +101,10 @@ TEST(ScriptTest, AFolderOrAScriptWithoutCommandsIsAnError) {
 
 TEST(OptionsTest, GoodAndBadCommandLines) {
     auto ok = parseOptions(
-        {"--headless", "--seed", "42", "--scene", "4.Nursery", "--offline", "--lang", "pt-BR"});
+        {"--headless", "--seed", "42", "--scene", "4.Nursery", "--offline", "--lang", "pt-BR",
+         "--audience", "general"});
     ASSERT_TRUE(ok.error.empty());
+    EXPECT_EQ(ok.options.adAudience, "general");
     EXPECT_EQ(ok.options.lang, "pt-BR");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.seed, 42u);
@@ -116,7 +118,9 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
                                                                  {"--scene", ""},
                                                                  {"--lang", "../en"},
                                                                  {"--lang", "de/x"},
-                                                                 {"--lang"}}) {
+                                                                 {"--lang"},
+                                                                 {"--audience", "kids"},
+                                                                 {"--audience"}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
 }
