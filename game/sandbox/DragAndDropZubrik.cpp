@@ -1,6 +1,8 @@
 #include "game/sandbox/DragAndDropZubrik.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +19,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScrollView.h"
+#include "platform/render/UiEvents.h"
 
 namespace game {
 
@@ -35,6 +38,23 @@ bool neverPicked(const SceneObject& o) {
     for (auto tag : kNeverPicked)
         if (o.tag() == tag) return true;
     return false;
+}
+
+// A small finger's touch area: a draggable whose collider is smaller than this square (world
+// units, 110 reference pixels) is also taken by a press in the square around it.
+constexpr float kTouchSide = 1.1f;
+
+// The distance from `p` to the collider's box, when `p` lies in the box grown to the touch
+// square; nothing otherwise.
+std::optional<float> touchDistance(const platform::BoxCollider& box, glm::vec2 p) {
+    const SceneObject& o = box.object();
+    const glm::vec2 centre = glm::vec2(o.transformPoint(glm::vec3(box.offset(), 0.0f)));
+    const glm::vec3 s = o.lossyScale();
+    const glm::vec2 half = glm::abs(box.size() * glm::vec2(s.x, s.y)) * 0.5f;
+    const glm::vec2 d = glm::abs(p - centre);
+    if (d.x > std::max(half.x, kTouchSide * 0.5f) || d.y > std::max(half.y, kTouchSide * 0.5f))
+        return std::nullopt;
+    return glm::length(glm::max(d - half, glm::vec2(0.0f)));
 }
 
 }  // namespace
@@ -102,6 +122,14 @@ void DragAndDropZubrik::DragOrPickUp() {
         if (!hit) return;
         break;
     }
+    // A near miss, or a press on furniture that is never carried (a table under the chalk), takes
+    // the draggable nearest to it; only on the room itself: over UI (a lock, the item strip's
+    // scrolling) the press is the UI's.
+    if (!hit || neverPicked(*hit)) {
+        auto* ui = runtime().subsystem<platform::UiEvents>();
+        if (!ui || !ui->blocksPointer(platform::Input::of(runtime()).position()))
+            hit = nearestWithinTouch(p);
+    }
     if (!hit || neverPicked(*hit)) return;
 
     SceneObject& o = *hit;
@@ -156,6 +184,22 @@ void DragAndDropZubrik::DragOrPickUp() {
         playSound("Chips");
 
     recenetDropObject.reset();
+}
+
+SceneObject* DragAndDropZubrik::nearestWithinTouch(glm::vec2 p) const {
+    SceneObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (platform::BoxCollider* box : runtime().findAll<platform::BoxCollider>()) {
+        SceneObject& o = box->object();
+        if (!box->isActiveAndEnabled() || o.scene() != object().scene() ||
+            o.layer() == kIgnoreRaycastLayer || neverPicked(o) || !o.getComponent<GroundDetect>())
+            continue;
+        if (const auto d = touchDistance(*box, p); d && (!best || *d < bestDistance)) {
+            best = &o;
+            bestDistance = *d;
+        }
+    }
+    return best;
 }
 
 void DragAndDropZubrik::DropItem() {

@@ -63,6 +63,10 @@ class DragAndDropZubrik : public platform::Component {
     int dropTicks_ = 0;  // physics ticks begun since the drop
 
     void DragOrPickUp();
+    // The draggable whose touch area (its collider, grown to a small finger's square) holds the
+    // press and whose collider lies nearest to it; nullptr when none. For a press the pick-up
+    // ray missed.
+    platform::SceneObject* nearestWithinTouch(glm::vec2 p) const;
     void DropItem();
     void SwapChildIndex(int32_t index);
     void Update_Z_Index();

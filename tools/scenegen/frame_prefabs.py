@@ -26,6 +26,7 @@ of a room canvas (1500 x 1000, origin at the centre).
 - win_panel(home, retry), canvas_confetti(): a game's win panel and its three win effects,
   for a game canvas (the confetti go last in it); fail_popup(home, retry) the fail panel;
   falling_confetti(x, y) the win effects seen by an effects camera over the panels.
+- demo_hand(keys, length), tap_keys(x, y): an intro panel's moving hand showing the first move.
 - cheer_player(): the cheers of a game that plays them through `SoundManager`.
 - tap_shield(x): the hit area and its camera keeping a game's taps from the host's UI.
 - stand_in_game(scene): a whole stand-in mini-game scene: objects for build().
@@ -269,6 +270,38 @@ def cheer_player():
                obj("Effects", comps=[comp("AudioSource", volume=0.9)]),
                comps=[comp("SoundManager", effectSource="SoundManager/Effects",
                            arrayOfCheerUps=[clip_ref(c) for c in manifest["cheers"]])])
+
+
+# The fingertip of ui/hand_pointer sits at (32, 20) of its 150 x 190 picture.
+HAND_TIP = (32 / 150 - 0.5, 0.5 - 20 / 190)
+
+
+def demo_hand(keys, length, size=(100, 127), name="DemoHand"):
+    """The hand of an intro panel showing the first move, over and over: `keys` are
+    (time, (x, y)) of its fingertip in the panel's units, a loop of `length` seconds. A child
+    who cannot read sees what to do; the words stay as a caption."""
+    tip = (HAND_TIP[0] * size[0], HAND_TIP[1] * size[1])
+    pos = [[t, [x - tip[0], y - tip[1]]] for t, (x, y) in keys]
+    clip = {"name": "Show", "length": length, "wrap": "Loop", "curves": [
+        {"path": "", "property": "localPosition", "keys": pos}]}
+    return obj(name, pos=[pos[0][1][0], pos[0][1][1], 0], size=list(size), comps=[
+        comp("Image", sprite="ui/hand_pointer", raycastTarget=False),
+        comp("Animation", playAutomatically=True, defaultClip="Show", clips=[clip])])
+
+
+def tap_keys(x, y, length=1.6):
+    """A tap at (x, y): the hand comes, presses and lifts."""
+    return [(0, (x + 60, y - 70)), (0.5, (x, y)), (0.7, (x, y - 6)), (0.9, (x, y)),
+            (length, (x + 60, y - 70))]
+
+
+def taps_keys(points, each=1.3):
+    """Taps at each point in turn, `each` seconds apiece; the loop is len(points) * each."""
+    keys = []
+    for i, (x, y) in enumerate(points):
+        one = tap_keys(x, y, each)
+        keys += [(t + i * each, p) for t, p in (one if i == len(points) - 1 else one[:-1])]
+    return keys
 
 
 def effects_camera(x=0.0, depth=0.5, name="Effects Camera"):

@@ -8,6 +8,7 @@
 
 #include "game/minigames/MiniGameFrame.h"
 #include "helpers/TestRuntime.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Image.h"
 
 namespace {
@@ -45,6 +46,29 @@ TEST(PanelLayout, HomeLeftRetryRightInEveryGame) {
                 << where << ": an arrow that goes home";
         }
         EXPECT_GE(panels, 1) << scene;
+        testkit::resetGameStatics();
+    }
+}
+
+// Every game opens with a moving hand showing the first move: a child who cannot read the
+// caption sees what to do.
+TEST(PanelLayout, EveryGameShowsItsFirstMoveWithAMovingHand) {
+    for (const auto& row : game::miniGameTable()) {
+        const std::string scene(row.scene);
+        auto rt = std::make_unique<platform::Runtime>(1);
+        testkit::addSilentPlay(*rt);
+        testkit::useRealScenes(*rt);
+        ASSERT_TRUE(rt->loadScene(scene)) << scene;
+        rt->runFrames(3);
+        bool shown = false;
+        rt->forEachObject([&](SceneObject& o) {
+            auto* img = o.getComponent<platform::Image>();
+            auto* anim = o.getComponent<platform::Animation>();
+            if (img && img->sprite && img->sprite->name == "hand_pointer" && anim &&
+                anim->isPlaying() && o.activeInHierarchy())
+                shown = true;
+        });
+        EXPECT_TRUE(shown) << scene;
         testkit::resetGameStatics();
     }
 }

@@ -6,7 +6,7 @@ WOOD = "#D9A066"; WOODD = "#B07A45"; MET = "#C9D3E0"; METD = "#8C99AD"
 SKIN = ["#FFE0C4", "#F1B98C", "#C68A5E", "#8D5A3B"]
 HAIR = ["#3B2A20", "#7A4A2A", "#E8B64C", "#1F1F2B", "#C0503A"]
 GLASS = "#2B3A55"
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../assets/sprites"))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../../assets/sprites"))
 
 def f(v):
     if isinstance(v, float):

@@ -39,8 +39,8 @@ bg = (rect(0, 0, 1500, 1000, 0, "url(#bb)", 0) +
       "".join(rect(x, 560, 90, 60, 10, WH, 0, ' opacity="0.35"') for x in range(10, 1500, 100)) +
       "".join(rect(x + 50, 630, 90, 60, 10, WH, 0, ' opacity="0.35"') for x in range(-40, 1500, 100)) +
       rect(-10, 760, 1520, 260, 0, "#E9A96B", 6) + rect(-10, 760, 1520, 36, 0, "#F6C48F", 6) +
-      # awning
-      "".join(path(f"M {x},0 L {x+150},0 L {x+150},90 Q {x+112},130 {x+75},90 Q {x+38},130 {x},90 Z", CORAL if i % 2 == 0 else WH, 5) for i, x in enumerate(range(0, 1500, 150))) +
+      # awning: runs on past the picture (and above it) to every screen's edges
+      "".join(path(f"M {x},-80 L {x+150},-80 L {x+150},90 Q {x+112},130 {x+75},90 Q {x+38},130 {x},90 Z", CORAL if x % 300 == 0 else WH, 5) for x in range(-450, 1950, 150)) +
       # menu boards with food pictures
       rect(120, 220, 260, 200, 28, WH, 6) + g(top, "translate(170 260) scale(1)") + rect(170, 350, 160, 30, 15, PATTY, 4) +
       rect(1120, 220, 260, 200, 28, WH, 6) + circle(1250, 320, 60, YEL, 5) + path("M 1220,300 Q 1250,260 1280,300", "none", 5) +

@@ -1,7 +1,7 @@
 """AvoidBomb: a ball on a row of grass platforms under a scrolling camera, bombs in the gaps
 and on some platforms, two big jump buttons, the progress bar with its flag under the camera,
 and the intro, fail and win panels of the common frame."""
-from frame_prefabs import fail_popup, win_panel
+from frame_prefabs import demo_hand, fail_popup, tap_keys, win_panel
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
@@ -93,15 +93,29 @@ def card(name, frame, size, *children):
                  border=[44, 44, 44, 44], raycast=True)
 
 
+def jumping_ball():
+    """The intro's ball: the hand taps the jump button, and the ball leaps over the bomb."""
+    start, top, end = [-70, 80], [90, 215], [240, 80]
+    clip = {"name": "Leap", "length": 2.2, "wrap": "Loop", "curves": [
+        {"path": "", "property": "localPosition",
+         "keys": [[0, start], [0.75, start], [1.15, top], [1.55, end], [2.1, end],
+                  [2.2, start]]}]}
+    return obj("Ball", pos=start + [0], size=[90, 90], comps=[
+        comp("Image", sprite="minigames/bombs/ball", raycastTarget=False),
+        comp("Animation", playAutomatically=True, defaultClip="Leap", clips=[clip])])
+
+
 def panels():
     ctrl = GAME
     intro = obj(
         "IntroPanel", veil(),
         card("Card", "ui/popup_frame_sky", (760, 560),
-             image("Ball", "minigames/bombs/ball", (-170, 110), (130, 130)),
-             image("Bomb", "minigames/bombs/bomb", (170, 110), (130, 130)),
-             text("Title", said("bombs.intro"), (0, -15), (700, 70),
-                  font_size=40, color=OUTLINE),
+             image("JumpBtn", "ui/btn_jump_right", (-250, 90), (120, 120)),
+             image("Bomb", "minigames/bombs/bomb", (90, 80), (100, 100)),
+             jumping_ball(),
+             text("Title", said("bombs.intro"), (0, -45), (700, 60),
+                  font_size=34, color=OUTLINE),
+             demo_hand(tap_keys(-250, 90, 2.2), 2.2),
              button("PlayBtn", "ui/btn_play", (0, -165), (190, 190),
                     call(ctrl, "StartGamePlay", "BallJump"))),
         button("HomeBtn", "ui/btn_home", (-640, 390), (140, 140),

@@ -6,7 +6,7 @@ the tray runs at y -2.69, the progress bar stands on the right and the "Obj Dest
 lies below the view. One camera draws it all over the host; the UI is a world canvas drawn above
 the ingredients, and the confetti above the UI.
 """
-from frame_prefabs import fail_popup, popup_frame, win_panel
+from frame_prefabs import demo_hand, fail_popup, popup_frame, win_panel
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, button, call, image, said, text, veil
 
@@ -96,6 +96,8 @@ def ui():
     intro = panel(
         "IntroPanel", "mint", (820, 660),
         image("Burger", "ui/game_burger", (0, 175), (230, 230)),
+        # The tray follows the finger from side to side.
+        demo_hand([(0, (-150, 110)), (1.0, (150, 110)), (2.0, (-150, 110))], 2.0),
         text("Title", said("burger.intro"), (0, 25), (740, 70), font_size=54, color=OUTLINE),
         image("Top", "minigames/burger/top", (-150, -75), (120, 72)),
         text("Last", said("burger.topLast"), (70, -75), (360, 60), font_size=40, color=OUTLINE),

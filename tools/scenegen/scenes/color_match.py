@@ -2,7 +2,8 @@
 nozzle onto a conveyor that carries a row of four bowls of random colours; five balls in bowls
 of their own colour fill the bar and win. Intro and win panels, the home button, the tap
 shield over the host's UI."""
-from frame_prefabs import canvas_confetti, popup_frame as popup, tap_shield, win_panel
+from frame_prefabs import (canvas_confetti, demo_hand, popup_frame as popup, tap_shield,
+                            taps_keys, win_panel)
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
@@ -106,8 +107,9 @@ def bowls(refs):
 
 
 def conveyor():
-    tiles = [obj("Tile%d" % i, pos=[BELT_TILE * (i - 3), 0, 0], comps=[
-        comp("SpriteRenderer", sprite="minigames/colour/belt", sortingOrder=2)]) for i in range(8)]
+    # Scenery only: enough tiles that the rolling belt reaches both edges of a 21:9 screen.
+    tiles = [obj("Tile%d" % i, pos=[BELT_TILE * (i - 4), 0, 0], comps=[
+        comp("SpriteRenderer", sprite="minigames/colour/belt", sortingOrder=2)]) for i in range(10)]
     roll = {"name": "Roll", "length": BELT_TILE / SPEED, "wrap": "Loop", "curves": [
         {"path": "Tiles", "property": "localPositionX", "keys": [[0, -BELT_TILE],
                                                                  [BELT_TILE / SPEED, 0]]}]}
@@ -142,6 +144,7 @@ def panels(controller):
         popup("Frame", "sky", (820, 640),
               text("Title", said("colours.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
+              demo_hand(taps_keys([(-150, 90), (150, 0)], 1.3), 2.6),
               button("PlayBtn", "ui/btn_play", (0, -175), (200, 200),
                      call("Machine/Blue", "StartGamePlay", TAP))),
         comps=[breathing()])

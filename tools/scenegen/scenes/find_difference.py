@@ -2,7 +2,8 @@
 each page stand at the same place in both copies; the game hides three of them in the right
 copy and turns on their buttons. Each item image has the found ring as child 0 and a clear,
 larger hit pad as child 1 so a small finger finds it. A short intro, the win panel, confetti."""
-from frame_prefabs import canvas_confetti, cheer_player, popup_frame as popup, win_panel
+from frame_prefabs import (canvas_confetti, cheer_player, demo_hand, popup_frame as popup,
+                            taps_keys, win_panel)
 from scenegen import comp, obj
 from scenes.shell_ui import breathing, button, call, image, veil
 
@@ -108,6 +109,7 @@ def panels():
         "IntroPanel", veil(),
         popup("Frame", "sky", (760, 600),
               image("Icon", "ui/game_difference", (0, 150), (240, 240)), *rings,
+              demo_hand(taps_keys([(-140, -40), (0, -40), (140, -40)], 1.2), 3.6),
               button("PlayBtn", "ui/btn_play", (0, -190), (190, 190),
                      call("Canvas/IntroPanel", "SetActive", "SceneObject", False))),
         comps=[breathing()])

@@ -3,8 +3,8 @@ pictures, the shrinking time bar, the intro, win and fail panels. Every card car
 with the same references; the intro's play button makes the first card the driver."""
 import random
 
-from frame_prefabs import (effects_camera, fail_popup, falling_confetti, popup_frame as popup,
-                            tap_shield, win_panel)
+from frame_prefabs import (demo_hand, effects_camera, fail_popup, falling_confetti, popup_frame as popup,
+                            taps_keys, tap_shield, win_panel)
 from scenegen import comp, obj
 from scenes.shell_ui import OUTLINE, breathing, button, call, image, said, text, veil
 
@@ -63,6 +63,7 @@ def panels(driver):
               text("Title", said("cards.intro"), (0, 235), (700, 90), font_size=60, color=OUTLINE),
               *sample,
               image("Tick", "ui/tick", (-85, 120), (70, 70)),
+              demo_hand(taps_keys([(-170, 30), (0, 30)], 1.4), 2.8),
               button("PlayBtn", "ui/btn_play", (0, -165), (200, 200), op("StartGamePlay"))),
         comps=[breathing()])
     win = win_panel(op("play12"), op("Retry"))
