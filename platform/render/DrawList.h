@@ -53,6 +53,15 @@ class DrawList : public RenderBackend {
                        Color c) override;
     void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
                   const Quad& rect, Color c) override;
+    // Texts are laid out with the target's fonts as they are recorded.
+    TextLayout fitText(const Font* font, float maxPx, float minPx, std::string_view text,
+                       glm::vec2 box) override {
+        return target_ ? target_->fitText(font, maxPx, minPx, text, box)
+                       : RenderBackend::fitText(font, maxPx, minPx, text, box);
+    }
+    std::u32string missingGlyphs(const Font* font, std::string_view text) override {
+        return target_ ? target_->missingGlyphs(font, text) : std::u32string();
+    }
     bool screenshot(const std::string&) override { return false; }
 
   private:
