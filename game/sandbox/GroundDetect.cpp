@@ -39,9 +39,7 @@ constexpr float kGrowBackSeconds = 0.5f;
 }  // namespace
 
 const char* itemTypeName(ItemType t) {
-    for (const auto& [name, value] : kItemTypes)
-        if (value == t) return name;
-    return "";
+    return platform::enumName(t);
 }
 
 void GroundDetect::onStart() {

@@ -42,9 +42,7 @@ void hold(SceneObject& y) {
 }  // namespace
 
 const char* pickHolderTypeName(PickHolderType t) {
-    for (const auto& [name, value] : kHolderTypes)
-        if (value == t) return name;
-    return "";
+    return platform::enumName(t);
 }
 
 void ItemPickController::onValidate() {

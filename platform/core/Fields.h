@@ -58,6 +58,14 @@ class CopyContext {
 template <typename E>
 std::span<const std::pair<const char*, E>> enumNames();
 
+// The scene data's name of an enum value; "" when its table has none.
+template <typename E>
+const char* enumName(E value) {
+    for (const auto& [name, v] : enumNames<E>())
+        if (v == value) return name;
+    return "";
+}
+
 template <typename T, typename = void>
 struct FieldCodec;  // specialised below
 
@@ -285,9 +293,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         throw DataError("unknown value " + describeJson(v) + " (valid: " + valid + ")");
     }
     static Json write(const E& e) {
-        for (const auto& [n, v] : enumNames<E>())
-            if (v == e) return n;
-        return int64_t(e);
+        const char* name = enumName(e);
+        return *name ? Json(name) : Json(int64_t(e));
     }
     static void copy(const E& s, E& d, const CopyContext&) { d = s; }
 };

@@ -58,9 +58,10 @@ def blackboard(name, path, pos, mode="Dots", max_dots=500, chalk_sound="extra/ch
     return board, [dot, stroke]
 
 
-def chalks(positions):
+def chalks(positions, width=70):
     """The five chalks (tag "Pointer", named after their colour) for the item layer."""
-    return [p.item(n, sprite, 70, 30, pos, tag="Pointer") for (n, sprite), pos in zip(CHALKS, positions)]
+    return [p.item(n, sprite, width, 30, pos, tag="Pointer")
+            for (n, sprite), pos in zip(CHALKS, positions)]
 
 
 def duster(pos, name="Duster"):

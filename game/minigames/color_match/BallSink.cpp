@@ -10,7 +10,7 @@ void BallSink::onOverlapBegin(platform::Collider& other) {
     // Only falling things: the sink never takes a bowl or a belt that brushes it.
     platform::SceneObject& o = other.object();
     const auto* body = o.getComponent<platform::Rigidbody>();
-    if (body && body->bodyType == platform::BodyType::Dynamic) platform::runtime().destroy(o);
+    if (body && body->bodyType == platform::BodyType::Dynamic) runtime().destroy(o);
 }
 
 }  // namespace game

@@ -140,8 +140,9 @@ def build():
     board, templates = pp.blackboard("Blackboard", CANVAS + "/Blackboard", BOARD)
     board.scale = [BOARD_SCALE, BOARD_SCALE, 1]
     tray_y = BOARD[1] - 140 * BOARD_SCALE
-    chalks = pp.chalks([(BOARD[0] - 165 + 46 * i, tray_y) for i in range(5)])
-    duster = pp.duster((BOARD[0] + 120, tray_y + 4))
+    # Side by side with a small gap, not overlapping: a finger's chalk is the one under it.
+    chalks = pp.chalks([(BOARD[0] - 200 + 64 * i, tray_y) for i in range(5)], width=60)
+    duster = pp.duster((BOARD[0] + 135, tray_y + 4))
 
     shelf_items = [pp.machine_bottle("MachineBottleRed", "red", (-90, 0)),
                    pp.machine_bottle("MachineBottleBlue", "blue", (-10, 0)),
