@@ -686,6 +686,9 @@ def splice_web(out):
     leaving the native figures of the last full run as they are."""
     with open(os.path.join(ROOT, "bench", "web-report.md"), encoding="utf-8") as f:
         web = f.read().rstrip() + "\n\n"
+    when = datetime.datetime.now().strftime("%Y-%m-%d %H:%M")
+    web += (f"(This section measured {when} by `bench/run --web-only`; the others come from the last "
+            "full run.)\n\n")
     path = os.path.join(out, "report.md")
     with open(path, encoding="utf-8") as f:
         text = f.read()
