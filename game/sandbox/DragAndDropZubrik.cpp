@@ -133,6 +133,7 @@ void DragAndDropZubrik::DragOrPickUp() {
     if (!hit || neverPicked(*hit)) return;
 
     SceneObject& o = *hit;
+    platform::Input::of(runtime()).capturePointer();
     draggingItem = true;
     draggedObject = platform::ObjectRef(o);
     touchOffset = glm::vec2(o.position()) - p;

@@ -138,7 +138,9 @@ struct AppInstance::Impl {
                              int64_t(keys[i].tie & 0xffffffffu);
             });
         auto ui = std::make_unique<UiEvents>();
-        ui->setPointerSource([this] { return PointerSample{input->held(), input->position()}; });
+        ui->setPointerSource([this] {
+            return PointerSample{input->held(), input->position(), input->repressedThisFrame()};
+        });
         ui->setOtherTapSource([this] {
             std::vector<OtherTap> taps;
             for (const Input::Tap& t : input->otherTaps()) taps.push_back({t.px, t.frames});

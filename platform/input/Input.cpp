@@ -28,6 +28,13 @@ void Input::setMultiTouchEnabled(bool on) {
 }
 
 void Input::injectPress(glm::vec2 px) {
+    if (fingerPrimary_ && held_ && !captured_) {
+        // A finger resting with nothing taken (a palm) gives the pointer up to the new press.
+        fingerPrimary_ = false;
+        mouseDown_ = true;
+        queue_.push_back({Ev::Repress, px});
+        return;
+    }
     if (!fingerPrimary_) mouseDown_ = true;
     queue_.push_back({Ev::Press, px});
 }
@@ -36,6 +43,8 @@ void Input::injectMove(glm::vec2 px) {
 }
 void Input::injectRelease() {
     if (!fingerPrimary_) mouseDown_ = false;
+    // A finger took the pointer over from the mouse: its drag is the finger's to end.
+    if (fingerPrimary_ && handedToFinger_) return;
     queue_.push_back({Ev::Release, {}});
 }
 void Input::injectBack() {
@@ -50,8 +59,17 @@ void Input::injectTouchDown(int64_t finger, glm::vec2 px) {
     touches_.push_back({finger, px, px, frame_ + 1});
     if (!fingerPrimary_ && !mouseDown_) {
         fingerPrimary_ = true;
+        handedToFinger_ = false;
         primaryFinger_ = finger;
         queue_.push_back({Ev::Press, px});
+    } else if (held_ && !captured_) {
+        // The pointer's press took nothing (a palm resting before the hand reached for an
+        // item): the new finger becomes the pointer, so the finger that starts a drag owns it.
+        handedToFinger_ = mouseDown_;
+        mouseDown_ = false;
+        fingerPrimary_ = true;
+        primaryFinger_ = finger;
+        queue_.push_back({Ev::Repress, px});
     }
 }
 
@@ -69,12 +87,13 @@ void Input::injectTouchUp(int64_t finger) {
     std::erase_if(touches_, [&](const Touch& t) { return t.id == finger; });
     if (primary) {
         fingerPrimary_ = false;
+        handedToFinger_ = false;
         queue_.push_back({Ev::Release, {}});
     }
 }
 
 void Input::readInput(Runtime&) {
-    pressed_ = released_ = back_ = false;
+    pressed_ = repressed_ = released_ = back_ = false;
     otherTaps_.clear();
     ++frame_;
     for (const Queued& q : queue_) {
@@ -83,6 +102,11 @@ void Input::readInput(Runtime&) {
                 position_ = q.px;
                 if (!held_) held_ = pressed_ = true;
                 break;
+            case Ev::Repress:
+                position_ = q.px;
+                held_ = pressed_ = repressed_ = true;
+                released_ = false;
+                break;
             case Ev::Move:
                 position_ = q.px;
                 break;
@@ -90,6 +114,7 @@ void Input::readInput(Runtime&) {
                 if (held_) {
                     held_ = false;
                     released_ = true;
+                    captured_ = false;
                 }
                 break;
             case Ev::Back:
@@ -130,10 +155,15 @@ void Input::dispatchPointer(Runtime& rt) {
             std::stable_sort(cams.begin(), cams.end(),
                              [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
             for (Camera* cam : cams) {
-                if (uiBlocker_ && uiBlocker_(position_, cam)) break;
+                // A press UI took (a button) keeps its finger as a drag does.
+                if (uiBlocker_ && uiBlocker_(position_, cam)) {
+                    captured_ = true;
+                    break;
+                }
                 const auto hits = world->overlapPoint(glm::vec2(cam->screenToWorld(position_)));
                 if (hits.empty()) continue;
                 target_ = ObjectRef(hits.front()->object());
+                captured_ = true;
                 sendAll(target_, "onPointerPress", &Component::onPointerPress);
                 break;
             }

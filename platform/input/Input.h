@@ -2,10 +2,12 @@
 // Pointer and keys. One primary pointer: the mouse, or the first finger down while the mouse is
 // up (later fingers are counted only while multi-touch is on). The primary finger owns the
 // pointer, and so any drag it started, until it lifts: other fingers never press, move or
-// release it, whether they rest (a palm) or move. A later finger that goes down and up without
-// sliding is a tap for the UI (`otherTaps`), so a second hand can press a button. Events are queued by inject*() (the SDL reader in sdl/,
-// scripts, tests) and take effect in the next frame's input phase, so a press is seen by the
-// whole frame that read it.
+// release it, whether they rest (a palm) or move. But a press that a frame has seen take nothing
+// (no collider, no UI, no drag that called capturePointer) is a resting palm: the next finger or
+// mouse press takes the pointer over, so the finger that starts a drag owns it. A later finger
+// that goes down and up without sliding is a tap for the UI (`otherTaps`), so a second hand can
+// press a button. Events are queued by inject*() (the SDL reader in sdl/, scripts, tests) and
+// take effect in the next frame's input phase, so a press is seen by the whole frame that read it.
 //
 // Pointer on colliders: at a press the topmost collider under the pointer gets onPointerPress on
 // every component of its object; while held, each later frame sends onPointerDrag to that
@@ -34,6 +36,8 @@ class Input : public Subsystem {
     bool held() const { return held_; }
     glm::vec2 position() const { return position_; }  // window pixels, y down
     bool pressedThisFrame() const { return pressed_; }
+    // The press of this frame took the held pointer over from a finger that had taken nothing.
+    bool repressedThisFrame() const { return repressed_; }
     bool releasedThisFrame() const { return released_; }
     // The pointer in world space through the main camera (its own position without one).
     glm::vec3 worldPosition() const;
@@ -65,6 +69,9 @@ class Input : public Subsystem {
     void setLayeredUiBlocker(std::function<bool(glm::vec2, const Camera*)> blocker) {
         uiBlocker_ = std::move(blocker);
     }
+    // The current press started something (a drag) and keeps its finger until it lifts. Reset
+    // at the release.
+    void capturePointer() { captured_ = held_; }
     // The object that got the current press, if any.
     SceneObject* pressedObject() const { return target_.get(); }
 
@@ -86,7 +93,7 @@ class Input : public Subsystem {
     void dispatchPointer(Runtime& rt) override;
 
   private:
-    enum class Ev { Press, Move, Release, Back, Debug, OtherTap };
+    enum class Ev { Press, Repress, Move, Release, Back, Debug, OtherTap };
     struct Queued {
         Ev ev;
         glm::vec2 px{0.0f};
@@ -104,10 +111,12 @@ class Input : public Subsystem {
     int64_t primaryFinger_ = 0;
     bool fingerPrimary_ = false;  // a finger (not the mouse) drives the pointer
     bool mouseDown_ = false;      // the mouse (or a script's pointer) holds the pointer
+    bool handedToFinger_ = false;  // the primary finger took the pointer from the mouse
+    bool captured_ = false;        // the current press took something
     std::vector<Tap> otherTaps_;
     int64_t frame_ = 0;  // input frames read
     bool multiTouch_ = true;
-    bool held_ = false, pressed_ = false, released_ = false, back_ = false;
+    bool held_ = false, pressed_ = false, repressed_ = false, released_ = false, back_ = false;
     std::function<bool()> backTaker_;
     glm::vec2 position_{0.0f};
     bool debugView_ = false;

@@ -106,7 +106,8 @@ void UiEvents::dispatchPointer(Runtime& rt) {
     if (!source_) return;
     const PointerSample s = source_();
     clickedThisFrame_ = false;
-    if (s.held && !wasHeld_) {
+    if (s.held && (!wasHeld_ || s.repressed)) {
+        if (Button* b = pressed_.get()) b->pressed_ = false;
         press(s.position);
     } else if (s.held) {
         if (s.position != lastPos_) move(s.position);

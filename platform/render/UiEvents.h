@@ -21,6 +21,7 @@ class Component;
 struct PointerSample {
     bool held = false;
     glm::vec2 position{0.0f};  // window pixels, y down
+    bool repressed = false;    // a new press took the held pointer over (it starts afresh)
 };
 
 // A tap of a finger other than the pointer's, ended this frame.

@@ -174,6 +174,50 @@ TEST_F(InputTest, FirstFingerIsThePointerAndMultiTouchCanBeOff) {
     EXPECT_EQ(input->touchCount(), 1);
 }
 
+// A palm that took nothing gives the pointer to the next finger; a press that took a collider
+// or UI keeps it.
+TEST_F(InputTest, APalmThatTookNothingGivesThePointerUp) {
+    item("Duck", {3, 0});
+    bool uiUnder = false;
+    input->setUiBlocker([&](glm::vec2) { return uiUnder; });
+    struct Case {
+        const char* palmOn;
+        bool handedOver;
+    };
+    for (const Case c : {Case{"nothing", true}, Case{"Duck", false}, Case{"ui", false}}) {
+        SCOPED_TRACE(c.palmOn);
+        log.clear();
+        uiUnder = std::string(c.palmOn) == "ui";
+        input->injectTouchDown(1, std::string(c.palmOn) == "Duck" ? px(3, 0) : px(-3, 0));
+        rt.frame(0.02f);
+        uiUnder = false;
+        input->injectTouchDown(2, px(0, 2));
+        input->injectTouchMove(1, px(-4, -1));
+        rt.frame(0.02f);
+        EXPECT_EQ(input->repressedThisFrame(), c.handedOver);
+        input->injectTouchUp(1);
+        rt.frame(0.02f);
+        EXPECT_EQ(input->held(), c.handedOver);
+        if (c.handedOver) {
+            EXPECT_NEAR(input->worldPosition().y, 2, 1e-4);
+        }
+        input->injectTouchUp(2);
+        rt.frame(0.02f);
+        EXPECT_FALSE(input->held());
+    }
+    // The mouse (a script's pointer) takes over from a resting finger too, and its release ends
+    // the press.
+    input->injectTouchDown(1, px(-3, 0));
+    rt.frame(0.02f);
+    input->injectPress(px(3, 0));
+    input->injectTouchMove(1, px(-4, 0));
+    rt.frame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"Duck press"}));
+    input->injectRelease();
+    rt.frame(0.02f);
+    EXPECT_TRUE(input->releasedThisFrame());
+}
+
 TEST_F(InputTest, DebugViewNamesTheObjectUnderThePointer) {
     item("Duck", {0, 0}).getComponent<BoxCollider>()->setTrigger(true);
     item("Table", {3, 0});
