@@ -318,8 +318,14 @@ test('offline_online', async (browser) => {
   await open(page, '?nosw&scene=4.Nursery');
   const offer = 'Canvas/RewardedOffer';
   const ask = async () => {
-    await tapObject(page, `${offer}/VideoAdButton`);
-    await untilShown(page, `${offer}/VideoAdPopUp`, true);
+    // The button drifts: a tap a busy machine placed behind it is made again.
+    for (let i = 0; ; i++) {
+      await untilShown(page, `${offer}/VideoAdButton`, true);
+      await tapObject(page, `${offer}/VideoAdButton`);
+      try { await untilShown(page, `${offer}/VideoAdPopUp`, true, 3); break; } catch (e) {
+        if (i === 3) throw e;
+      }
+    }
     await tapObject(page, `${offer}/VideoAdPopUp/Frame/YesBtn`);
     await untilShown(page, `${offer}/VideoAdPopUp`, false);
   };
