@@ -75,6 +75,21 @@ void UnlockingItems::UnlockPurchasedItem() {
     setColliders(true);
 }
 
+bool UnlockingItems::LockedAt(glm::vec2 world) const {
+    if (isItemUnlocked || !isActiveAndEnabled()) return false;
+    for (const auto& c : myColliders) {
+        const auto* box = dynamic_cast<const platform::BoxCollider*>(c.get());
+        if (!box || !box->object().activeInHierarchy()) continue;
+        const platform::SceneObject& o = box->object();
+        const glm::vec2 centre = glm::vec2(o.transformPoint(glm::vec3(box->offset(), 0.0f)));
+        const glm::vec3 s = o.lossyScale();
+        const glm::vec2 half = glm::abs(box->size() * glm::vec2(s.x, s.y)) * 0.5f;
+        const glm::vec2 d = glm::abs(world - centre);
+        if (d.x <= half.x && d.y <= half.y) return true;
+    }
+    return false;
+}
+
 void UnlockingItems::setColliders(bool on) {
     for (auto& c : myColliders)
         if (platform::Collider* collider = c.get()) collider->setEnabled(on);

@@ -1,7 +1,9 @@
 #pragma once
-// The lock on an item that has to be bought. Locked, its colliders are off (it can be neither
-// picked up nor tapped) and the lock shows; bought, the settings store keeps 1 under the item's
+// The lock on an item that has to be bought. Locked, its colliders are off (it cannot be picked
+// up; a tap on its body or its lock opens the purchase) and the lock shows; bought, the settings store keeps 1 under the item's
 // exact object name and the item starts unlocked on every later run.
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,9 @@ class UnlockingItems : public platform::Component {
     // The confirmation's buy: pay, store, unlock and report; or vibrate and say "not enough".
     void MakePurchase();
     void UnlockPurchasedItem();
+    // Still locked, and the world point lies on the item's body (the boxes of its colliders,
+    // off while locked): a tap there is the purchase's, as a tap on the lock is.
+    bool LockedAt(glm::vec2 world) const;
 
     void onStart() override;
 

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/monetization/UnlockingItems.h"
 #include "game/sandbox/CharacterController.h"
 #include "game/sandbox/GroundDetect.h"
 #include "game/sandbox/ItemPickController.h"
@@ -111,6 +112,17 @@ void DragAndDropZubrik::DragOrPickUp() {
         return;
     }
 
+    // A locked item's colliders are off, so the pick-up ray and the touch square pass through it
+    // to its neighbours: a press on its body, where no draggable lies under the finger itself,
+    // opens its purchase instead (over UI the press stays the UI's).
+    if (UnlockingItems* locked = lockedAt(p); locked && !draggableUnder(p)) {
+        platform::Input& in = platform::Input::of(runtime());
+        auto* ui = runtime().subsystem<platform::UiEvents>();
+        if (ui && ui->blocksPointer(in.position())) return;
+        if (in.pressedThisFrame()) locked->PurchaseItem();
+        return;
+    }
+
     // Cast from the touch point outwards; fixtures on the ignore layer are not seen.
     SceneObject* hit = nullptr;
     for (const auto& h : platform::PhysicsWorld::of(runtime()).raycastAll(p, p, kPickRayLength)) {
@@ -185,6 +197,22 @@ void DragAndDropZubrik::DragOrPickUp() {
         playSound("Chips");
 
     recenetDropObject.reset();
+}
+
+bool DragAndDropZubrik::draggableUnder(glm::vec2 p) const {
+    for (platform::Collider* c : platform::PhysicsWorld::of(runtime()).overlapPoint(p)) {
+        const SceneObject& o = c->object();
+        if (o.scene() == object().scene() && o.layer() != kIgnoreRaycastLayer && !neverPicked(o) &&
+            (o.getComponent<GroundDetect>() || o.getComponent<CharacterController>()))
+            return true;
+    }
+    return false;
+}
+
+UnlockingItems* DragAndDropZubrik::lockedAt(glm::vec2 p) const {
+    for (UnlockingItems* u : runtime().findAll<UnlockingItems>())
+        if (u->object().scene() == object().scene() && u->LockedAt(p)) return u;
+    return nullptr;
 }
 
 SceneObject* DragAndDropZubrik::nearestWithinTouch(glm::vec2 p) const {

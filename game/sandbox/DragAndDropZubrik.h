@@ -17,6 +17,8 @@ class ScrollView;
 
 namespace game {
 
+class UnlockingItems;
+
 class DragAndDropZubrik : public platform::Component {
   public:
     bool draggingItem = false;
@@ -67,6 +69,10 @@ class DragAndDropZubrik : public platform::Component {
     // press and whose collider lies nearest to it; nullptr when none. For a press the pick-up
     // ray missed.
     platform::SceneObject* nearestWithinTouch(glm::vec2 p) const;
+    // The still-locked item of this room whose body holds the point; nullptr when none.
+    UnlockingItems* lockedAt(glm::vec2 p) const;
+    // An enabled collider of an item or character of this room lies under the point itself.
+    bool draggableUnder(glm::vec2 p) const;
     void DropItem();
     void SwapChildIndex(int32_t index);
     void Update_Z_Index();

@@ -96,6 +96,7 @@ class Component : public WeakTarget {
 
     friend class SceneObject;
     friend class Runtime;
+    friend class ObjectLifetime;
     friend class ComponentRegistry;
     friend class SceneLoader;
 

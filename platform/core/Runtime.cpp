@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/Guard.h"
+#include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Scheduler.h"
 
@@ -37,7 +38,8 @@ struct Runtime::PendingLoad {
     std::unique_ptr<Scene> built;  // synchronous loads are built at request time
 };
 
-Runtime::Runtime(uint64_t seed) : random_(seed), scheduler_(std::make_unique<Scheduler>(*this)) {
+Runtime::Runtime(uint64_t seed) : random_(seed), scheduler_(std::make_unique<Scheduler>(*this)),
+      lifetime_(std::make_unique<ObjectLifetime>(*this)) {
     previous_ = gCurrent;
     gCurrent = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -88,10 +90,10 @@ void Runtime::frame(float realDt) {
     eachSubsystem(
         [&](Subsystem& s) { s.advance(*this, time_.deltaTime_, time_.unscaledDeltaTime_); });
     eachSubsystem([&](Subsystem& s) { s.render(*this); });
-    flushDestroyed();
+    lifetime_->flush();
     applySceneChanges();
-    flushDestroyed();
-    compactComponents();
+    lifetime_->flush();
+    lifetime_->compact();
     eachSubsystem([&](Subsystem& s) { s.endFrame(*this); });
     inFrame_ = false;
     gCurrent = saved ? saved : this;
@@ -132,7 +134,7 @@ void Runtime::runPhysicsTicks() {
     while (time_.physicsTime_ + step <= time_.time_ + 1e-7) {
         time_.physicsTime_ += step;
         time_.inPhysicsTick_ = true;
-        walk_.assign(components_.begin(), components_.end());
+        walk_.assign(lifetime_->components().begin(), lifetime_->components().end());
         ++walkDepth_;
         for (Component* c : walk_)
             if (c && c->started_ && c->isActiveAndEnabled())
@@ -144,7 +146,7 @@ void Runtime::runPhysicsTicks() {
 }
 
 void Runtime::runFrameHooks() {
-    walk_.assign(components_.begin(), components_.end());
+    walk_.assign(lifetime_->components().begin(), lifetime_->components().end());
     ++walkDepth_;
     for (Component* c : walk_)
         if (c && c->started_ && c->isActiveAndEnabled())
@@ -176,46 +178,7 @@ std::size_t Runtime::routineCount() const {
     return scheduler_->routineCount();
 }
 
-// ---- components list -------------------------------------------------------------------------
-
-void Runtime::componentAdded(Component& c) {
-    c.runtimeIndex_ = components_.size();
-    components_.push_back(&c);
-}
-
-void Runtime::compactComponents() {
-    if (!componentsHaveHoles_) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < components_.size(); ++r) {
-        if (!components_[r]) continue;
-        components_[r]->runtimeIndex_ = w;
-        components_[w++] = components_[r];
-    }
-    components_.resize(w);
-    componentsHaveHoles_ = false;
-}
-
 // ---- objects ---------------------------------------------------------------------------------
-
-SceneObject& Runtime::createObject(std::string name, SceneObject* parent, Scene* scene) {
-    auto obj = std::make_unique<SceneObject>(std::move(name));
-    SceneObject* raw = obj.get();
-    if (parent) {
-        raw->parent_ = parent;
-        raw->scene_ = parent->scene_;
-        parent->children_.push_back(std::move(obj));
-    } else {
-        Scene* s = scene ? scene : active_;
-        if (!s) s = &createScene("Untitled");
-        raw->scene_ = s;
-        s->roots_.push_back(std::move(obj));
-    }
-    if (raw->scene_ && raw->scene_->loaded_) {
-        const bool parentActive = parent ? parent->activeInHierarchy_ : true;
-        raw->activeInHierarchy_ = parentActive && raw->activeSelf_;
-    }
-    return *raw;
-}
 
 Scene& Runtime::createScene(std::string_view name) {
     auto s = std::make_unique<Scene>(std::string(name));
@@ -226,226 +189,34 @@ Scene& Runtime::createScene(std::string_view name) {
     return *raw;
 }
 
-namespace {
+// ---- objects: see ObjectLifetime.h -------------------------------------------------------
 
-class MapCopyContext final : public CopyContext {
-  public:
-    std::unordered_map<const SceneObject*, SceneObject*> objects;
-    std::unordered_map<const Component*, Component*> components;
-    SceneObject* mapObject(SceneObject* o) const override {
-        auto it = objects.find(o);
-        return it == objects.end() ? o : it->second;
-    }
-    Component* mapComponent(Component* c) const override {
-        auto it = components.find(c);
-        return it == components.end() ? nullptr : it->second;
-    }
-};
-
-}  // namespace
-
+SceneObject& Runtime::createObject(std::string name, SceneObject* parent, Scene* scene) {
+    return lifetime_->createObject(std::move(name), parent, scene);
+}
 SceneObject& Runtime::instantiate(const SceneObject& original, SceneObject* parent,
                                   std::optional<glm::vec3> position,
                                   std::optional<glm::quat> rotation) {
-    MapCopyContext ctx;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    // Build the copy detached first, so no hook sees a half-made subtree.
-    std::function<std::unique_ptr<SceneObject>(const SceneObject&)> copyTree =
-        [&](const SceneObject& src) {
-            auto dst = std::make_unique<SceneObject>(src.name_);
-            dst->tag_ = src.tag_;
-            dst->layer_ = src.layer_;
-            dst->activeSelf_ = src.activeSelf_;
-            dst->hasRect_ = src.hasRect_;
-            dst->rectSize_ = src.rectSize_;
-            dst->localPos_ = src.localPos_;
-            dst->localRot_ = src.localRot_;
-            dst->localScale_ = src.localScale_;
-            ctx.objects[&src] = dst.get();
-            for (const auto& c : src.components_) {
-                if (c->removed_) continue;
-                const Component& original = *c;
-                const ComponentKind* k =
-                    c->kind_ ? c->kind_ : registry_.findByType(typeid(original));
-                if (!k) {
-                    log_.error("Cannot copy an unregistered component on '" + src.path() + "'");
-                    continue;
-                }
-                auto nc = k->make();
-                nc->kind_ = k;
-                nc->enabled_ = c->enabled_;
-                nc->object_ = dst.get();
-                ctx.components[c.get()] = nc.get();
-                pairs.emplace_back(c.get(), nc.get());
-                dst->components_.push_back(std::move(nc));
-            }
-            for (const auto& ch : src.children_) {
-                if (ch->destroyed_) continue;
-                auto copy = copyTree(*ch);
-                copy->parent_ = dst.get();
-                dst->children_.push_back(std::move(copy));
-            }
-            return dst;
-        };
-    auto root = copyTree(original);
-    root->name_ = original.name_ + "(Clone)";
-    for (auto& [src, dst] : pairs)
-        if (dst->kind_) dst->kind_->fields.copyAll(src, dst, ctx);
-
-    SceneObject* raw = root.get();
-    Scene* scene = parent ? parent->scene_ : active_;
-    if (!scene) scene = &createScene("Untitled");
-    raw->parent_ = parent;
-    if (parent)
-        parent->children_.push_back(std::move(root));
-    else
-        scene->roots_.push_back(std::move(root));
-    raw->attachTo(scene);
-    raw->invalidateWorld();
-    if (position) raw->setPosition(*position);
-    if (rotation) raw->setRotation(*rotation);
-
-    std::function<void(SceneObject&)> reg = [&](SceneObject& o) {
-        for (auto& c : o.components_) componentAdded(*c);
-        for (auto& ch : o.children_) reg(*ch);
-    };
-    reg(*raw);
-    if (scene->loaded_) activateTree(*raw);
-    return *raw;
+    return lifetime_->instantiate(original, parent, position, rotation);
 }
-
 void Runtime::activateTree(SceneObject& root) {
-    std::vector<Component*> enabling, disabling;
-    const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
-    root.activeInHierarchy_ = false;
-    std::function<void(SceneObject&)> clear = [&](SceneObject& o) {
-        o.activeInHierarchy_ = false;
-        for (auto& ch : o.children_) clear(*ch);
-    };
-    clear(root);
-    root.updateHierarchyActive(parentActive, enabling, disabling);
-    enterWalk();  // the list stays valid while its hooks run
-    for (Component* c : enabling) c->setEnabledHooks(true, *this);
-    leaveWalk();
+    lifetime_->activateTree(root);
 }
-
+void Runtime::componentAdded(Component& c) {
+    lifetime_->componentAdded(c);
+}
 void Runtime::destroy(SceneObject& obj, float delay) {
-    if (delay > 0.0f) {
-        timedDestroys_.emplace_back(ObjectRef(obj), time_.time_ + delay);
-        return;
-    }
-    if (obj.destroyed_) return;
-    obj.destroyed_ = true;
-    destroyQueue_.emplace_back(obj);
-    if (!inFrame_ && walkDepth_ == 0) flushDestroyed();
+    lifetime_->destroy(obj, delay);
 }
-
 void Runtime::destroy(Component& c) {
-    if (c.removed_) return;
-    // Hooks first, while everything it refers to still exists.
-    c.setEnabledHooks(false, *this);
-    if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
-    c.removed_ = true;
-    stopRoutines(c);
-    componentDestroyQueue_.emplace_back(&c);
-    if (!inFrame_ && walkDepth_ == 0) flushDestroyed();
+    lifetime_->destroy(c);
 }
-
 void Runtime::destroyImmediate(SceneObject& obj) {
-    // Inside a frame something may still be walking over the object (an event list, a
-    // subsystem's callbacks): it goes at the frame end instead.
-    if (walkDepth_ > 0 || inFrame_) {
-        destroy(obj);
-        return;
-    }
-    if (obj.destroyed_ && std::none_of(destroyQueue_.begin(), destroyQueue_.end(),
-                                       [&](const ObjectRef& r) { return r.get() == &obj; }))
-        return;
-    obj.destroyed_ = true;
-    destroyQueue_.emplace_back(obj);
-    flushDestroyed();
+    lifetime_->destroyImmediate(obj);
 }
 
 void Runtime::leaveWalk() {
-    if (--walkDepth_ == 0 && !inFrame_) flushDestroyed();
-}
-
-void Runtime::destroyTreeHooks(SceneObject& obj) {
-    obj.destroyed_ = true;
-    for (auto& c : obj.components_) {
-        if (c->removed_) continue;
-        c->setEnabledHooks(false, *this);
-    }
-    for (auto& c : obj.components_) {
-        if (c->removed_) continue;
-        if (c->created_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-        stopRoutines(*c);
-    }
-    obj.activeInHierarchy_ = false;
-    for (auto& ch : obj.children_) destroyTreeHooks(*ch);
-}
-
-void Runtime::freeObject(std::unique_ptr<SceneObject> obj) {
-    std::function<void(SceneObject&)> release = [&](SceneObject& o) {
-        for (auto& ch : o.children_) release(*ch);
-        eachSubsystem([&](Subsystem& s) { s.objectDestroyed(*this, o); });
-        for (auto& c : o.components_) {
-            if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c.get()) {
-                components_[c->runtimeIndex_] = nullptr;
-                componentsHaveHoles_ = true;
-            }
-            stopRoutines(*c);
-        }
-    };
-    release(*obj);
-    obj.reset();
-}
-
-void Runtime::flushDestroyed() {
-    if (!timedDestroys_.empty()) {
-        for (auto& [ref, due] : timedDestroys_)
-            if (ref && due <= time_.time_ + 1e-9) destroy(*ref);
-        std::erase_if(timedDestroys_,
-                      [&](const auto& p) { return !p.first || p.first->destroyed_; });
-    }
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        ++walkDepth_;
-        for (auto& ref : queue)
-            if (SceneObject* o = ref.get()) destroyTreeHooks(*o);
-        --walkDepth_;
-        for (auto& ref : queue) {
-            SceneObject* o = ref.get();
-            if (!o) continue;
-            auto* list =
-                o->parent_ ? &o->parent_->children_ : (o->scene_ ? &o->scene_->roots_ : nullptr);
-            if (!list) continue;
-            auto it = std::find_if(list->begin(), list->end(),
-                                   [&](const auto& p) { return p.get() == o; });
-            if (it == list->end() && o->scene_ && !o->parent_) {
-                list = &o->scene_->templates_;
-                it = std::find_if(list->begin(), list->end(),
-                                  [&](const auto& p) { return p.get() == o; });
-            }
-            if (it == list->end()) continue;
-            auto owned = std::move(*it);
-            list->erase(it);
-            freeObject(std::move(owned));
-        }
-        auto comps = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (auto& ref : comps) {
-            Component* c = ref.get();
-            if (!c) continue;
-            SceneObject& o = c->object();
-            if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c) {
-                components_[c->runtimeIndex_] = nullptr;
-                componentsHaveHoles_ = true;
-            }
-            std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
-        }
-    }
+    if (--walkDepth_ == 0 && !inFrame_) lifetime_->flush();
 }
 
 // ---- lookups ---------------------------------------------------------------------------------
@@ -630,15 +401,15 @@ void Runtime::applySceneChanges() {
 void Runtime::unloadSceneNow(Scene& s) {
     s.loaded_ = false;
     ++walkDepth_;
-    for (auto& root : s.roots_) destroyTreeHooks(*root);
-    for (auto& t : s.templates_) destroyTreeHooks(*t);
+    for (auto& root : s.roots_) lifetime_->destroyTreeHooks(*root);
+    for (auto& t : s.templates_) lifetime_->destroyTreeHooks(*t);
     --walkDepth_;
     auto roots = std::move(s.roots_);
     s.roots_.clear();
-    for (auto& r : roots) freeObject(std::move(r));
+    for (auto& r : roots) lifetime_->freeObject(std::move(r));
     auto templates = std::move(s.templates_);
     s.templates_.clear();
-    for (auto& t : templates) freeObject(std::move(t));
+    for (auto& t : templates) lifetime_->freeObject(std::move(t));
 }
 
 bool Runtime::installScene(std::unique_ptr<Scene> scene, LoadMode mode) {

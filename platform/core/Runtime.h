@@ -29,6 +29,7 @@
 
 namespace platform {
 
+class ObjectLifetime;
 class Scheduler;
 
 enum class LoadMode { Single, Additive };
@@ -109,7 +110,7 @@ class Runtime {
     void setActiveScene(Scene& s) { active_ = &s; }
     Scene& persistentScene() { return *persistent_; }
 
-    // --- objects --------------------------------------------------------------------------
+    // --- objects (the rules are in ObjectLifetime.h) ----------------------------------------
     // Creates an object at the root of `scene` (the active scene when null), or under parent.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr,
                               Scene* scene = nullptr);
@@ -182,19 +183,16 @@ class Runtime {
     void leaveWalk();
 
   private:
+    friend class ObjectLifetime;  // the walk depth and the subsystems
     struct PendingLoad;
 
     void runStarts();
     void runPhysicsTicks();
     void runFrameHooks();
-    void flushDestroyed();
     void applySceneChanges();
-    void freeObject(std::unique_ptr<SceneObject> obj);
-    void destroyTreeHooks(SceneObject& obj);
     void unloadSceneNow(Scene& s);
     std::unique_ptr<Scene> buildScene(std::string_view name, std::string* errorOut);
     bool installScene(std::unique_ptr<Scene> scene, LoadMode mode);
-    void compactComponents();
     // By index: a subsystem installed during a phase must not invalidate the walk.
     template <typename F>
     void eachSubsystem(F&& f) {
@@ -213,14 +211,10 @@ class Runtime {
     Scene* active_ = nullptr;
     std::string sceneFolder_;
 
-    std::vector<Component*> components_;  // every live component, creation order (nulls compacted)
-    bool componentsHaveHoles_ = false;
     std::vector<Component*> walk_;  // snapshot reused by the hook walks
     std::vector<Ref<Component>> startQueue_;
     std::unique_ptr<Scheduler> scheduler_;  // delayed calls and routines
-    std::vector<ObjectRef> destroyQueue_;
-    std::vector<std::pair<ObjectRef, double>> timedDestroys_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::unique_ptr<ObjectLifetime> lifetime_;  // creation, destroy queues, component list
     std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
     uint64_t serial_ = 0;
     int walkDepth_ = 0;

@@ -25,6 +25,7 @@ class Scene {
 
   private:
     friend class Runtime;
+    friend class ObjectLifetime;
     friend class SceneObject;
     friend class SceneLoader;
     std::string name_;

@@ -126,6 +126,7 @@ class SceneObject : public WeakTarget {
 
   private:
     friend class Runtime;
+    friend class ObjectLifetime;
     friend class Scene;
     friend class Component;
     friend class SceneManager;

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraLookups.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -127,22 +128,14 @@ void BurgerDrag::onPointerDrag() {
     object().setPosition(glm::vec3(pointerWorld().x + offset.x, kTrayY, 0.0f));
 }
 
-platform::Camera* BurgerDrag::gameCamera() const {
-    // The game draws over its host with a camera of its own scene; the host's main camera looks
-    // at the room far away.
-    if (const platform::Scene* scene = object().scene())
-        for (const auto& r : scene->roots())
-            if (auto* cam = r->getComponentInChildren<platform::Camera>()) return cam;
-    return platform::Camera::main();
-}
-
 glm::vec3 BurgerDrag::pointerWorld() const {
     platform::Input& input = platform::Input::of(runtime());
-    platform::Camera* cam = gameCamera();
+    // The game draws over its host with a camera of its own scene.
+    const platform::Scene* scene = object().scene();
+    platform::Camera* cam = scene ? platform::topCamera(*scene) : nullptr;
+    if (!cam) cam = platform::Camera::main();
     if (!cam) return input.worldPosition();
-    glm::vec3 p = cam->screenToWorld(input.position());
-    p.z = cam->object().position().z + 10.0f;  // the screen point at depth 10
-    return p;
+    return platform::screenToWorld(*cam, input.position(), 10.0f);
 }
 
 // --- catching ------------------------------------------------------------------------------------

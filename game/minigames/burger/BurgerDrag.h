@@ -19,7 +19,6 @@
 
 namespace platform {
 class BoxCollider;
-class Camera;
 }  // namespace platform
 
 namespace game {
@@ -68,7 +67,6 @@ class BurgerDrag : public platform::Component {
   private:
     // The world point under the pointer, through the camera that shows this game.
     glm::vec3 pointerWorld() const;
-    platform::Camera* gameCamera() const;
     void catchIngredient(platform::SceneObject& item, platform::Collider& collider);
     void growBar();
     void squash(float scaleY);

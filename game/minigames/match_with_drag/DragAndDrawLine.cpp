@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraLookups.h"
 
 namespace game {
 
@@ -55,18 +56,11 @@ void DragAndDrawLine::onStart() {
 }
 
 platform::Camera* DragAndDrawLine::gameCamera() const {
-    // The game draws over its host with a camera of its own; the host's main camera looks at
-    // the room far away. Of this scene's cameras, the one on top that shows the question.
-    platform::Camera* best = nullptr;
-    if (const platform::Scene* scene = object().scene())
-        for (const auto& r : scene->roots())
-            for (auto* cam : r->getComponentsInChildren<platform::Camera>()) {
-                if (!cam->isActiveAndEnabled()) continue;
-                const glm::vec4 b = cam->worldBounds();
-                if (offset.x < b.x || offset.x > b.z || offset.y < b.y || offset.y > b.w) continue;
-                if (!best || cam->depth > best->depth) best = cam;
-            }
-    return best ? best : platform::Camera::main();
+    // The game draws over its host with a camera of its own; of this scene's cameras, the one on
+    // top that shows the question.
+    const platform::Scene* scene = object().scene();
+    platform::Camera* cam = scene ? platform::topCamera(*scene, glm::vec2(offset)) : nullptr;
+    return cam ? cam : platform::Camera::main();
 }
 
 void DragAndDrawLine::collapse() {
@@ -85,7 +79,7 @@ void DragAndDrawLine::onPointerDrag() {
     if (!cam) return;
     const glm::vec2 px = platform::Input::of(runtime()).position();
     curScreenPoint = glm::vec3(px, 0.0f);
-    const glm::vec3 world = cam->screenToWorld(px);
+    const glm::vec3 world = platform::screenToWorld(*cam, px);
     curPosition = world - offset;
     const glm::vec3& p = curPosition;
     const bool xIn = min_x < p.x && p.x < max_x;

@@ -345,7 +345,17 @@ struct SdlRenderBackend::Impl {
                 // software copying is several times cheaper (room backgrounds fill the screen).
                 const bool copy = t.opaque && byte(c.a) == 255;
                 if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
-                if (std::abs(lx - float(src.w)) < 1.0f && std::abs(ly - float(src.h)) < 1.0f) {
+                const bool whole = src.w == t.w && src.h == t.h;
+                if (!whole) {
+                    // A part of a raster (a slice of a sliced panel): both edges snapped to
+                    // whole pixels, so neighbouring parts share their edges exactly. Rounding
+                    // each part's origin and size apart left 1-px seams at phone scales.
+                    const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+                    const SDL_Rect snapped{x0, y0, std::max(1, int(std::lround(dst.x + lx)) - x0),
+                                           std::max(1, int(std::lround(dst.y + ly)) - y0)};
+                    SDL_RenderCopy(r, t.tex, &src, &snapped);
+                } else if (std::abs(lx - float(src.w)) < 1.0f &&
+                           std::abs(ly - float(src.h)) < 1.0f) {
                     // Drawn at its raster's size: placed on whole pixels, it is a plain copy
                     // rather than a scaled one (the picture moves by under half a pixel).
                     const SDL_Rect whole{int(std::lround(dst.x + (lx - float(src.w)) * 0.5f)),

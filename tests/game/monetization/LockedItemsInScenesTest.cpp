@@ -1,6 +1,6 @@
 // Every locked item of every scene under scenes/, loaded as the game loads it: its lock, price and
-// colliders are wired to the item itself, a press anywhere on its lock opens the purchase for it
-// (and picks up nothing else), one coin short it vibrates and says not enough, with the price it
+// colliders are wired to the item itself, a press anywhere on its lock or on the middle of its
+// body opens the purchase for it (and picks up nothing else), one coin short it vibrates and says not enough, with the price it
 // unlocks, and no two locked items share a stored key.
 #include <gtest/gtest.h>
 
@@ -167,12 +167,25 @@ void expectWired(UnlockingItems& u, bool& usable) {
     usable = true;
 }
 
-// A press anywhere on the lock opens the purchase and takes nothing else along: the pick-up ray
-// runs outwards from the press and would catch a neighbour lying within its reach.
+// The middle of each box of the item's body (its colliders, off while locked).
+std::vector<glm::vec3> bodyMiddles(UnlockingItems& u) {
+    std::vector<glm::vec3> out;
+    for (const auto& c : u.myColliders)
+        if (auto* box = dynamic_cast<BoxCollider*>(c.get()))
+            out.push_back(box->object().transformPoint(glm::vec3(box->offset(), 0.0f)));
+    return out;
+}
+
+// A press anywhere on the lock, or on the middle of the item's body, opens the purchase and takes
+// nothing else along: the pick-up ray runs outwards from the press and would catch a neighbour
+// lying within its reach.
 void expectPressesOpenThePurchase(SceneRun& run, UnlockingItems& u, RewardedVideoScript& offer,
                                   DragAndDropZubrik* drag) {
-    const std::vector<glm::vec3> points = pressPoints(*u.lockImage);
+    std::vector<glm::vec3> points = pressPoints(*u.lockImage);
     EXPECT_FALSE(points.empty()) << "nothing of the lock takes a press";
+    const std::vector<glm::vec3> body = bodyMiddles(u);
+    EXPECT_FALSE(body.empty()) << "no body to press";
+    points.insert(points.end(), body.begin(), body.end());
     for (const glm::vec3& p : points) {
         if (offer.videoAdButton) offer.videoAdButton->setActive(false);
         run.press(p);

@@ -88,4 +88,23 @@ TEST_F(SdlRenderBackendTest, OpaqueFillsReplaceAndTranslucentOnesBlend) {
     EXPECT_EQ(red.r, 1.0f);
 }
 
+TEST_F(SdlRenderBackendTest, PiecesOfAScaledImageMeetWithoutSeams) {
+    // Three slices of one raster side by side on fractional edges, as a sliced panel is drawn
+    // at a phone's scale: nothing of the red below may show between them.
+    be->beginFrame();
+    be->fillRect(glm::vec4(0, 0, 300, 200), Color{1, 0, 0, 1});
+    const float edges[4] = {20.0f, 50.6f, 91.4f, 122.0f};
+    const float uvs[4] = {0.0f, 0.3f, 0.7f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        const Quad q{glm::vec2(edges[i], 20), glm::vec2(edges[i + 1], 20),
+                     glm::vec2(edges[i + 1], 120), glm::vec2(edges[i], 120)};
+        be->drawSprite(&art, glm::vec2(100), glm::vec4(uvs[i], 0, uvs[i + 1], 1), q, Color{});
+    }
+    be->endFrame();
+    for (int x = 21; x < 121; ++x) {
+        ASSERT_TRUE(be->pixel(x, 60));
+        EXPECT_LT(be->pixel(x, 60)->r, 0.1f) << "seam at x " << x;
+    }
+}
+
 }  // namespace
