@@ -63,10 +63,6 @@ std::array<MiniGameRules, 6> makeTable() {
     return t;
 }
 
-platform::Runtime& rt() {
-    return platform::runtime();
-}
-
 void report(analyticsGameEvents event, std::string_view text) {
     AnalyticsVantor::EventReport(analyticsScenes::MiniGame, event, std::string(text));
 }
@@ -110,7 +106,7 @@ struct EffectsLoop {
         if (step > 0) self->play(std::size_t(step - 1));
         platform::SceneObject* timer = findInScene(owner->object().scene(), self->timerName);
         if (!timer) {
-            rt().log().error("Win effects stop: no object '" + self->timerName + "' in the game");
+            owner->runtime().log().error("Win effects stop: no object '" + self->timerName + "' in the game");
             return;
         }
         platform::tween::moveLocalX(*timer, 0.0f, self->gaps[std::size_t(step)])
@@ -129,22 +125,22 @@ std::map<std::string, Outcome, std::less<>>& outcomes() {
     return table;
 }
 
-platform::SceneObject* firstRoot(std::string_view scene) {
-    platform::Scene* s = rt().findScene(std::string(scene));
+platform::SceneObject* firstRoot(platform::Runtime& rt, std::string_view scene) {
+    platform::Scene* s = rt.findScene(std::string(scene));
     return s && !s->roots().empty() ? s->roots().front().get() : nullptr;
 }
 
 // The decided outcome of the loaded scene of this name, if any.
-const Outcome* outcomeOf(std::string_view scene) {
+const Outcome* outcomeOf(platform::Runtime& rt, std::string_view scene) {
     const auto it = outcomes().find(scene);
     if (it == outcomes().end()) return nullptr;
     platform::SceneObject* root = it->second.sceneRoot.get();
-    if (!root || root != firstRoot(scene)) return nullptr;
+    if (!root || root != firstRoot(rt, scene)) return nullptr;
     return &it->second;
 }
 
-void decide(std::string_view scene, bool won) {
-    outcomes()[std::string(scene)] = Outcome{platform::ObjectRef(firstRoot(scene)), won};
+void decide(platform::Runtime& rt, std::string_view scene, bool won) {
+    outcomes()[std::string(scene)] = Outcome{platform::ObjectRef(firstRoot(rt, scene)), won};
 }
 
 }  // namespace
@@ -170,28 +166,28 @@ const MiniGameRules& miniGameRules(std::string_view scene) {
 
 namespace host {
 
-void panelOpen(bool open) {
-    if (auto* drag = rt().findFirst<DragAndDropZubrik>()) {
+void panelOpen(platform::Runtime& rt, bool open) {
+    if (auto* drag = rt.findFirst<DragAndDropZubrik>()) {
         drag->setEnabled(!open);
-    } else if (auto* menu = rt().findFirst<MainMenu>()) {
+    } else if (auto* menu = rt.findFirst<MainMenu>()) {
         menu->isMiniGameActive = open;
     }
 }
 
-void enterMiniGameMode() {
-    if (auto* drag = rt().findFirst<DragAndDropZubrik>()) {
+void enterMiniGameMode(platform::Runtime& rt) {
+    if (auto* drag = rt.findFirst<DragAndDropZubrik>()) {
         drag->setEnabled(false);
         drag->DisableGamePlayForMiniGame();
-    } else if (auto* menu = rt().findFirst<MainMenu>()) {
+    } else if (auto* menu = rt.findFirst<MainMenu>()) {
         if (menu->btnCanvas) menu->btnCanvas->setActive(false);
     }
 }
 
-void restore() {
-    if (auto* drag = rt().findFirst<DragAndDropZubrik>()) {
+void restore(platform::Runtime& rt) {
+    if (auto* drag = rt.findFirst<DragAndDropZubrik>()) {
         drag->setEnabled(true);
         if (drag->CurrentScroll) drag->CurrentScroll->object().setActive(true);
-    } else if (auto* menu = rt().findFirst<MainMenu>()) {
+    } else if (auto* menu = rt.findFirst<MainMenu>()) {
         if (menu->btnCanvas) menu->btnCanvas->setActive(true);
         if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
     }
@@ -201,8 +197,16 @@ void restore() {
 
 // --- the frame -------------------------------------------------------------------------------
 
-MiniGameFrame::MiniGameFrame(std::string_view scene)
-    : scene_(scene), rules_(&miniGameRules(scene)) {}
+MiniGameFrame::MiniGameFrame(const platform::Component& owner, std::string_view scene)
+    : owner_(&owner), scene_(scene), rules_(&miniGameRules(scene)) {}
+
+platform::Runtime& MiniGameFrame::rt() const {
+    return owner_->runtime();
+}
+
+void MiniGameFrame::restoreHost() const {
+    host::restore(rt());
+}
 
 void MiniGameFrame::leave(bool* onceFlag) const {
     if (rules_->resetTimeScaleOnLeave) rt().time().setTimeScale(1.0f);
@@ -222,7 +226,7 @@ void MiniGameFrame::retry(bool* onceFlag) const {
 void MiniGameFrame::win(platform::Component& controller, platform::SceneObject* winPanel,
                         const Particles& particles, const std::function<void()>& afterPanel) const {
     if (lost()) return;
-    decide(scene_, true);
+    decide(rt(), scene_, true);
     if (!rules_->winDebugFirst.empty()) rt().log().debug(rules_->winDebugFirst);
     if (rules_->adFirst) {
         rt().log().debug("Calling Ad");
@@ -240,7 +244,7 @@ void MiniGameFrame::win(platform::Component& controller, platform::SceneObject* 
 void MiniGameFrame::fail(platform::SceneObject* failPanel,
                          const std::function<void()>& afterPanel) const {
     if (won()) return;
-    decide(scene_, false);
+    decide(rt(), scene_, false);
     if (rules_->pauseOnFail) rt().time().setTimeScale(0.0f);
     if (failPanel) failPanel->setActive(true);
     if (afterPanel) afterPanel();
@@ -250,12 +254,12 @@ void MiniGameFrame::fail(platform::SceneObject* failPanel,
 }
 
 bool MiniGameFrame::won() const {
-    const Outcome* o = outcomeOf(scene_);
+    const Outcome* o = outcomeOf(rt(), scene_);
     return o && o->won;
 }
 
 bool MiniGameFrame::lost() const {
-    const Outcome* o = outcomeOf(scene_);
+    const Outcome* o = outcomeOf(rt(), scene_);
     return o && !o->won;
 }
 

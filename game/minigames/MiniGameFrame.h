@@ -27,7 +27,7 @@
 //           oneTime = true;
 //           frame.win(*this, next.get(), levelWinParticles, [] { /* stop the bowls */ });
 //       }
-//       game::MiniGameFrame frame{"ColorMatch"};
+//       game::MiniGameFrame frame{*this, "ColorMatch"};
 //   };
 //
 // Register "ShowAd" as an operation of the controller's kind: the win sequence schedules it by
@@ -85,26 +85,27 @@ const std::array<MiniGameRules, 6>& miniGameTable();
 namespace host {
 // The selection panel opened (open) or closed: the drag controller off / on, or the menu's
 // back key held off / on (`isMiniGameActive`).
-void panelOpen(bool open);
+void panelOpen(platform::Runtime& rt, bool open);
 // A game was picked a second ago: drag controller off and its item strip hidden, or the
 // menu's buttons hidden.
-void enterMiniGameMode();
+void enterMiniGameMode(platform::Runtime& rt);
 // A game was left: drag controller on and its item strip shown, or the menu's buttons shown
 // with the banner (a room keeps the banner hidden).
-void restore();
+void restore(platform::Runtime& rt);
 }  // namespace host
 
 class MiniGameFrame {
   public:
     using Particles = std::vector<platform::CompRef<platform::ParticleSystem>>;
 
-    explicit MiniGameFrame(std::string_view scene);
+    // `owner` is the controller holding the frame; the frame reaches the runtime through it.
+    MiniGameFrame(const platform::Component& owner, std::string_view scene);
 
     const MiniGameRules& rules() const { return *rules_; }
     const std::string& scene() const { return scene_; }
 
     // The controller's GamePlaySettings: restore the host.
-    void restoreHost() const { host::restore(); }
+    void restoreHost() const;
     // Back to the host: time scale 1 where the row says so, `onceFlag` cleared when given, the
     // host restored, the game's scene unloaded.
     void leave(bool* onceFlag = nullptr) const;
@@ -133,6 +134,9 @@ class MiniGameFrame {
     void playWinParticles(platform::Component& controller, const Particles& particles) const;
 
   private:
+    platform::Runtime& rt() const;
+
+    const platform::Component* owner_;
     std::string scene_;
     const MiniGameRules* rules_;
 };

@@ -27,9 +27,9 @@ void reportSelection(const std::string& text) {
 }
 
 // A game of the table is loaded: a second start would stack a second copy over it.
-bool anyGameLoaded() {
+bool anyGameLoaded(platform::Runtime& rt) {
     for (const auto& r : miniGameTable())
-        if (platform::runtime().findScene(r.scene)) return true;
+        if (rt.findScene(r.scene)) return true;
     return false;
 }
 
@@ -78,17 +78,17 @@ void MiniGameSelection::ActivatePanel() {
     // A close still running would hide the panel just opened.
     platform::tween::killAll(object());
     platform::tween::scaleY(object(), kPanelOpenScaleY, kPanelTweenSeconds);
-    host::panelOpen(true);
+    host::panelOpen(runtime(), true);
     playSound("MiniGameOpen");
     reportSelection("Mini Game Selection Activate");
 }
 
 void MiniGameSelection::ClosePanel() {
-    host::panelOpen(false);
+    host::panelOpen(runtime(), false);
     platform::ObjectRef root(panelRoot());
-    platform::tween::scaleY(object(), 0.0f, kPanelTweenSeconds).onComplete([root] {
+    platform::tween::scaleY(object(), 0.0f, kPanelTweenSeconds).onComplete([root, &rt = runtime()] {
         if (platform::SceneObject* r = root.get()) r->setActive(false);
-        if (auto* offer = platform::runtime().findFirst<RewardedVideoScript>())
+        if (auto* offer = rt.findFirst<RewardedVideoScript>())
             if (offer->videoAdButton) offer->videoAdButton->setActive(true);
     });
     playSound("MiniGameClose");
@@ -134,7 +134,7 @@ void MiniGameSelection::GameIconClicked(int32_t index) {
 
 void MiniGameSelection::LoadSelectedGame(int32_t gameNumber) {
     const std::string name = gameSceneName(gameNumber);
-    if ((pendingGame_ && !pendingGame_->isDone) || anyGameLoaded()) {
+    if ((pendingGame_ && !pendingGame_->isDone) || anyGameLoaded(runtime())) {
         runtime().log().debug("A mini game is already on its way; ignored: " + name);
         iconClicked = tvClicked = false;
         return;
@@ -156,10 +156,10 @@ void MiniGameSelection::LoadSelectedGame(int32_t gameNumber) {
 void MiniGameSelection::GamePlaySettings() {
     // A game whose scene did not load (the loader said why) leaves the host as it was.
     if (pendingGame_ && pendingGame_->isDone && pendingGame_->failed) {
-        host::restore();
+        host::restore(runtime());
         return;
     }
-    host::enterMiniGameMode();
+    host::enterMiniGameMode(runtime());
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ const MiniGameFrame& StandInGame::frame() {
     if (!frame_) {
         std::string scene = gameScene;
         if (scene.empty() && object().scene()) scene = object().scene()->name();
-        frame_.emplace(scene);
+        frame_.emplace(*this, scene);
     }
     return *frame_;
 }

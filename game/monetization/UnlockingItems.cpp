@@ -14,8 +14,8 @@
 namespace game {
 
 namespace {
-RewardedVideoScript* offer() {
-    return platform::runtime().findFirst<RewardedVideoScript>();
+RewardedVideoScript* offer(platform::Runtime& rt) {
+    return rt.findFirst<RewardedVideoScript>();
 }
 }  // namespace
 
@@ -28,7 +28,7 @@ void UnlockingItems::onStart() {
 }
 
 void UnlockingItems::PurchaseItem() {
-    RewardedVideoScript* popups = offer();
+    RewardedVideoScript* popups = offer(runtime());
     if (!popups) {
         runtime().log().error("No RewardedVideoScript for the purchase of '" + object().name() +
                               "'");
@@ -50,7 +50,7 @@ void UnlockingItems::MakePurchase() {
         runtime().log().error("No coin display has started; nothing bought");
         return;
     }
-    RewardedVideoScript* popups = offer();
+    RewardedVideoScript* popups = offer(runtime());
     if (coins->CanPurchaseItem(priceForUnlock)) {
         platform::settings(runtime()).setInt(object().name(), 1);
         if (popups) {

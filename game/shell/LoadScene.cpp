@@ -55,8 +55,8 @@ void LoadScene::LoadingScreenActivate(int32_t ind) {
     playSound("Click");
 }
 
-void LoadScene::LoadRequireScene() {
-    if (Runtime* rt = Runtime::current()) loadOrMenu(*rt, _sceneName);
+void LoadScene::LoadRequireScene(Runtime& rt) {
+    loadOrMenu(rt, _sceneName);
     playSound("Click");
 }
 

@@ -27,9 +27,9 @@ class LoadScene : public platform::Component {
     void LoadNewScene(std::string _sceneName);
     // Stores the destination index, loads the loading scene, plays "Click".
     void LoadingScreenActivate(int32_t ind);
-    static void LoadRequireScene();
+    static void LoadRequireScene(platform::Runtime& rt);
     // LoadRequireScene as a button's operation.
-    void loadRequireSceneOp() { LoadRequireScene(); }
+    void loadRequireSceneOp() { LoadRequireScene(runtime()); }
 };
 
 }  // namespace game

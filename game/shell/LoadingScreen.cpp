@@ -68,7 +68,7 @@ void LoadingScreen::loadRequireScene() {
     LoadScene::_sceneName = sceneNameForIndex(_sceneIndex);
     if (LoadScene::_sceneName != kMainMenuSceneName && MobAdsNetwork::instance)
         MobAdsNetwork::instance->HideBanner();
-    LoadScene::LoadRequireScene();
+    LoadScene::LoadRequireScene(runtime());
 }
 
 void LoadingScreen::ActivateNextBtn() {

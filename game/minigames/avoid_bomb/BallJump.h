@@ -57,7 +57,7 @@ class BallJump : public platform::Component {
   private:
     void jump(float vx, float vy);
 
-    MiniGameFrame frame{"AvoidBomb"};
+    MiniGameFrame frame{*this, "AvoidBomb"};
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ class BombTrigger : public platform::Component {
     void onOverlapBegin(platform::Collider& other) override;
 
   private:
-    MiniGameFrame frame{"AvoidBomb"};
+    MiniGameFrame frame{*this, "AvoidBomb"};
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ class Platforms : public platform::Component {
     void onContactBegin(platform::Collider& other) override;
 
   private:
-    MiniGameFrame frame{"AvoidBomb"};
+    MiniGameFrame frame{*this, "AvoidBomb"};
 };
 
 }  // namespace game

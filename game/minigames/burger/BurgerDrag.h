@@ -72,7 +72,7 @@ class BurgerDrag : public platform::Component {
     void squash(float scaleY);
     void showCount();
 
-    MiniGameFrame frame_{"BurgerGame"};
+    MiniGameFrame frame_{*this, "BurgerGame"};
     platform::Tween squash_;
     bool won_ = false;  // the win runs once even without a win panel
     float barBottom_ = 0.0f;

@@ -40,8 +40,8 @@ void BowlCheck::onContactBegin(platform::Collider& other) {
 
 void BowlCheck::win() {
     oneTime = true;
-    frame.win(*this, next.get(), levelWinParticles, [] {
-        if (auto* bowls = platform::runtime().findFirst<GenerateBowls>())
+    frame.win(*this, next.get(), levelWinParticles, [&rt = runtime()] {
+        if (auto* bowls = rt.findFirst<GenerateBowls>())
             if (auto* anim = bowls->object().getComponent<platform::Animation>())
                 anim->setEnabled(false);
     });

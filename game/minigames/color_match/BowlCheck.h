@@ -45,7 +45,7 @@ class BowlCheck : public platform::Component {
   private:
     void win();
 
-    MiniGameFrame frame{"ColorMatch"};
+    MiniGameFrame frame{*this, "ColorMatch"};
 };
 
 }  // namespace game

@@ -65,7 +65,7 @@ class SpotDifferemce : public platform::Component {
     const MissingItemDetail* item(int ind) const;
 
     std::vector<int> found_;  // hidden items already found
-    MiniGameFrame frame{"FindDiference"};
+    MiniGameFrame frame{*this, "FindDiference"};
 };
 
 }  // namespace game

@@ -130,18 +130,19 @@ namespace {
 
 // A card of this game by name; the game's own list first, so a host object of the same name
 // is never taken for one.
-SceneObject* findCard(const std::vector<platform::ObjectRef>& cards, const std::string& name) {
+SceneObject* findCard(platform::Runtime& rt, const std::vector<platform::ObjectRef>& cards,
+                     const std::string& name) {
     if (name.empty()) return nullptr;
     for (const auto& ref : cards)
         if (SceneObject* card = ref.get(); card && card->name() == name) return card;
-    return platform::runtime().find(name);
+    return rt.find(name);
 }
 
 }  // namespace
 
 void Check::judgePair() {
-    SceneObject* first = findCard(gameobjects, gameobjectsNames[0]);
-    SceneObject* second = findCard(gameobjects, gameobjectsNames[1]);
+    SceneObject* first = findCard(runtime(), gameobjects, gameobjectsNames[0]);
+    SceneObject* second = findCard(runtime(), gameobjects, gameobjectsNames[1]);
     const std::string face = faceName(first);
     if (first && second && first != second && !face.empty() && face == faceName(second)) {
         runtime().log().debug("Match");
@@ -158,7 +159,7 @@ void Check::judgePair() {
 void Check::next() {
     platform::CompRef<Check> self(this);
     for (const std::string& name : gameobjectsNames) {
-        SceneObject* card = findCard(gameobjects, name);
+        SceneObject* card = findCard(runtime(), gameobjects, name);
         if (!card) continue;
         flip(*card, kBackFaceDown, [self] {
             if (Check* c = self.get()) c->setAllColliders(true);

@@ -69,7 +69,7 @@ class Check : public platform::Component {
     void flipOpenDone();
     void judgePair();
 
-    MiniGameFrame frame{"MatchCard"};
+    MiniGameFrame frame{*this, "MatchCard"};
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ class MatchItem : public platform::Component {
     void lockQuestions();
 
     bool over_ = false;
-    MiniGameFrame frame{"Match With Drag"};
+    MiniGameFrame frame{*this, "Match With Drag"};
 };
 
 }  // namespace game

@@ -185,7 +185,7 @@ TEST_F(MiniGameSelectionTest, AGameNumberOutsideTheTableLoadsNothingButTheRestRu
         EXPECT_FALSE(panelRoot().activeSelf());
         EXPECT_FALSE(drag().enabled()) << "the host still enters mini-game mode";
         EXPECT_FALSE(stripShown());
-        game::host::restore();
+        game::host::restore(*rt);
     }
 }
 
