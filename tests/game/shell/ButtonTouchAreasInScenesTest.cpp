@@ -59,7 +59,6 @@ const std::set<std::pair<std::string, std::string>> kStillShort = {
     {"6.WardScene", "Canvas/Lamp2"},
     {"6.WardScene", "Canvas/Lamp3"},
     {"6.WardScene", "Canvas/Items/ChipsTreat/Lock"},
-    {"6.WardScene", "Canvas/WallSwitch"},
     {"6.WardScene", "Canvas/ItemStrip/Content/FirstAidCase/Lock"},
     {"6.WardScene", "Canvas/ItemStrip/Content/TinyTrain/Lock"},
 };

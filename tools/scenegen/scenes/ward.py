@@ -4,7 +4,7 @@ patients, get-well items on the floor, a bin, the strip of extra items, and the 
 buy crisps on the floor and a first-aid case and a toy train in the strip."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
-from scenes.shell_ui import call
+from scenes.shell_ui import call, image
 
 import prefabs as p
 import props_prefabs as pp
@@ -65,7 +65,10 @@ def wall_switch(pos, s=0.55):
     the light out), so it carries the picture with the toggle up."""
     face = lambda n, sprite, on: obj(n, size=[152, 192], comps=[  # noqa: E731
         comp("Image", enabled=on, sprite=sprite)])
-    return obj("WallSwitch", face("SwitchOff", "props/light/switch_on", True),
+    # A clear pad gives the small switch a finger's 110 units on a side, whatever its scale.
+    side = 110 / s
+    pad = image("HitPad", "ui/veil", (0, 0), (side, side), raycast=True, color=[1, 1, 1, 0])
+    return obj("WallSwitch", pad, face("SwitchOff", "props/light/switch_on", True),
                face("SwitchOn", "props/light/switch_off", False),
                pos=[pos[0], pos[1], 0], size=[152, 192], scale=[s, s, 1],
                comps=[tap("LightSwitchClicked")])
