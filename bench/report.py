@@ -678,8 +678,50 @@ def svg_plot(res):
             f'<rect width="100%" height="100%" fill="white"/>{legend}' + "".join(out) + "</svg>\n")
 
 
+WEB_HEADING = "## In the browser"
+
+
+def splice_web(out):
+    """Puts a fresh bench/web-report.md in place of report.md's browser section (or before the notes),
+    leaving the native figures of the last full run as they are."""
+    with open(os.path.join(ROOT, "bench", "web-report.md"), encoding="utf-8") as f:
+        web = f.read().rstrip() + "\n\n"
+    when = datetime.datetime.now().strftime("%Y-%m-%d %H:%M")
+    web += (f"(This section measured {when} by `bench/run --web-only`; the others come from the last "
+            "full run.)\n\n")
+    path = os.path.join(out, "report.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.find(WEB_HEADING)
+    if start >= 0:
+        end = text.find("\n## ", start + 1)
+        end = len(text) if end < 0 else end + 1
+    else:
+        notes_path = os.path.join(ROOT, "bench", "notes.md")
+        first_note = open(notes_path, encoding="utf-8").readline() if os.path.exists(notes_path) else ""
+        start = text.find(first_note) if first_note.strip() else -1
+        if start < 0:
+            start = text.find("![figures]")
+        if start < 0:
+            start = len(text)
+        end = start
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text[:start] + web + text[end:])
+    jpath = os.path.join(out, "report.json")
+    with open(jpath, encoding="utf-8") as f:
+        res = json.load(f)
+    with open(os.path.join(ROOT, "bench", "web-report.json"), encoding="utf-8") as f:
+        res["web"] = json.load(f)
+    with open(jpath, "w", encoding="utf-8") as f:
+        json.dump(res, f, indent=1)
+    progress(f"wrote the browser section of {os.path.relpath(path, ROOT)}")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser()
+    ap.add_argument("--web-only", action="store_true",
+                    help="replace only the browser section (from bench/web-report.md) in the report")
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
     ap.add_argument("--frames", type=int, default=600)
     ap.add_argument("--warmup", type=int, default=120)
@@ -692,6 +734,8 @@ def main():
     ap.add_argument("--rest-repeats", type=int, default=2)
     ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
     args = ap.parse_args()
+    if args.web_only:
+        return splice_web(args.out)
 
     listing = subprocess.run([os.path.join(args.build, "bench", "scene_bench"), "--list"], cwd=ROOT,
                              env=env(), capture_output=True, text=True, check=True)
@@ -731,6 +775,10 @@ def main():
     res["size"] = installed_size(args.package if packaged else args.build)
     res["size"]["build"] = os.path.relpath(args.package if packaged else args.build, ROOT)
     res["goals"] = goals_of(res)
+    web_json = os.path.join(ROOT, "bench", "web-report.json")
+    if os.path.exists(os.path.join(ROOT, "bench", "web-report.md")) and os.path.exists(web_json):
+        with open(web_json, encoding="utf-8") as f:
+            res["web"] = json.load(f)
 
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(args.out, "report.json"), "w", encoding="utf-8") as f:

@@ -65,11 +65,20 @@ async function measure(url, sceneWanted) {
                                    { timeout: 120000 }, sceneWanted);
       }
       await new Promise((r) => setTimeout(r, 1500));  // the room settles
+      // Sampled at each animation frame, so the spread is per frame, not per run.
       work = await page.evaluate(async (n) => {
-        const f0 = Module._hospital_frames(), w0 = Module._hospital_work_ms(), t0 = performance.now();
-        while (Module._hospital_frames() < f0 + n) await new Promise((r) => requestAnimationFrame(r));
-        return { step: (Module._hospital_work_ms() - w0) / n,
-                 interval: (performance.now() - t0) / (Module._hospital_frames() - f0) };
+        const steps = [], intervals = [];
+        let f = Module._hospital_frames(), w = Module._hospital_work_ms(), t = performance.now();
+        while (steps.length < n) {
+          await new Promise((r) => requestAnimationFrame(r));
+          const f1 = Module._hospital_frames(), w1 = Module._hospital_work_ms(), t1 = performance.now();
+          if (f1 > f) {
+            steps.push((w1 - w) / (f1 - f));
+            intervals.push((t1 - t) / (f1 - f));
+            f = f1; w = w1; t = t1;
+          }
+        }
+        return { steps, intervals };
       }, frames);
     }
     return { first, work };
@@ -79,7 +88,11 @@ async function measure(url, sceneWanted) {
   }
 }
 
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const quantile = (xs, q) => { const s = [...xs].sort((a, b) => a - b);
+                              return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
+const median = (xs) => quantile(xs, 0.5);
+const spread = (xs) => ({ mean: xs.reduce((a, b) => a + b, 0) / xs.length, median: median(xs), p10: quantile(xs, 0.1), p90: quantile(xs, 0.9),
+                          min: Math.min(...xs), max: Math.max(...xs) });
 const gameStart = [], blankStart = [];
 for (let i = 0; i < runs; i++) {
   gameStart.push((await measure(`http://127.0.0.1:${port}/?fresh&nosw`)).first);
@@ -92,26 +105,41 @@ servers.forEach((s) => s.kill());
 const res = {
   download: { game, blank, gameRaw: sum(game, 'raw'), gameGzip: sum(game, 'gzip'),
               blankRaw: sum(blank, 'raw'), blankGzip: sum(blank, 'gzip') },
-  firstFrameMs: { game: median(gameStart), blank: median(blankStart), runs },
-  frame: { scene: room, frames, game: gameRoom.work, blank: blankRoom.work },
+  firstFrameMs: { game: spread(gameStart), blank: spread(blankStart), runs,
+                  gameRuns: gameStart, blankRuns: blankStart },
+  frame: { scene: room, frames,
+           game: { step: spread(gameRoom.work.steps), interval: spread(gameRoom.work.intervals) },
+           blank: { step: spread(blankRoom.work.steps), interval: spread(blankRoom.work.intervals) } },
 };
 fs.writeFileSync(path.join(root, 'bench/web-report.json'), JSON.stringify(res, null, 2) + '\n');
 const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
 const r = (a, b) => (a / b).toFixed(1) + 'x';
 const L = [];
+const ms = (x, d = 2) => x.toFixed(d) + ' ms';
+const span = (x, lo, hi, d = 2) => `${lo.toFixed(d)} to ${hi.toFixed(d)} ms`;
+const ff = res.firstFrameMs, fr = res.frame;
 L.push('## In the browser (headless chromium, WebGL on the processor)', '');
-L.push('| figure | game | blank SDL2 page | ratio | goal |', '|---|---|---|---|---|');
+L.push('| figure | game | blank SDL2 page | ratio | spread (game; blank) | goal |',
+       '|---|---|---|---|---|---|');
 L.push(`| first visit's download, gzip | ${mb(res.download.gameGzip)} | ${mb(res.download.blankGzip)} | ` +
-       `${r(res.download.gameGzip, res.download.blankGzip)} | under 5 MB: ` +
+       `${r(res.download.gameGzip, res.download.blankGzip)} | none: the same bytes each run | under 5 MB: ` +
        `${res.download.gameGzip < 5e6 ? 'met' : 'NOT met'} |`);
 L.push(`| first visit's download, raw | ${mb(res.download.gameRaw)} | ${mb(res.download.blankRaw)} | ` +
-       `${r(res.download.gameRaw, res.download.blankRaw)} | |`);
-L.push(`| navigation to the first drawn frame (median of ${runs}) | ${res.firstFrameMs.game.toFixed(0)} ms | ` +
-       `${res.firstFrameMs.blank.toFixed(0)} ms | ${r(res.firstFrameMs.game, res.firstFrameMs.blank)} | |`);
-L.push(`| ${room}: the step of a frame (${frames} frames) | ${res.frame.game.step.toFixed(2)} ms | ` +
-       `${res.frame.blank.step.toFixed(2)} ms | ${r(res.frame.game.step, res.frame.blank.step)} | |`);
-L.push(`| ${room}: animation frame interval | ${res.frame.game.interval.toFixed(2)} ms | ` +
-       `${res.frame.blank.interval.toFixed(2)} ms | ${r(res.frame.game.interval, res.frame.blank.interval)} | |`);
+       `${r(res.download.gameRaw, res.download.blankRaw)} | none | |`);
+L.push(`| navigation to the first drawn frame (median of ${runs} fresh profiles) | ${ms(ff.game.median, 0)} | ` +
+       `${ms(ff.blank.median, 0)} | ${r(ff.game.median, ff.blank.median)} | ` +
+       `min to max: ${span(ff.game, ff.game.min, ff.game.max, 0)}; ${span(ff.blank, ff.blank.min, ff.blank.max, 0)} | |`);
+// The page's clock moves in steps of 0.1 ms, so the step's figure is the mean (a median of
+// such readings is a multiple of 0.1 ms).
+L.push(`| ${room}: the step of a frame (mean of ${frames} frames) | ${ms(fr.game.step.mean)} | ` +
+       `${ms(fr.blank.step.mean)} | ${r(fr.game.step.mean, fr.blank.step.mean)} | ` +
+       `p10 to p90: ${span(0, fr.game.step.p10, fr.game.step.p90)}; ${span(0, fr.blank.step.p10, fr.blank.step.p90)} | |`);
+L.push(`| ${room}: animation frame interval (mean) | ${ms(fr.game.interval.mean)} | ` +
+       `${ms(fr.blank.interval.mean)} | ${r(fr.game.interval.mean, fr.blank.interval.mean)} | ` +
+       `p10 to p90: ${span(0, fr.game.interval.p10, fr.game.interval.p90)}; ` +
+       `${span(0, fr.blank.interval.p10, fr.blank.interval.p90)} | |`);
+L.push('', 'The step is timed on the page\'s clock, which moves in steps of 0.1 ms: hence means, ' +
+       'with the spread of the single frames\' readings. Only the ratios carry over to a phone.');
 L.push('', 'Download by file (gzip): ' +
        game.map((f) => `${f.file} ${(f.gzip / 1e3).toFixed(0)} kB`).join(', ') + '.', '');
 fs.writeFileSync(path.join(root, 'bench/web-report.md'), L.join('\n') + '\n');

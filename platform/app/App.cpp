@@ -17,6 +17,7 @@
 #include "platform/app/Dump.h"
 #include "platform/app/EngineKinds.h"
 #include "platform/app/Monkey.h"
+#include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/ServicesOverlay.h"
 #include "platform/app/sdl/EventPump.h"
@@ -28,6 +29,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rate/RatePopup.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/UiEvents.h"
@@ -459,9 +462,30 @@ struct AppInstance::Impl {
         return 0;
     }
 
+    // The drawn pixel a tap on a canvas object aims at, as the scripted play's click does.
+    Json pointOf(const std::string& text) {
+        const ObjectPath p = splitObjectPath(text);
+        for (Scene* s : rt.scenes()) {
+            if (!p.scene.empty() && s->name() != p.scene) continue;
+            SceneObject* o = s->findPath(p.path);
+            Canvas* canvas = o ? Canvas::rootOf(*o) : nullptr;
+            if (!canvas) continue;
+            const glm::vec2 px = objectToPx(*o, canvas->view()).apply({0, 0});
+            return Json::array({px.x, px.y});
+        }
+        return nullptr;
+    }
+
     // The browser's animation frames call the same step; this returns at once.
     void runBrowser() {
         setBrowserSceneSource([this] { return rt.activeSceneName(); });
+        setBrowserStateSource([this](const std::string& path) {
+            if (!path.empty()) return pointOf(path).dump();
+            Json state = dumpRuntime(rt);
+            state["reachability"] = reachabilityName(platform::device().reachability());
+            state["background"] = background;
+            return state.dump();
+        });
         lastClock = realClockSeconds();
         runBrowserLoop([this, h = windowHandlers()] { windowStep(h); });
     }

@@ -125,6 +125,53 @@ async function bootToMenu(page, query = '?fresh') {
   await playUntil(page, '1.MainMenu');
 }
 
+// The game's state (the scripted play's dump with the network's reachability), or where an
+// object's taps land in the page's CSS pixels.
+const state = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._hospital_state(0))));
+const pointOf = (page, objectPath) => page.evaluate((p) => {
+  const px = JSON.parse(UTF8ToString(Module._hospital_state(allocateUTF8(p))));
+  return px && [px[0] / devicePixelRatio, px[1] / devicePixelRatio];
+}, objectPath);
+function findObject(st, objectPath) {
+  for (const sc of st.scenes) {
+    let list = sc.objects, found = null;
+    for (const name of objectPath.split('/')) {
+      found = (list || []).find((o) => o.name === name);
+      if (!found) break;
+      list = found.children;
+    }
+    if (found) return found;
+  }
+  return null;
+}
+const shown = async (page, objectPath) => {
+  const o = findObject(await state(page), objectPath);
+  return !!(o && o.activeInHierarchy);
+};
+async function tapObject(page, objectPath) {
+  const p = await pointOf(page, objectPath);
+  if (!p) throw new Error(`no ${objectPath} on the screen`);
+  await page.touchscreen.touchStart(p[0], p[1]);
+  await new Promise((r) => setTimeout(r, 100));
+  await page.touchscreen.touchEnd();
+}
+const untilShown = async (page, objectPath, on, seconds = 10) => {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await shown(page, objectPath) === on) return;
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  throw new Error(`${objectPath} ${on ? 'not shown' : 'still shown'} after ${seconds} s`);
+};
+
+// Straight into a scene (no loading screen), with frames running.
+async function open(page, query) {
+  page.lines = [];
+  await page.goto(base + query, { waitUntil: 'load' });
+  await until(page, () => window.hospital && hospital.status === 'running' &&
+                          Module._hospital_frames() > 20, 'the first frames', 60);
+}
+
 // A screenshot that is not one colour: its PNG is far bigger than a flat picture's.
 async function shot(page, name, minBytes = 30000) {
   const file = path.join(outDir, name);
@@ -236,6 +283,122 @@ test('offline_reload', async (browser) => {
   } finally {
     await startServer();
   }
+});
+
+test('hidden_pauses', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await open(page, '?nosw&scene=4.Nursery');
+  // Another tab in front hides this one, as a phone's home button does.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until(page, () => document.hidden, 'a hidden tab', 10);
+  const before = (await state(page)).time;
+  await new Promise((r) => setTimeout(r, 1500));
+  const hidden = await state(page);
+  if (hidden.time !== before) throw new Error(`game time ran while hidden: ${before} -> ${hidden.time}`);
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                          Module.SDL2.audioContext.state);
+  if (audio && audio !== 'suspended') throw new Error(`sound ${audio} while hidden`);
+  await page.bringToFront();
+  const shownAt = Date.now();
+  const frames = await page.evaluate(() => Module._hospital_frames());
+  await until(page, (n) => Module._hospital_frames() > n + 20, 'frames once shown', 30, frames);
+  const after = await state(page);
+  const seconds = (Date.now() - shownAt) / 1000;
+  // On from where it stopped: the time away is not played (not even the longest step).
+  if (!(after.time > hidden.time)) throw new Error('game time does not run again once shown');
+  if (after.time - hidden.time > seconds + 0.1)
+    throw new Error(`${(after.time - hidden.time).toFixed(2)} s of game time in ${seconds} s shown`);
+  if (after.background) throw new Error('the game stays in the background');
+});
+
+test('offline_online', async (browser) => {
+  // The rewarded offer asks the network: offline it answers with the no-internet notice.
+  const page = await newPage(browser, { width: 1024, height: 768, hasTouch: true });
+  await open(page, '?nosw&scene=4.Nursery');
+  const offer = 'Canvas/RewardedOffer';
+  const ask = async () => {
+    // The button drifts: a tap a busy machine placed behind it is made again.
+    for (let i = 0; ; i++) {
+      await untilShown(page, `${offer}/VideoAdButton`, true);
+      await tapObject(page, `${offer}/VideoAdButton`);
+      try { await untilShown(page, `${offer}/VideoAdPopUp`, true, 3); break; } catch (e) {
+        if (i === 3) throw e;
+      }
+    }
+    await tapObject(page, `${offer}/VideoAdPopUp/Frame/YesBtn`);
+    await untilShown(page, `${offer}/VideoAdPopUp`, false);
+  };
+  const reach = async () => (await state(page)).reachability;
+  if (await reach() === 'NotReachable') throw new Error('offline before going offline');
+  await page.setOfflineMode(true);
+  await until(page, () => !navigator.onLine, 'the browser offline', 10);
+  if (await reach() !== 'NotReachable') throw new Error(`offline, the game says ${await reach()}`);
+  await ask();
+  await untilShown(page, `${offer}/NoInternet`, true);
+  await shot(page, 'offline-no-internet-1024x768.png');
+  await tapObject(page, `${offer}/NoInternet/Frame/OkBtn`);
+  await untilShown(page, `${offer}/NoInternet`, false);
+  await page.setOfflineMode(false);
+  await until(page, () => navigator.onLine, 'the browser online', 10);
+  if (await reach() === 'NotReachable') throw new Error('online again, the game is still offline');
+  await ask();
+  await new Promise((r) => setTimeout(r, 500));
+  if (await shown(page, `${offer}/NoInternet`)) throw new Error('no-internet notice while online');
+});
+
+test('back_key', async (browser) => {
+  // The menu's back key opens the exit question and a second one closes it: Escape and the
+  // browser's back (a history pop) both reach it.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await open(page, '?nosw&scene=1.MainMenu');
+  const exit = 'Canvas/ExitPanel';
+  await untilShown(page, exit, false);
+  await page.keyboard.press('Escape');
+  await untilShown(page, exit, true, 5);
+  await page.keyboard.press('Escape');
+  await untilShown(page, exit, false, 5);
+  await page.evaluate(() => history.back());
+  await untilShown(page, exit, true, 5);
+  await page.evaluate(() => history.back());
+  await untilShown(page, exit, false, 5);
+});
+
+test('safe_area', async (browser) => {
+  // A notch's strip on the left and a home bar's at the bottom (?safe=L,T,R,B in CSS pixels),
+  // each wider than the menu's own margin there: the buttons move out of them.
+  const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                  isLandscape: true };
+  const page = await newPage(browser, phone);
+  const buttons = ['PlayBtn', 'SettingBtn', 'PrivacyBtn', 'ExitBtn', 'RateBtn', 'MoreGamesBtn', 'WebBtn']
+    .map((b) => 'Canvas/BtnCanvas/' + b);
+  const places = async () => {
+    const out = {};
+    for (const b of buttons) out[b] = await pointOf(page, b);
+    return out;
+  };
+  await open(page, '?nosw&scene=1.MainMenu');
+  const plain = Object.values(await places());
+  const left = Math.ceil(Math.min(...plain.map((p) => p[0]))) + 20;
+  const bottom = Math.ceil(phone.height - Math.max(...plain.map((p) => p[1]))) + 10;
+  await open(page, `?nosw&scene=1.MainMenu&safe=${left},0,0,${bottom}`);
+  await tapObject(page, 'Canvas/ConsentPanel/Card/AcceptBtn');
+  await untilShown(page, 'Canvas/ConsentPanel', false);
+  const inset = await places();
+  for (const b of buttons) {
+    const p = inset[b];
+    if (!p || p[0] < left || p[1] > phone.height - bottom)
+      throw new Error(`${b} at ${p} inside the strip (left ${left}, bottom ${bottom})`);
+  }
+  // The strips painted over the screenshot, to look at.
+  await page.evaluate((l, b) => {
+    for (const css of [`left:0;top:0;width:${l}px;height:100%`, `left:0;bottom:0;width:100%;height:${b}px`]) {
+      const d = document.createElement('div');
+      d.style.cssText = `position:fixed;${css};background:rgba(255,0,0,0.35);pointer-events:none;z-index:9`;
+      document.body.appendChild(d);
+    }
+  }, left, bottom);
+  await shot(page, 'phone-844x390-safe-area.png');
 });
 
 // --- run --------------------------------------------------------------------------------

@@ -27,6 +27,7 @@ std::function<void()>& loopStep() {
 int gTicks = 0;
 double gWorkMs = 0;  // time spent in the game's steps, for the benchmark
 std::function<std::string()> gScene;
+std::function<std::string(const std::string&)> gState;
 
 // The page's safe-area insets (notches, rounded corners: CSS env(safe-area-inset-*)) in drawn
 // pixels, as the screen keeps them.
@@ -81,6 +82,10 @@ void setBrowserSceneSource(std::function<std::string()> activeScene) {
     gScene = std::move(activeScene);
 }
 
+void setBrowserStateSource(std::function<std::string(const std::string&)> state) {
+    gState = std::move(state);
+}
+
 std::string browserDataDir() {
     return "/data";
 }
@@ -132,6 +137,14 @@ EMSCRIPTEN_KEEPALIVE const char* hospital_scene() {
     return name.c_str();
 }
 
+// The game's state as JSON ("{}" before the loop runs); tests read time, objects, the network
+// and where an object is on the screen (`path` non-empty).
+EMSCRIPTEN_KEEPALIVE const char* hospital_state(const char* path) {
+    static std::string text;
+    text = platform::gState ? platform::gState(path ? path : "") : std::string("{}");
+    return text.c_str();
+}
+
 // A point of the game's 1500 x 1000 reference view in the page's CSS pixels (axis 0: x, 1: y),
 // so that tests tap where a script would.
 EMSCRIPTEN_KEEPALIVE double hospital_reference_to_page(double x, double y, int axis) {
@@ -160,6 +173,7 @@ namespace platform {
 
 void runBrowserLoop(std::function<void()>) {}
 void setBrowserSceneSource(std::function<std::string()>) {}
+void setBrowserStateSource(std::function<std::string(const std::string&)>) {}
 std::string browserDataDir() {
     return {};
 }

@@ -13,6 +13,9 @@ void runBrowserLoop(std::function<void()> step);
 
 // What the page may ask about the game (tests and tools): the active scene's name.
 void setBrowserSceneSource(std::function<std::string()> activeScene);
+// And, as JSON, the game's state for "" (the scripted play's dump, with the network's
+// reachability), or for an object's path the drawn pixel its taps aim at ([x, y]; null if none).
+void setBrowserStateSource(std::function<std::string(const std::string& path)> state);
 
 // Folder kept in the browser's store (IndexedDB); "" outside a browser.
 std::string browserDataDir();
