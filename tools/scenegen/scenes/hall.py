@@ -327,9 +327,9 @@ def character_icon(at, pos):
     clips = settings_fold_clips()
     return obj(
         "SettingsCorner", fold,
-        button("SettingBtn", "ui/btn_settings", (0, 0), (100, 100),
+        button("SettingBtn", "ui/btn_settings", (0, 0), (110, 110),
                call(here, "SettingBtnClicked", "CharacterIcon")),
-        button("CharactersBtn", "ui/btn_characters", (112, 0), (100, 100),
+        button("CharactersBtn", "ui/btn_characters", (120, 0), (110, 110),
                call(here, "IconClicked", "CharacterIcon")),
         pos=[pos[0], pos[1], 0],
         comps=[comp("Animation", playAutomatically=False, clips=clips),
@@ -396,9 +396,9 @@ def build():
 
     ui = [
         # Out of the banner advert's strip (the top 90 units), which takes the touches on it.
-        button("HomeBtn", "ui/btn_home", (-690, 345), (100, 100),
+        button("HomeBtn", "ui/btn_home", (-690, 345), (110, 110),
                call(HALL, "LoadingScreenActivate", "LoadScene", 1)),
-        character_icon(CANVAS, (-580, 345)),
+        character_icon(CANVAS, (-575, 345)),
         # Below the banner advert, which covers the top 90 units.
         coin_display(CANVAS, (585, 355)),
         rate_bird(CANVAS),
