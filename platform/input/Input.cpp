@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Picking.h"
 #include "platform/render/Camera.h"
 
 namespace platform {
@@ -145,28 +146,13 @@ void sendAll(const ObjectRef& target, const char* hook, void (Component::*fn)())
 void Input::dispatchPointer(Runtime& rt) {
     if (pressed_) {
         target_.reset();
-        PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
-        if (world) {
-            // A mini-game's camera draws over the room's: the camera on top gets the first try,
-            // and only UI drawn over a camera's world keeps the press from its colliders.
-            std::vector<Camera*> cams;
-            for (Camera* c : rt.findAll<Camera>())
-                if (c->isActiveAndEnabled()) cams.push_back(c);
-            std::stable_sort(cams.begin(), cams.end(),
-                             [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
-            for (Camera* cam : cams) {
-                // A press UI took (a button) keeps its finger as a drag does.
-                if (uiBlocker_ && uiBlocker_(position_, cam)) {
-                    captured_ = true;
-                    break;
-                }
-                const auto hits = world->overlapPoint(glm::vec2(cam->screenToWorld(position_)));
-                if (hits.empty()) continue;
-                target_ = ObjectRef(hits.front()->object());
-                captured_ = true;
-                sendAll(target_, "onPointerPress", &Component::onPointerPress);
-                break;
-            }
+        const PointerPick pick = pickAt(rt, position_, uiBlocker_);
+        // A press UI took (a button) keeps its finger as a drag does.
+        if (pick.uiTook) captured_ = true;
+        if (pick.object) {
+            target_ = ObjectRef(*pick.object);
+            captured_ = true;
+            sendAll(target_, "onPointerPress", &Component::onPointerPress);
         }
     } else if (held_ && target_) {
         sendAll(target_, "onPointerDrag", &Component::onPointerDrag);
@@ -179,15 +165,9 @@ void Input::dispatchPointer(Runtime& rt) {
 }
 
 PhysicsDebugView physicsDebugView(Runtime& rt) {
-    PhysicsDebugView view;
     const Input* in = rt.subsystem<Input>();
-    PhysicsWorld* world = rt.subsystem<PhysicsWorld>();
-    view.visible = in && in->debugViewOn();
-    if (!view.visible || !world) return view;
-    view.outlines = world->debugOutlines();
-    const auto hits = world->overlapPoint(glm::vec2(in->worldPosition()));
-    if (!hits.empty()) view.objectUnderPointer = hits.front()->hitObject().name();
-    return view;
+    if (!in || !in->debugViewOn()) return {};
+    return physicsDebugView(rt, true, glm::vec2(in->worldPosition()));
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Picking.h"
 
 namespace platform {
 
@@ -124,13 +124,8 @@ class Input : public Subsystem {
     ObjectRef target_;
 };
 
-// What the collider debug view draws: every collider's outline and the name of the object under
-// the pointer ("" when none).
-struct PhysicsDebugView {
-    bool visible = false;
-    std::vector<DebugSegment> outlines;
-    std::string objectUnderPointer;
-};
+// The collider debug view as this input sees it: shown while its toggle is on, the pointer
+// through the main camera (see physics/Picking.h).
 PhysicsDebugView physicsDebugView(Runtime& rt);
 
 }  // namespace platform

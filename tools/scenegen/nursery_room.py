@@ -24,7 +24,7 @@ MONITOR = (232, 118)
 TV = (-290, 62)
 TRAIN_Y = 30
 TAP = (-44, -212)
-RED_BTN, GREEN_BTN = (2, -104), (112, -104)
+RED_BTN, GREEN_BTN = (2, -104), (130, -104)
 
 
 def _tap(op):
@@ -134,7 +134,7 @@ def bath_tap(at):
 
 
 def water_button(name, colour, pos, jet_colour):
-    s = 0.55
+    s = 0.69  # 110 units high: a small finger's least
     return [_water(name + "Water", jet_colour, (pos[0], pos[1] + 30)),
             obj(name, pos=[pos[0], pos[1], 0], size=[180 * s, 160 * s],
                 comps=[comp("Image", sprite="props/water_button/%s_up" % colour),
