@@ -241,7 +241,6 @@ test('phone_shapes', async (browser) => {
                                         isMobile: true, hasTouch: true, isLandscape: true });
   await bootToMenu(page);
   await shot(page, 'phone-844x390-menu.png');
-  // Into the hall by touch, through the menu's play button.
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
                            hasTouch: true, isLandscape: false });
   await shot(page, 'phone-390x844-portrait.png', 5000);
@@ -256,10 +255,20 @@ test('phone_shapes', async (browser) => {
     getComputedStyle(document.getElementById('turn')).display === 'none');
   if (!gone) throw new Error('the turn picture stays in landscape');
   await shot(page, 'phone-844x390-turned.png');
-  // The hall at the phone's shape, where the rooms' play begins.
-  await page.goto(base + '?scene=2.MainScene', { waitUntil: 'load' });
-  await until(page, () => window.hospital && hospital.status === 'running' &&
-                          Module._hospital_frames() > 2, 'the hall\'s first frames');
+  // By touch at the phone's shape: adverts accepted on the consent panel, the privacy button's
+  // parental gate shown and cancelled, then the play button through the loading screen to the hall.
+  await untilShown(page, 'Canvas/ConsentPanel', true);
+  await tapObject(page, 'Canvas/ConsentPanel/Card/AcceptBtn');
+  await untilShown(page, 'Canvas/ConsentPanel', false);
+  if ((await state(page)).settings.PolicyOff !== 100) throw new Error('adverts not accepted');
+  await tapObject(page, 'Canvas/BtnCanvas/PrivacyBtn');
+  await untilShown(page, 'Canvas/ParentalGate', true);
+  await shot(page, 'phone-844x390-gate.png');
+  await tapObject(page, 'Canvas/ParentalGate/Card/CancelBtn');
+  await untilShown(page, 'Canvas/ParentalGate', false);
+  if (await shown(page, 'Canvas/PolicyPanel')) throw new Error('the privacy panel past a cancelled gate');
+  await tapObject(page, 'Canvas/BtnCanvas/PlayBtn');
+  await playUntil(page, '2.MainScene');
   await new Promise((r) => setTimeout(r, 2500));
   await shot(page, 'phone-844x390-hall.png');
 });
