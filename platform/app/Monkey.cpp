@@ -274,19 +274,23 @@ void Monkey::otherFingers() {
     const int steps = between(4, 16);
     const int down = between(1, steps - 1);
     glm::vec2 at = from, finger = other;
+    // Only a press that took something keeps its finger: one that took nothing is a resting
+    // palm, and the next finger may take the pointer over.
+    bool owns = false;
     for (int i = 1; i <= steps; ++i) {
         at = from + (to - from) * (float(i) / float(steps));
         move(at);
         if (i == down) {
+            owns = held && Input::of(rt_).pointerCaptured();
             fingerPress(1, finger);
-            if (held) expectPointerKept(at, pressed, "a second finger's press");
+            if (owns) expectPointerKept(at, pressed, "a second finger's press");
         } else if (i > down && !palm) {
             finger += glm::vec2(float(between(-80, 80)), float(between(-80, 80)));
             fingerMove(1, finger);
-            if (held) expectPointerKept(at, pressed, "a second finger's slide");
+            if (owns) expectPointerKept(at, pressed, "a second finger's slide");
             if (between(0, 4) == 0) {
                 fingerRelease(1);
-                if (held) expectPointerKept(at, pressed, "a second finger's lift");
+                if (owns) expectPointerKept(at, pressed, "a second finger's lift");
                 fingerPress(1, finger);
             }
         }

@@ -72,6 +72,8 @@ class Input : public Subsystem {
     // The current press started something (a drag) and keeps its finger until it lifts. Reset
     // at the release.
     void capturePointer() { captured_ = held_; }
+    // The current press took something (a collider's drag, a button): it keeps its finger.
+    bool pointerCaptured() const { return captured_; }
     // The object that got the current press, if any.
     SceneObject* pressedObject() const { return target_.get(); }
 
