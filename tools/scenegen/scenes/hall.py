@@ -282,7 +282,7 @@ def strip_items():
             I("PillBox", "items/pill_box", 90, 60, (0, 0)),
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
-            p.glass("Glass_Juice", (0, 0))]
+            p.glass("Glass_JuiceDrink", (0, 0))]
 
 
 PANEL = [

@@ -120,7 +120,7 @@ def strip_items():
             I("Teddy", "items/teddy", 80, 96, (0, 0), item_type="hand"),
             I("ToyCar", "items/toy_car", 100, 64, (0, 0)),
             pp.machine_bottle("MachineBottleGreen2", "green", (0, 0)),
-            p.glass("Glass_Water", (0, 0), liquid="water")]
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water")]
 
 
 CHARACTERS = [

@@ -35,7 +35,7 @@ def floor_items():
         I("JuiceCan", "items/JuiceCan", 56, 90, (-600, -330), tag=eat),
         I("WaterBottle", "items/WaterBottle", 44, 100, (-665, -345), tag=eat),
         p.bowl("Bowl_Cereal", (480, -350)),
-        p.glass("Glass_Juice", (560, -350)),
+        p.glass("Glass_JuiceDrink", (560, -350)),
         I("Teddy", "items/teddy", 80, 96, (300, row_back + 8), item_type="hand"),
         I("Balloon", "items/balloon", 60, 110, (-700, row_back + 20), item_type="hand"),
         I("Flower", "items/flower", 60, 100, (-245, -300), item_type="hand"),
@@ -90,7 +90,7 @@ def strip_items():
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
             I("BirthdayCake", "items/cake", 90, 86, (0, 0), tag=eat),
-            p.glass("Glass_Water", (0, 0), liquid="water")]
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water")]
 
 
 CHARACTERS = [

@@ -94,7 +94,7 @@ def floor_items():
         I("Teddy", "items/teddy", 80, 96, (-120, -345), item_type="hand"),
         I("Apple", "items/apple", 70, 74, (160, -360), tag=eat),
         I("Banana", "items/banana", 90, 60, (260, -365), tag=eat),
-        p.glass("Glass_Juice", (340, -355)),
+        p.glass("Glass_JuiceDrink", (340, -355)),
         I("MedicineBottle", "items/medicine_bottle", 56, 86, (420, -350)),
         I("PillBox", "items/pill_box", 90, 60, (520, -365)),
         I("Thermometer", "items/thermometer", 40, 100, (600, -345)),
@@ -122,7 +122,7 @@ def strip_items():
             I("JuiceCan", "items/JuiceCan", 56, 90, (0, 0), tag=eat),
             I("MilkCup", "items/MilkCup", 64, 76, (0, 0), tag=eat),
             I("ToyDuck", "items/ToyDuck", 90, 76, (0, 0)),
-            p.glass("Glass_Water", (0, 0), liquid="water"),
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water"),
             p.dress("DressPyjamas", "pyjamas", (0, 0))]
 
 
