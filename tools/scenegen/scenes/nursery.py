@@ -43,7 +43,7 @@ def floor_items():
         I("MaskSurgical", "items/mask_surgical", 70, 44, (150, -352), item_type="mask"),
         I("MaskOxygen", "items/mask_oxygen", 56, 64, (-525, -352), item_type="mask"),
         I("HatParty", "items/hat_party", 48, 64, (400, -300), item_type="hat"),
-        I("HatKnitted", "items/hat_knitted", 68, 54, (-90, -300), item_type="hat"),
+        I("HatKnitted", "items/hat_knitted", 68, 54, (-90, -310), item_type="hat"),  # below the tap's pad
         I("Stethoscope", "items/stethoscope", 90, 90, (-460, row_back)),
         p.dress("DressPyjamas", "pyjamas", (50, -352)),
     ]
