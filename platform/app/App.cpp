@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <algorithm>
 #include <thread>
@@ -59,6 +60,15 @@ void clearDataFolder(const std::string& dir) {
     }
 }
 
+// An installed package keeps its data beside the binary; a build tree reads the source tree's.
+std::optional<fs::path> dataBesideBinary() {
+    std::error_code ec;
+    const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || dir.empty()) return std::nullopt;
+    if (fs::is_directory(dir / "assets", ec) && fs::is_directory(dir / "scenes", ec)) return dir;
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct AppInstance::Impl {
@@ -88,6 +98,10 @@ struct AppInstance::Impl {
             if (l.level == LogLevel::Error || verbose)
                 std::cerr << (l.level == LogLevel::Error ? "error: " : "debug: ") << l.text << "\n";
         });
+        if (const auto packaged = dataBesideBinary()) {
+            if (!std::getenv("HOSPITAL_ASSETS")) rt.assets().setRoot((*packaged / "assets").string());
+            rt.setSceneFolder((*packaged / "scenes").string());
+        }
         dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
         std::error_code ec;
         fs::create_directories(dataDir, ec);
