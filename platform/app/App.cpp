@@ -89,6 +89,7 @@ struct AppInstance::Impl {
     double lastClock = 0;
 
     bool firstFrameReported = false;
+    bool audioDeviceDue = false;  // the sound device opens after the first presented frame
 
     Impl(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
 
@@ -165,7 +166,11 @@ struct AppInstance::Impl {
             [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
-        audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));
+        // Opening the device and decoding the first scene's music (45 ms of a 170 ms start in
+        // a window) are not needed for the first frame: sounds start on the silent backend and
+        // move to the device once that frame is on the screen. Headless runs stay silent.
+        audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(true, rt.log())));
+        audioDeviceDue = !opt.headless;
 
         SdlRenderOptions ro;
         ro.headless = opt.headless;
@@ -263,6 +268,10 @@ struct AppInstance::Impl {
                                 .count();
             std::cout << "first frame drawn " << ns << std::endl;
             firstFrameReported = true;
+        }
+        if (audioDeviceDue && (!sdl || renderer->framesDrawn() > 0)) {
+            audioDeviceDue = false;
+            audio->setBackend(openAudioBackend(false, rt.log()));
         }
         if (device && device->quitRequested()) quit = true;
     }
