@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/Button.h"
+#include "platform/render/Image.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tween.h"
 #include "platform/text/Strings.h"
@@ -172,6 +173,10 @@ void MainScene::WanderMachineItemClicked() {
         platform::SceneObject& copy = runtime().instantiate(*pressed, machineExitPosint.get());
         copy.setLocalPosition({0.0f, object().localPosition().y + kMachineDropAbove, 0.0f});
         if (auto* button = copy.getComponent<platform::Button>()) runtime().destroy(*button);
+        // The copy is a room item now: its picture and the button's clear touch pad must not
+        // keep the room's presses from the items around it.
+        for (auto* image : copy.getComponentsInChildren<platform::Image>(true))
+            image->raycastTarget = false;
         platform::ObjectRef dropped(copy);
         platform::tween::moveLocalY(copy, kMachineDropLocalY, kMachineDropSeconds)
             .onComplete([dropped] {

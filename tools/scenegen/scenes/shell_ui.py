@@ -75,6 +75,14 @@ def text(name, value, pos, size, font_size=44, color="#FFFFFF", active=None):
                            raycastTarget=False)])
 
 
+TOUCH = 110  # the least a small finger hits reliably, in reference units (about 7 mm)
+
+
+def hit_pad(size=(TOUCH, TOUCH), pos=(0, 0), name="HitPad"):
+    """A clear touch area round a small button (its child): presses on it reach the button."""
+    return image(name, "ui/veil", pos, size, raycast=True, color=[1, 1, 1, 0])
+
+
 def veil(name="Veil", active=None):
     """The dim veil over the whole view; it takes pointer hits so nothing below reacts."""
     return image(name, "ui/veil", (0, 0), (1500, 1000), raycast=True, active=active)
