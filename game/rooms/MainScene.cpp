@@ -6,6 +6,7 @@
 #include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/RewardedVideoScript.h"
+#include "game/rooms/ClockFace.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/LoadScene.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/rate/RatePopup.h"
 #include "platform/render/Button.h"
+#include "platform/render/Image.h"
 #include "platform/render/UiEvents.h"
 #include "platform/tween/Tween.h"
 #include "platform/text/Strings.h"
@@ -63,8 +65,7 @@ void MainScene::onStart() {
 
 void MainScene::onFrame() {
     const platform::ClockTime now = runtime().time().localClock();
-    if (digitalClock)
-        digitalClock->text = std::to_string(now.hour) + " " + std::to_string(now.minute);
+    if (digitalClock) showClockTime(*digitalClock, seprater.get(), now);
     if (seprater) seprater->setEnabled(now.second % 2 == 0);
 }
 
@@ -172,6 +173,10 @@ void MainScene::WanderMachineItemClicked() {
         platform::SceneObject& copy = runtime().instantiate(*pressed, machineExitPosint.get());
         copy.setLocalPosition({0.0f, object().localPosition().y + kMachineDropAbove, 0.0f});
         if (auto* button = copy.getComponent<platform::Button>()) runtime().destroy(*button);
+        // The copy is a room item now: its picture and the button's clear touch pad must not
+        // keep the room's presses from the items around it.
+        for (auto* image : copy.getComponentsInChildren<platform::Image>(true))
+            image->raycastTarget = false;
         platform::ObjectRef dropped(copy);
         platform::tween::moveLocalY(copy, kMachineDropLocalY, kMachineDropSeconds)
             .onComplete([dropped] {

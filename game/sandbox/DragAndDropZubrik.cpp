@@ -123,6 +123,10 @@ void DragAndDropZubrik::DragOrPickUp() {
         return;
     }
 
+    // A press on a lock's touch pad is the purchase's: the ray, running outwards from the press,
+    // would carry off a neighbour from under the pad.
+    if (onLockedItemUi()) return;
+
     // Cast from the touch point outwards; fixtures on the ignore layer are not seen.
     SceneObject* hit = nullptr;
     for (const auto& h : platform::PhysicsWorld::of(runtime()).raycastAll(p, p, kPickRayLength)) {
@@ -206,6 +210,14 @@ bool DragAndDropZubrik::draggableUnder(glm::vec2 p) const {
             (o.getComponent<GroundDetect>() || o.getComponent<CharacterController>()))
             return true;
     }
+    return false;
+}
+
+bool DragAndDropZubrik::onLockedItemUi() const {
+    auto* ui = runtime().subsystem<platform::UiEvents>();
+    platform::Component* g = ui ? ui->hitGraphic(platform::Input::of(runtime()).position()) : nullptr;
+    for (SceneObject* o = g ? &g->object() : nullptr; o; o = o->parent())
+        if (auto* u = o->getComponent<UnlockingItems>()) return !u->isItemUnlocked;
     return false;
 }
 

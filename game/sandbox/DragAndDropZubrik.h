@@ -73,6 +73,8 @@ class DragAndDropZubrik : public platform::Component {
     UnlockingItems* lockedAt(glm::vec2 p) const;
     // An enabled collider of an item or character of this room lies under the point itself.
     bool draggableUnder(glm::vec2 p) const;
+    // The pointer lies on UI of a still-locked item (its padlock, price or touch pad).
+    bool onLockedItemUi() const;
     void DropItem();
     void SwapChildIndex(int32_t index);
     void Update_Z_Index();

@@ -33,7 +33,8 @@ of a room canvas (1500 x 1000, origin at the centre).
 """
 import prefabs
 from scenegen import comp, obj
-from scenes.shell_ui import OUTLINE, button, call, clip_ref, image, read_json, said, text, veil
+from scenes.shell_ui import (OUTLINE, TOUCH, button, call, clip_ref, hit_pad, image, read_json, said,
+                             text, veil)
 
 # Game number, scene name, carousel icon.
 GAMES = [
@@ -114,14 +115,20 @@ def coin_display(at, pos):
                     custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
+CAPTION_LEAST = 34  # a caption's smallest size, canvas units
+
+
 def notice(name, colour, icon, *buttons, caption=None):
     """A closed popup: its picture, an optional short caption over it (said("key")) for the
     grown-ups who read along, and its buttons."""
-    top, height = [image("Icon", icon, (0, 60), (180, 180))], 440
-    if caption is not None:  # the frame grows upwards by the caption's line
-        top, height = [text("Caption", caption, (0, 188), (540, 60), font_size=40, color=OUTLINE),
-                       image("Icon", icon, (0, 58), (160, 160))], 500
-    return obj(name, veil(), popup_frame("Frame", colour, (620, height), *top, *buttons),
+    top, size = [image("Icon", icon, (0, 60), (180, 180))], (620, 440)
+    if caption is not None:
+        # The frame grows by the caption's two lines: on one line the longer captions shrank
+        # to a size nobody could read on a small phone.
+        said_caption = text("Caption", caption, (0, 196), (570, 104), font_size=40, color=OUTLINE)
+        said_caption.comps[0]["minFontSize"] = CAPTION_LEAST
+        top, size = [said_caption, image("Icon", icon, (0, 58), (160, 160))], (660, 560)
+    return obj(name, veil(), popup_frame("Frame", colour, size, *top, *buttons),
                active=False)
 
 
@@ -185,9 +192,10 @@ LOCK_INSET = 4             # how far the padlock's centre sits inside the item's
 # just above the strip reach 5 units into it, and a press on a padlock over one of them would
 # pick that item up.
 STRIP_LOCK_TOP = 45
+STRIP_HEIGHT = prefabs.STRIP_HEIGHT  # the touch pad of a strip item's lock fills the strip's height
 
 
-def lock(item, at, price, side=None, max_y=None):
+def lock(item, at, price, side=None, max_y=None, pad_top=None):
     """Puts a sandbox item (prefabs.item and its kin) behind a lock (`UnlockingItems`) and returns
     it. `at` is the path of the object the item is placed under; the item's name is the stored
     key, so it must be unique in the whole game.
@@ -197,7 +205,12 @@ def lock(item, at, price, side=None, max_y=None):
     ray, which runs outwards from the press, crosses the locked item itself rather than a
     neighbour. `max_y` caps the padlock's top (item units, from the item's centre) where
     something lies close above the item. The lock is the last child so that it draws over the
-    item's picture; the item's shadow stays its first child."""
+    item's picture; the item's shadow stays its first child.
+
+    The padlock is small, so the button also takes presses on a clear pad over the whole item,
+    grown to a finger's touch area on the reference screen: a tap anywhere on the locked item
+    opens its purchase. `pad_top` (item units, from the centre; `max_y` by default) keeps the
+    pad's top below whatever lies above; the pad then reaches further down."""
     here = at + "/" + item.name
     w, h = item.size
     if side is None:
@@ -212,8 +225,13 @@ def lock(item, at, price, side=None, max_y=None):
                       PRICE_TAG, text("Price", str(price), (0, 0), (PRICE_TAG[0] - 8, PRICE_TAG[1] - 4),
                                       font_size=PRICE_FONT),
                       raycast=True)
+    scale = abs(item.scale[0]) if item.scale else 1.0
+    pad_w, pad_h = max(w, TOUCH / scale), max(h, TOUCH / scale)
+    top = max_y if pad_top is None else pad_top
+    pad_y = min(0.0, top - pad_h / 2) if top is not None else 0.0
+    pad = hit_pad((pad_w, pad_h), (-lock_x, pad_y - lock_y), name="TouchArea")
     item.add(button("Lock", "ui/lock", (lock_x, lock_y), LOCK_SIZE,
-                    call(here, "PurchaseItem", "UnlockingItems"), children=[price_tag]))
+                    call(here, "PurchaseItem", "UnlockingItems"), children=[pad, price_tag]))
     item.comps.append(comp("UnlockingItems", priceForUnlock=price,
                            priceText=here + "/Lock/PriceTag/Price", myColliders=[here],
                            lockImage=here + "/Lock", isItemUnlocked=False))
@@ -222,7 +240,8 @@ def lock(item, at, price, side=None, max_y=None):
 
 def lock_in_strip(item, strip, price, side=None):
     """lock() for an item of the item strip at path `strip` (prefabs.item_strip)."""
-    return lock(item, strip + "/Content", price, side=side, max_y=STRIP_LOCK_TOP)
+    return lock(item, strip + "/Content", price, side=side, max_y=STRIP_LOCK_TOP,
+                pad_top=STRIP_HEIGHT / 2)
 
 
 def lockable_item(at, name, sprite, pos, size, price, tag=None, side=None, **item_fields):

@@ -9,7 +9,7 @@ the canvas path, since scene references are paths from the scene root.
 from frame_prefabs import coin_display, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.shell_ui import character_icon
-from scenes.shell_ui import OUTLINE, button, call, image, parental_gate, text
+from scenes.shell_ui import OUTLINE, TOUCH, button, call, hit_pad, image, parental_gate, text
 
 import props_prefabs as pp
 
@@ -116,6 +116,10 @@ def toy_train(at):
             if c["kind"] == "Image":
                 c["raycastTarget"] = True
     t.comps.append(_tap("TrainClicked"))
+    # A clear pad makes the low train a finger's height, reaching down from its roof (the
+    # water buttons lie below its track, the monitor above it).
+    roof, h = 120, TOUCH / s
+    t.children.append(hit_pad((580, h), (0, roof - h / 2)))
     return t, here
 
 
@@ -128,7 +132,9 @@ def bath_tap(at):
                _pic("Body", "props/tap/tap_body", body),
                _water("Water", "#FFFFFFFF", spout, sprite="props/tap/drop", rate=45, speed=0.6, spread=8, gravity=-9,
                       size=0.12, life=0.55, direction=-90),
-               obj("Handle", pos=[-20 * s * 2.5, 28, 0], size=[54, 54],
+               # Its clear pad reaches left and down, clear of the red water button and of the
+               # child in the baby seat.
+               obj("Handle", hit_pad(pos=(-53, -11)), pos=[-20 * s * 2.5, 28, 0], size=[54, 54],
                    comps=[comp("Image", sprite="props/tap/tap_handle_off"), _tap("NeckClicked")]),
                pos=[TAP[0], TAP[1], 0], size=list(body)), here
 

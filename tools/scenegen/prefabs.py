@@ -274,7 +274,10 @@ def link_not_ground(parts, floor_path):
     return parts
 
 
-def item_strip(name, items, y=-445, height=110):
+STRIP_HEIGHT = 110
+
+
+def item_strip(name, items, y=-445, height=STRIP_HEIGHT):
     """The horizontal strip of extra items at the bottom of the room."""
     step = 125
     content_w = max(1500, step * len(items) + 60)

@@ -1,7 +1,7 @@
 // The mouth's drink rule goes by words in an item's name ("Can", "Cup", "Drink", "Bottle"): every
 // food of every scene is named so that the rule tells drinks from the rest: an item whose name
-// trips the rule has a drink's picture, and one with a drink's picture trips it. Glasses go
-// their own way (their liquid empties) and are left out.
+// trips the rule has a drink's picture, and one with a drink's picture trips it. A glass of juice
+// or water is a drink too: its name keeps "Glass_" (the bin empties its liquid) and says so.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,7 +18,8 @@ using nlohmann::json;
 
 constexpr std::array<const char*, 4> kDrinkWords = {"Can", "Cup", "Drink", "Bottle"};
 // Pictures of drinks, by a word of their sprite's name in lower case.
-constexpr std::array<const char*, 5> kDrinkPictures = {"can", "cup", "bottle", "drink", "soda"};
+constexpr std::array<const char*, 6> kDrinkPictures = {"can",   "cup",  "bottle",
+                                                      "drink", "soda", "glass"};
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -43,7 +44,7 @@ std::string pictureOf(const json& o) {
 
 void checkFoods(const json& o, const std::string& scene, int& foods) {
     const std::string name = o.value("name", "");
-    if (o.value("tag", "") == "EatAbleItem" && name.rfind("Glass_", 0) != 0) {
+    if (o.value("tag", "") == "EatAbleItem") {
         ++foods;
         const std::string picture = pictureOf(o);
         EXPECT_EQ(hasAny(name, kDrinkWords), hasAny(lower(picture), kDrinkPictures))

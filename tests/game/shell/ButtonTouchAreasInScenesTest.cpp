@@ -33,35 +33,8 @@ platform::Button* buttonOf(platform::Component* graphic) {
     return nullptr;
 }
 
-// Short today, scene and path: open work on the scene data.
-const std::set<std::pair<std::string, std::string>> kStillShort = {
-    {"2.MainScene", "Canvas/RoomBoard/NextBtn"},
-    {"2.MainScene", "Canvas/Microphone"},
-    {"2.MainScene", "Canvas/MachineMenu/MachineTeddy"},
-    {"2.MainScene", "Canvas/MachineMenu/MachineDuck"},
-    {"2.MainScene", "Canvas/MachineMenu/MachineBall"},
-    {"2.MainScene", "Canvas/MachineMenu/MachineCookie"},
-    {"2.MainScene", "Canvas/Items/TeddyBear/Lock"},
-    {"2.MainScene", "Canvas/ItemStrip/Content/FizzyDrink/Lock"},
-    {"2.MainScene", "Canvas/ItemStrip/Content/WoollyHat/Lock"},
-    {"3.Laboratory", "Canvas/ItemStrip/Content/ChocoCookie/Lock"},
-    {"3.Laboratory", "Canvas/Items/MachineBottleBlue2/Lock"},
-    {"3.Laboratory", "Canvas/Telephone"},
-    {"3.Laboratory", "Canvas/Burner"},
-    {"4.Nursery", "Canvas/FridgeSlot3/CoughSyrup/Lock"},
-    {"4.Nursery", "Canvas/BathTap/Handle"},
-    {"4.Nursery", "Canvas/ItemStrip/Content/WarmSoup/Lock"},
-    {"4.Nursery", "Canvas/ToyTrain"},
-    {"5.TestScene", "Canvas/Items/RaceCar/Lock"},
-    {"5.TestScene", "Canvas/ItemStrip/Content/BirthdayHat/Lock"},
-    {"5.TestScene", "Canvas/ItemStrip/Content/IceCreamCone/Lock"},
-    {"6.WardScene", "Canvas/Lamp1"},
-    {"6.WardScene", "Canvas/Lamp2"},
-    {"6.WardScene", "Canvas/Lamp3"},
-    {"6.WardScene", "Canvas/Items/ChipsTreat/Lock"},
-    {"6.WardScene", "Canvas/ItemStrip/Content/FirstAidCase/Lock"},
-    {"6.WardScene", "Canvas/ItemStrip/Content/TinyTrain/Lock"},
-};
+// Short today, scene and path: open work on the scene data (none left).
+const std::set<std::pair<std::string, std::string>> kStillShort = {};
 
 struct Extent {
     glm::vec2 lo{1e9f}, hi{-1e9f};

@@ -1,9 +1,11 @@
 // Every text a player sees, in every language we ship: the tables agree with the English one,
-// the font has a glyph for every character, and each text fits the box it is shown in (every
+// the font has a glyph for every character, and each text fits the box it is shown in at a size
+// that can still be read (every
 // scene loaded in that language, every keyed text, at the screen shapes of phones and tablets),
 // as the renderer lays it out. A forced language reaches the texts of a loaded scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -76,6 +78,10 @@ bool setByCode(const std::string& scene, const std::string& path) {
     return std::any_of(std::begin(kCodeTexts), std::end(kCodeTexts),
                        [&](const CodeText& c) { return scene == c.scene && path == c.path; });
 }
+
+// No text a player reads shrinks below this many canvas units (16 px on an 800 x 480 phone); a
+// text designed smaller (a prop's little display) keeps its own size.
+constexpr float kLeastReadable = 32.0f;
 
 // Pixels to a canvas unit at the shapes of phones and tablets, tall to wide, small to large: the
 // canvas keeps the designed area whole at one scale, so a text's box in canvas units is the same
@@ -175,6 +181,9 @@ TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {
                 EXPECT_TRUE(l.fits) << lang << " " << where << " \"" << text << "\" overflows its "
                                     << t.object().rectSize().x << "x" << t.object().rectSize().y
                                     << " box at " << k << " px a unit";
+                EXPECT_GE(l.px, std::floor(std::min(t.fontSize, kLeastReadable) * k))
+                    << lang << " " << where << " \"" << text << "\" shrinks to " << l.px
+                    << " px at " << k << " px a unit";
                 ++checked;
             }
         };

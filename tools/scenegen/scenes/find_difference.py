@@ -5,7 +5,7 @@ larger hit pad as child 1 so a small finger finds it. A short intro, the win pan
 from frame_prefabs import (canvas_confetti, cheer_player, demo_hand, popup_frame as popup,
                             taps_keys, win_panel)
 from scenegen import comp, obj
-from scenes.shell_ui import breathing, button, call, image, veil
+from scenes.shell_ui import breathing, button, call, hit_pad, image, veil
 
 SCENE = "FindDiference"
 
@@ -65,8 +65,7 @@ def item(page_no, index, name, size, centre):
     x, y = local(centre)
     return obj(name,
                image("Found", ART + "found_marker", (0, 0), (ring, ring), active=False),
-               image("HitPad", "ui/veil", (0, 0), pad_size(size), raycast=True,
-                     color=[1, 1, 1, 0]),
+               hit_pad(pad_size(size)),
                pos=[x, y, 0], size=list(size),
                comps=[comp("Image", sprite="%spage%d_item%d" % (ART, page_no, index + 1),
                            raycastTarget=False),

@@ -8,7 +8,8 @@ teddy on the counter and a drink and a hat in the strip."""
 from frame_prefabs import coin_display, lock, lock_in_strip, offer, rate_bird, selection_panel
 from scenegen import comp, obj
 from scenes.loading import ads_fields
-from scenes.shell_ui import OUTLINE, button, call, fader, image, parental_gate, settings_fold_clips, text
+from scenes.shell_ui import (OUTLINE, button, call, fader, hit_pad, image, parental_gate,
+                             settings_fold_clips, text)
 
 import prefabs as p
 
@@ -33,9 +34,8 @@ ROOMS = [("Nursery", "ui/room_nursery"), ("Ward", "ui/room_ward"), ("Hall", "ui/
          ("Laboratory", "ui/room_laboratory"), ("TestRoom", "ui/room_testroom")]
 
 
-def hit_pad(size=110):
-    """A clear touch area round a small button: presses on it reach the button above."""
-    return image("HitPad", "ui/veil", (0, 0), (size, size), raycast=True, color=[1, 1, 1, 0])
+# The arrows' touch pads keep a 10-unit gap to the play button's.
+ARROW_X = 120
 
 
 def room_board(pos):
@@ -50,10 +50,10 @@ def room_board(pos):
                comp("Button", onClick=[hall_call("LoadSelectedScene")])])
     return obj(
         "RoomBoard", pictures,
-        button("BackBtn", "ui/btn_back", (-128, -72), (84, 84),
+        button("BackBtn", "ui/btn_back", (-ARROW_X, -72), (84, 84),
                hall_call("SwitchSelectionImages", 0), children=[hit_pad()]),
         button("GoBtn", "ui/btn_play", (0, -72), (110, 110), hall_call("LoadSelectedScene")),
-        button("NextBtn", "ui/btn_next", (128, -72), (84, 84),
+        button("NextBtn", "ui/btn_next", (ARROW_X, -72), (84, 84),
                hall_call("SwitchSelectionImages", 1), children=[hit_pad()]),
         pos=[pos[0], pos[1], 0], size=[290, 250],
         comps=[comp("Image", sprite="ui/panel_card", imageType="Sliced", border=[30, 30, 30, 30],
@@ -161,6 +161,7 @@ def microphone(pos, w=96):
     return obj("Microphone", obj("Waves", size=[w, h], comps=[
         comp("Image", enabled=False, sprite="props/mic/wave_1", raycastTarget=False),
         comp("Animation", clips=[announce], defaultClip="Announce", playAutomatically=False)]),
+        hit_pad((max(w, 110), max(h, 110))),
         pos=[pos[0], pos[1], 0], size=[w, h],
         comps=[comp("Image", sprite="props/mic/stand"),
                comp("Button", onClick=[hall_call("Mic_Clicked")])])
@@ -176,10 +177,11 @@ MACHINE_ITEMS = [("MachineDuck", "items/ToyDuck", None, None),
 
 def machine_item(name, sprite, tag, item_type, pos, size=58):
     """An item button of the machine. It is an item in waiting: a copy of it, without the
-    button, drops out of the chute and becomes a sandbox item once its collider is on."""
+    button, drops out of the chute and becomes a sandbox item once its collider is on. A clear
+    pad gives the button a finger's touch area (the copy's takes no presses)."""
     hidden_shadow = obj("Shadow", tag="Shadow", pos=[0, -size / 2 + 4, 0], size=[size * 0.95, 18],
                         comps=[comp("Image", enabled=False, sprite="items/shadow", raycastTarget=False)])
-    return obj(name, hidden_shadow, tag=tag, pos=[pos[0], pos[1], 0], size=[size, size],
+    return obj(name, hidden_shadow, hit_pad(), tag=tag, pos=[pos[0], pos[1], 0], size=[size, size],
                comps=[comp("Image", sprite=sprite, preserveAspect=True),
                       comp("Button", onClick=[hall_call("WanderMachineItemClicked")]),
                       comp("BoxCollider", enabled=False, size=[size, size], isTrigger=True),
@@ -196,8 +198,8 @@ def wander_machine(pos, w=190):
                comps=[comp("Image", sprite="props/wander_machine/machine", raycastTarget=False)])
 
 
-def machine_menu(pos, step=80):
-    """The machine's item buttons in a column, each in its ring."""
+def machine_menu(pos, step=115):
+    """The machine's item buttons in a column, each in its ring; their touch pads 5 apart."""
     n = len(MACHINE_ITEMS)
     top = (n - 1) * step / 2
     parts = []
@@ -241,11 +243,12 @@ def floor_items():
         I("ChipsBag", "items/ChipsBag", 72, 96, (-520, -330), tag=eat),
         I("Apple", "items/apple", 70, 74, (-30, -350), tag=eat),
         I("JuiceCan", "items/JuiceCan", 56, 90, (40, -345), tag=eat),
-        I("Flower", "items/flower", 60, 100, (290, -330), item_type="hand"),
-        I("FirstAidKit", "items/FirstAidKit", 100, 80, (380, -340), tag="Kit", item_type="hand"),
-        I("Stethoscope", "items/stethoscope", 90, 90, (510, -335)),
-        I("HatNurseCap", "items/hat_nurse_cap", 60, 36, (600, -360), item_type="hat"),
-        I("MaskSurgical", "items/mask_surgical", 70, 44, (690, -355), item_type="mask"),
+        I("Flower", "items/flower", 60, 100, (-160, -345), item_type="hand"),
+        # Clear of the touch pads of the machine's buttons above.
+        I("FirstAidKit", "items/FirstAidKit", 100, 80, (470, -340), tag="Kit", item_type="hand"),
+        I("Stethoscope", "items/stethoscope", 90, 90, (567, -335)),
+        I("HatNurseCap", "items/hat_nurse_cap", 60, 36, (645, -360), item_type="hat"),
+        I("MaskSurgical", "items/mask_surgical", 70, 44, (710, -355), item_type="mask"),
         I("WaterBottle", "items/WaterBottle", 44, 100, (140, -345), tag=eat),
         p.dress("DressNurse", "nurse_scrubs", (-400, -345)),
     ]
@@ -282,7 +285,7 @@ def strip_items():
             I("PillBox", "items/pill_box", 90, 60, (0, 0)),
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
-            p.glass("Glass_Juice", (0, 0))]
+            p.glass("Glass_JuiceDrink", (0, 0))]
 
 
 PANEL = [
@@ -297,7 +300,7 @@ PANEL = [
 IN_ROOM = [
     ("Nurse", "woman_nurse", "female", "nurse_scrubs", (150, -215)),
     ("Grandpa", "man_grandpa", "male", "sports_top", (-260, -230)),
-    ("Kid", "child_boy_1", "child", "patient_gown", (230, -265)),
+    ("Kid", "child_boy_1", "child", "patient_gown", (220, -265)),
 ]
 
 
@@ -360,15 +363,15 @@ def hall_controller():
 def build():
     limits, no_stand = p.floor_limits(
         lower_left=(-735, -395), upper_right=(735, -140),
-        no_stand={"NoStandMachine": ((350, -260), (560, -130))})
+        no_stand={"NoStandMachine": ((370, -260), (580, -130))})
     p.link_not_ground(limits, FLOOR)
 
     wall = [
         p.picture("Sign", "props/reception_sign", 250, 131, (0, 335)),
         digital_clock((-330, 432)),
         television((-330, 250)),
-        room_board((282, 262)),
-        calendar((525, 200)),
+        room_board((272, 262)),
+        calendar((525, 200), scale=0.55),  # clear of the board's next arrow and the ward door
         entrance_door((-640, 30)),
         swing_door((678, 20)),
         p.picture("Plant", "props/wall_plant", 110, 150, (-150, 420)),
@@ -382,8 +385,8 @@ def build():
         p.picture("Counter", "props/reception_counter", 480, 202, (0, -40)),
         computer((-130, 101)),
         microphone((30, 92)),
-        wander_machine((455, -100)),
-        machine_menu((305, -50)),
+        wander_machine((475, -100)),
+        machine_menu((335, -100)),
         p.bin_("Bin", (630, -225)),
         wait_machine((-150, -300)),
     ]

@@ -5,7 +5,7 @@ it; characters, a chair, a bin, loose items and the strip of extra items, and th
 Coins buy a third lab bottle on the floor and a cookie in the strip."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
-from scenes.shell_ui import call, image, text
+from scenes.shell_ui import TOUCH, call, hit_pad, image, text
 
 import prefabs as p
 import props_prefabs as pp
@@ -51,7 +51,8 @@ def ringer(name, folder, pos, size, pace=0.14):
              {"name": "Still", "length": 0, "wrap": "Once",
               "curves": [dict(sprite, keys=[frame(0, "still")])]}]
     op = "FireBellClicked" if name == "FireBell" else "TelePhone"
-    return obj(name, pos=[pos[0], pos[1], 0], size=list(size),
+    pad = hit_pad((max(size[0], TOUCH), max(size[1], TOUCH))) if min(size) < TOUCH else None
+    return obj(name, pad, pos=[pos[0], pos[1], 0], size=list(size),
                comps=[comp("Image", sprite="props/%s/still" % folder),
                       comp("Animation", clips=clips, defaultClip="Ring", playAutomatically=False),
                       tap(op)])
@@ -68,7 +69,8 @@ def computer(pos, s=0.6):
 
 
 def burner(pos, s=0.5):
-    return obj("Burner", pos=[pos[0], pos[1], 0], size=[200, 320], scale=[s, s, 1],
+    return obj("Burner", hit_pad((max(200, TOUCH / s), 320)),
+               pos=[pos[0], pos[1], 0], size=[200, 320], scale=[s, s, 1],
                comps=[comp("Image", sprite="props/burner/burner_off"), tap("BurnerClicked")])
 
 
@@ -120,7 +122,7 @@ def strip_items():
             I("Teddy", "items/teddy", 80, 96, (0, 0), item_type="hand"),
             I("ToyCar", "items/toy_car", 100, 64, (0, 0)),
             pp.machine_bottle("MachineBottleGreen2", "green", (0, 0)),
-            p.glass("Glass_Water", (0, 0), liquid="water")]
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water")]
 
 
 CHARACTERS = [

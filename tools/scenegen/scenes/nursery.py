@@ -35,7 +35,7 @@ def floor_items():
         I("JuiceCan", "items/JuiceCan", 56, 90, (-600, -330), tag=eat),
         I("WaterBottle", "items/WaterBottle", 44, 100, (-665, -345), tag=eat),
         p.bowl("Bowl_Cereal", (480, -350)),
-        p.glass("Glass_Juice", (560, -350)),
+        p.glass("Glass_JuiceDrink", (560, -350)),
         I("Teddy", "items/teddy", 80, 96, (300, row_back + 8), item_type="hand"),
         I("Balloon", "items/balloon", 60, 110, (-700, row_back + 20), item_type="hand"),
         I("Flower", "items/flower", 60, 100, (-245, -300), item_type="hand"),
@@ -43,7 +43,7 @@ def floor_items():
         I("MaskSurgical", "items/mask_surgical", 70, 44, (150, -352), item_type="mask"),
         I("MaskOxygen", "items/mask_oxygen", 56, 64, (-525, -352), item_type="mask"),
         I("HatParty", "items/hat_party", 48, 64, (400, -300), item_type="hat"),
-        I("HatKnitted", "items/hat_knitted", 68, 54, (-90, -300), item_type="hat"),
+        I("HatKnitted", "items/hat_knitted", 68, 54, (-90, -310), item_type="hat"),  # below the tap's pad
         I("Stethoscope", "items/stethoscope", 90, 90, (-460, row_back)),
         p.dress("DressPyjamas", "pyjamas", (50, -352)),
     ]
@@ -90,7 +90,7 @@ def strip_items():
             I("PlasterBox", "items/plaster_box", 90, 64, (0, 0)),
             I("BandageRoll", "items/bandage_roll", 80, 66, (0, 0), item_type="hand"),
             I("BirthdayCake", "items/cake", 90, 86, (0, 0), tag=eat),
-            p.glass("Glass_Water", (0, 0), liquid="water")]
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water")]
 
 
 CHARACTERS = [

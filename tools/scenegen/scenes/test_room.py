@@ -205,7 +205,7 @@ def strip_items():
             I("Cookie", "items/cookie", 70, 70, (0, 0), tag="NotRegenerate"),
             I("ToyDuck", "items/ToyDuck", 90, 76, (0, 0)),
             I("Ball", "items/ball", 70, 70, (0, 0)),
-            p.glass("Glass_Water", (0, 0), liquid="water")]
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water")]
 
 
 PANEL_CHARACTERS = [

@@ -4,7 +4,7 @@ patients, get-well items on the floor, a bin, the strip of extra items, and the 
 buy crisps on the floor and a first-aid case and a toy train in the strip."""
 from frame_prefabs import lock, lock_in_strip
 from scenegen import comp, obj
-from scenes.shell_ui import call, image
+from scenes.shell_ui import call, hit_pad
 
 import prefabs as p
 import props_prefabs as pp
@@ -31,10 +31,12 @@ def tap(op, arg=None):
 
 
 def lamp(i, pos, s=0.5, lit=True):
-    """A bedside lamp: the unlit lamp (tapped) with its lit picture over it."""
+    """A bedside lamp: the unlit lamp (tapped) with its lit picture over it, and a clear pad
+    making it a finger's 110 units wide (its height stays clear of the monitor above)."""
     return obj("Lamp%d" % (i + 1),
                obj("Light", size=[220, 280], comps=[
                    comp("Image", enabled=lit, sprite="props/lamp/bedside_on", raycastTarget=False)]),
+               hit_pad((max(220, 110 / s), 280)),
                pos=[pos[0], pos[1], 0], size=[220, 280], scale=[s, s, 1],
                comps=[comp("Image", sprite="props/lamp/bedside_off"), tap("LightClicked", i)])
 
@@ -67,7 +69,7 @@ def wall_switch(pos, s=0.55):
         comp("Image", enabled=on, sprite=sprite)])
     # A clear pad gives the small switch a finger's 110 units on a side, whatever its scale.
     side = 110 / s
-    pad = image("HitPad", "ui/veil", (0, 0), (side, side), raycast=True, color=[1, 1, 1, 0])
+    pad = hit_pad((side, side))
     return obj("WallSwitch", pad, face("SwitchOff", "props/light/switch_on", True),
                face("SwitchOn", "props/light/switch_off", False),
                pos=[pos[0], pos[1], 0], size=[152, 192], scale=[s, s, 1],
@@ -94,7 +96,7 @@ def floor_items():
         I("Teddy", "items/teddy", 80, 96, (-120, -345), item_type="hand"),
         I("Apple", "items/apple", 70, 74, (160, -360), tag=eat),
         I("Banana", "items/banana", 90, 60, (260, -365), tag=eat),
-        p.glass("Glass_Juice", (340, -355)),
+        p.glass("Glass_JuiceDrink", (340, -355)),
         I("MedicineBottle", "items/medicine_bottle", 56, 86, (420, -350)),
         I("PillBox", "items/pill_box", 90, 60, (520, -365)),
         I("Thermometer", "items/thermometer", 40, 100, (600, -345)),
@@ -122,7 +124,7 @@ def strip_items():
             I("JuiceCan", "items/JuiceCan", 56, 90, (0, 0), tag=eat),
             I("MilkCup", "items/MilkCup", 64, 76, (0, 0), tag=eat),
             I("ToyDuck", "items/ToyDuck", 90, 76, (0, 0)),
-            p.glass("Glass_Water", (0, 0), liquid="water"),
+            p.glass("Glass_WaterDrink", (0, 0), liquid="water"),
             p.dress("DressPyjamas", "pyjamas", (0, 0))]
 
 
