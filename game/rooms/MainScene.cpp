@@ -6,6 +6,7 @@
 #include "game/minigames/MiniGameSelection.h"
 #include "game/monetization/AnalyticsVantor.h"
 #include "game/monetization/RewardedVideoScript.h"
+#include "game/rooms/ClockFace.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/AudioToggles.h"
 #include "game/shell/LoadScene.h"
@@ -64,8 +65,7 @@ void MainScene::onStart() {
 
 void MainScene::onFrame() {
     const platform::ClockTime now = runtime().time().localClock();
-    if (digitalClock)
-        digitalClock->text = std::to_string(now.hour) + " " + std::to_string(now.minute);
+    if (digitalClock) showClockTime(*digitalClock, seprater.get(), now);
     if (seprater) seprater->setEnabled(now.second % 2 == 0);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/monetization/AnalyticsVantor.h"
+#include "game/rooms/ClockFace.h"
 #include "game/rooms/TapWater.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/sandbox/SandboxCommon.h"
@@ -37,9 +38,9 @@ void TestSceneController::onStart() {
 
 void TestSceneController::onFrame() {
     const platform::ClockTime now = runtime().time().localClock();
-    const std::string shown = std::to_string(now.hour) + " " + std::to_string(now.minute);
-    for (auto& t : digitalClock)
-        if (t) t->text = shown;
+    for (std::size_t i = 0; i < digitalClock.size(); ++i)
+        if (platform::Text* t = digitalClock[i].get())
+            showClockTime(*t, i < seprater.size() ? seprater[i].get() : nullptr, now);
     const bool even = now.second % 2 == 0;
     for (auto& s : seprater)
         if (s) s->setEnabled(even);

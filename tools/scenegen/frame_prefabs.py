@@ -117,14 +117,20 @@ def coin_display(at, pos):
                     custumAnimationText=here + "/FlourishAnchor/Flourish")])
 
 
+CAPTION_LEAST = 34  # a caption's smallest size, canvas units
+
+
 def notice(name, colour, icon, *buttons, caption=None):
     """A closed popup: its picture, an optional short caption over it (said("key")) for the
     grown-ups who read along, and its buttons."""
-    top, height = [image("Icon", icon, (0, 60), (180, 180))], 440
-    if caption is not None:  # the frame grows upwards by the caption's line
-        top, height = [text("Caption", caption, (0, 188), (540, 60), font_size=40, color=OUTLINE),
-                       image("Icon", icon, (0, 58), (160, 160))], 500
-    return obj(name, veil(), popup_frame("Frame", colour, (620, height), *top, *buttons),
+    top, size = [image("Icon", icon, (0, 60), (180, 180))], (620, 440)
+    if caption is not None:
+        # The frame grows by the caption's two lines: on one line the longer captions shrank
+        # to a size nobody could read on a small phone.
+        said_caption = text("Caption", caption, (0, 196), (570, 104), font_size=40, color=OUTLINE)
+        said_caption.comps[0]["minFontSize"] = CAPTION_LEAST
+        top, size = [said_caption, image("Icon", icon, (0, 58), (160, 160))], (660, 560)
+    return obj(name, veil(), popup_frame("Frame", colour, size, *top, *buttons),
                active=False)
 
 

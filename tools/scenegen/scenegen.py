@@ -101,7 +101,7 @@ def _anchor_ui(o, origin):
         pos = ch.pos or [0, 0, 0]
         at = (origin[0] + pos[0], origin[1] + pos[1])
         img = next((c for c in ch.comps if c["kind"] == "Image"), None)
-        plain_backdrop = ch.name == "Backdrop" and img and not img.get("sprite")
+        plain_backdrop = ch.name in ("Backdrop", "Veil") and img and not img.get("sprite")
         if img and (img.get("sprite") == "ui/veil" or plain_backdrop) and ch.size and \
                 list(ch.size[:2]) == [REF_W, REF_H]:
             ch.comps.append(comp("RectAnchor", stretch=True))

@@ -19,6 +19,7 @@
 #include "game/monetization/RewardedVideoScript.h"
 #include "game/monetization/UnlockingItems.h"
 #include "game/sandbox/DragAndDropZubrik.h"
+#include "helpers/DrawnScene.h"
 #include "game/sandbox/RoomHooks.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/LoadingScreen.h"
@@ -57,45 +58,20 @@ bool within(const SceneObject* o, const SceneObject& root) {
     return false;
 }
 
-void resetShared() {
-    MobAdsNetwork::resetShared();
-    LoadingScreen::_sceneIndex = 0;
-    LoadScene::_sceneName.clear();
-    RoomHooks::clear();
-}
-
 // One scene in a runtime with the subsystems the app wires; presses go through the pointer.
 class SceneRun {
   public:
     explicit SceneRun(const std::string& scene) {
-        resetShared();
+        testkit::DrawnScene::resetShared();
         screen().setWindow({1500, 1000});
         rt = std::make_unique<Runtime>(1);
-        registerRenderKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
-        rt->addSubsystem(std::make_unique<RecordingDevice>());
-        rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
-        rt->addSubsystem(std::make_unique<RecordingAnalytics>());
-        Input* input = &Input::of(*rt);
-        PhysicsWorld::of(*rt);
-        auto events = std::make_unique<UiEvents>();
-        events->setPointerSource([input] {
-            return PointerSample{input->held(), input->position()};
-        });
-        UiEvents* ui = rt->addSubsystem(std::move(events));
-        input->setUiBlocker([ui](glm::vec2 px) { return ui->blocksPointer(px); });
-        Tweens::of(*rt);
-        Animations::of(*rt);
+        testkit::addAppPlay(*rt);
         loaded = rt->loadScene(scene);
         rt->runFrames(3);
     }
     ~SceneRun() {
         rt.reset();
-        resetShared();
+        testkit::DrawnScene::resetShared();
     }
 
     void press(glm::vec3 world) {

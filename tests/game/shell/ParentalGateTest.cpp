@@ -10,6 +10,7 @@
 #include "platform/rate/RatePopup.h"
 #include "platform/render/Text.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/helpers/DrawnScene.h"
 
 namespace shelltest {
 namespace {
@@ -163,6 +164,31 @@ TEST_F(ParentalGateTest, WithNoGateLoadedNothingOpens) {
     // Outside a gate the device refuses a link outright.
     EXPECT_FALSE(dev->openUrl("https://smallstudio.example/"));
     EXPECT_EQ(dev->ungatedUrls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The gate's veil dims what lies under it by exactly its colour, #3A3F58 at 90 %.
+TEST(ParentalGateLook, TheVeilDimsByItsOwnColour) {
+    testkit::DrawnScene s("1.MainMenu", {300, 200});
+    ASSERT_TRUE(s.loaded);
+    s.draw(120);  // past the fade-in
+    const glm::ivec2 at(4, 100);  // the left edge, beside the gate's card
+    const std::optional<Color> under = s.backend->pixel(at.x, at.y);
+    ASSERT_TRUE(under);
+    testkit::objectAt(*s.rt, "Canvas/ParentalGate").setActive(true);
+    s.draw();
+    const std::optional<Color> over = s.backend->pixel(at.x, at.y);
+    ASSERT_TRUE(over);
+    const Color veil{0x3A / 255.0f, 0x3F / 255.0f, 0x58 / 255.0f, 1.0f};
+    const float a = 230.0f / 255.0f;
+    EXPECT_NEAR(over->r, under->r * (1 - a) + veil.r * a, 0.02f);
+    EXPECT_NEAR(over->g, under->g * (1 - a) + veil.g * a, 0.02f);
+    EXPECT_NEAR(over->b, under->b * (1 - a) + veil.b * a, 0.02f);
 }
 
 }  // namespace

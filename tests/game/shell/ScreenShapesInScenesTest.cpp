@@ -12,33 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "game/GameKinds.h"
-#include "game/monetization/MobAdsNetwork.h"
-#include "game/sandbox/RoomHooks.h"
-#include "game/shell/LoadScene.h"
-#include "game/shell/LoadingScreen.h"
-#include "platform/ads/scripted/ScriptedAdsSdk.h"
-#include "platform/analytics/recording/RecordingAnalytics.h"
-#include "platform/anim/Animations.h"
+#include "helpers/DrawnScene.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/audio/AudioKinds.h"
-#include "platform/core/Runtime.h"
-#include "platform/device/recording/RecordingDevice.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsKinds.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/render/RectAnchor.h"
-#include "platform/render/RenderKinds.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/UiEvents.h"
-#include "platform/render/sdl/SdlRenderBackend.h"
-#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -68,13 +50,6 @@ std::vector<std::string> sceneNames() {
     return out;
 }
 
-void resetShared() {
-    MobAdsNetwork::resetShared();
-    LoadingScreen::_sceneIndex = 0;
-    LoadScene::_sceneName.clear();
-    RoomHooks::clear();
-}
-
 bool anchored(const SceneObject& o) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p->getComponent<RectAnchor>()) return true;
@@ -82,53 +57,16 @@ bool anchored(const SceneObject& o) {
 }
 
 // One scene drawn at one shape, a second after it opened.
-struct ShapedScene {
-    ShapedScene(const std::string& scene, const Shape& shape) {
-        resetShared();
-        rt = std::make_unique<Runtime>(1);
-        registerRenderKinds(rt->registry());
-        registerAudioKinds(rt->registry());
-        registerAnimKinds(rt->registry());
-        registerPhysicsKinds(rt->registry());
-        registerGameKinds(rt->registry());
-        rt->setSceneFolder(std::string(HOSPITAL_SOURCE_DIR) + "/scenes");
-        rt->addSubsystem(std::make_unique<RecordingDevice>());
-        rt->addSubsystem(std::make_unique<ScriptedAdsSdk>());
-        rt->addSubsystem(std::make_unique<RecordingAnalytics>());
-        Input* input = &Input::of(*rt);
-        PhysicsWorld::of(*rt);
-        auto events = std::make_unique<UiEvents>();
-        events->setPointerSource([input] { return PointerSample{input->held(), input->position()}; });
-        ui = rt->addSubsystem(std::move(events));
-        input->setUiBlocker([this](glm::vec2 px) { return ui->blocksPointer(px); });
-        Tweens::of(*rt);
-        Animations::of(*rt);
-        auto be = SdlRenderBackend::create(SdlRenderOptions::offscreen(shape.w, shape.h));
-        backend = be.get();
-        renderer = rt->addSubsystem(std::make_unique<Renderer>(std::move(be)));
-        renderer->setDrawEveryFrame(false);
-        screen().setSafeArea(shape.insets);
-        loaded = rt->loadScene(scene);
+struct ShapedScene : testkit::DrawnScene {
+    ShapedScene(const std::string& scene, const Shape& shape)
+        : DrawnScene(scene, {shape.w, shape.h}, shape.insets) {
         for (Camera* c : rt->findAll<Camera>()) c->background = kClearMark;
         // The rate bird and the video button drift on their own paths, over whatever is under
         // them at the moment: left out so that what they happen to cover is not counted.
         for (const char* drifting : {"RateBird", "VideoAdButton"})
             if (SceneObject* o = rt->find(drifting)) o->setActive(false);
-        rt->runFrames(60);
-        renderer->drawScene(*rt);
+        draw(60);
     }
-    ~ShapedScene() {
-        rt.reset();
-        resetShared();
-        screen().setSafeArea({0, 0, 0, 0});
-        screen().setWindow({1500, 1000});
-    }
-
-    std::unique_ptr<Runtime> rt;
-    UiEvents* ui = nullptr;
-    SdlRenderBackend* backend = nullptr;
-    Renderer* renderer = nullptr;
-    bool loaded = false;
 };
 
 bool marked(Color c) { return c.r > 0.97f && c.g < 0.03f && c.b > 0.97f; }

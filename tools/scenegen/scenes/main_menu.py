@@ -26,7 +26,7 @@ def capsule(name, sprite, pos, size, label, *calls):
     """A capsule button with its label written on it (for the grown-ups' panels), clear of the
     rounded ends."""
     return button(name, sprite, pos, size, *calls,
-                  children=[text("Label", label, (0, 4), (size[0] - 80, size[1] - 20),
+                  children=[text("Label", label, (0, 4), (size[0] - size[1], size[1] - 20),
                                  font_size=48)])
 
 
@@ -83,7 +83,7 @@ def build():
                    color=OUTLINE),
               text("Stored", TEXTS["stored"], (0, 170), (1200, 230), font_size=46, color=OUTLINE),
               text("Choice", "", (0, 10), (1200, 60), font_size=48, color=OUTLINE),
-              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -95), (560, 110), TEXTS["read_policy"],
+              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -95), (760, 110), TEXTS["read_policy"],
                       call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
               capsule("RefuseBtn", "ui/btn_capsule_sky", (-300, -280), (520, 130),
                       TEXTS["decline"],
@@ -107,7 +107,7 @@ def build():
                    color=OUTLINE),
               text("Note", TEXTS["adverts"], (0, 225), (1260, 130), font_size=46, color=OUTLINE),
               text("Note2", TEXTS["stored"], (0, 40), (1260, 220), font_size=46, color=OUTLINE),
-              capsule("PolicyBtn", "ui/btn_capsule_lilac", (0, -140), (560, 110),
+              capsule("PolicyBtn", "ui/btn_capsule_lilac", (0, -140), (760, 110),
                       TEXTS["read_policy"],
                       call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
               capsule("DeclineBtn", "ui/btn_capsule_sky", (-320, -320), (540, 140),

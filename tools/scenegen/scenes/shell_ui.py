@@ -182,7 +182,9 @@ def parental_gate(at):
             for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0])]
     return obj(
         "ParentalGate",
-        image("Veil", "ui/veil", (0, 0), (1500, 1000), raycast=True, color="#3A3F58E6"),
+        # A plain rectangle of its own colour: tinting the veil sprite, which is already this
+        # colour at 45 %, multiplied the two and dimmed to 40 % instead of 90 %.
+        image("Veil", None, (0, 0), (1500, 1000), raycast=True, color="#3A3F58E6"),
         image("Card", "ui/popup_frame_sky", (0, 0), (1060, 860),
               image("Shield", "ui/btn_privacy", (-400, 330), (110, 110)),
               text("Title", GATE_TEXTS["title"], (0, 335), (620, 70), font_size=54, color=OUTLINE),
