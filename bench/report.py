@@ -448,6 +448,19 @@ def make_report(res, args):
         w(f"| {name} | {r['counts']['draw_calls']} | {fmt_us(d['median_us'])} / {fmt_us(d['p99_us'])} | "
           f"{fmt_us(p['median_us'])} / {fmt_us(p['p99_us'])} | {d['median_us'] / p['median_us']:.2f}x / "
           f"{d['p99_us'] / p['p99_us']:.2f}x | {100 * d['p99_us'] / BUDGET_US:.0f}% |")
+    w("")
+    w("In play only what changed since the last presented frame is drawn again (the changed areas, the "
+      "whole frame replayed clipped to them); a frame equal to the last is not drawn at all. The same "
+      "scenes, as they play by themselves (floating decorations, drifting offer button), no input:")
+    w("")
+    w("| scene | full redraw median / p99 | in play median / p99 | pixels redrawn (mean share) |")
+    w("|---|---|---|---|")
+    for r in rows:
+        d, q = r["draw"], r.get("draw_in_play", {})
+        if not q.get("n"):
+            continue
+        w(f"| {scene_label(r)} | {fmt_us(d['median_us'])} / {fmt_us(d['p99_us'])} | "
+          f"{fmt_us(q['median_us'])} / {fmt_us(q['p99_us'])} | {100 * q.get('redrawn_share', 0):.1f}% |")
     rv = res["renderer"]
     w("")
     w(f"Our renderer against a plain SDL2 loop drawing the same 300 textures at the same places "
@@ -589,6 +602,13 @@ def goals_of(res):
         add(f"drawn frame, p99 (worst: {scene_label(worst)})", fmt_us(worst["draw"]["p99_us"]),
             "half the 16.7 ms budget", f"{worst['draw']['p99_us'] / BUDGET_US:.2f} of budget", "< 0.5",
             worst["draw"]["p99_us"] < 0.5 * BUDGET_US)
+    played = [r for r in rows if r.get("draw_in_play", {}).get("n")]
+    if played:
+        worst = max(played, key=lambda r: r["draw_in_play"]["median_us"])
+        add(f"drawn frame in play, only changes redrawn, median (worst: {scene_label(worst)})",
+            fmt_us(worst["draw_in_play"]["median_us"]), "half the 16.7 ms budget",
+            f"{worst['draw_in_play']['median_us'] / BUDGET_US:.2f} of budget", "< 0.5",
+            worst["draw_in_play"]["median_us"] < 0.5 * BUDGET_US)
     wf = res.get("window", {})
     if "rest" in wf and "blank window" in wf["rest"]:
         blank = wf["rest"]["blank window"]

@@ -291,7 +291,9 @@ struct Case {
         return true;
     }
 
-    Samples frames(bool draw, Dropper* dropper) {
+    // `whole`: every drawn frame redrawn in full; else as in play (only what changed is redrawn,
+    // a frame equal to the last is not drawn), and `redrawn` sums the share of pixels redrawn.
+    Samples frames(bool draw, Dropper* dropper, bool whole = true, double* redrawn = nullptr) {
         Samples out;
         if (dropper) {
             dropper->pick(rt());
@@ -302,7 +304,7 @@ struct Case {
         while (counted < opt.frames) {
             if (dropper && i % kRelift == 0) dropper->lift();
             // A drawn frame is drawn in full: a frame equal to the last shown one would not be.
-            if (draw) app->renderer()->invalidate();
+            if (draw && whole) app->renderer()->invalidate();
             const auto t0 = Clock::now();
             app->frame(kFrame);
             const auto t1 = Clock::now();
@@ -317,6 +319,8 @@ struct Case {
                 continue;
             }
             if (i <= opt.warmup) continue;
+            if (redrawn && app->renderer()->presentedLastFrame())
+                *redrawn += double(app->renderer()->lastRedrawnPixels()) / (1500.0 * 1000.0);
             out.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             ++counted;
         }
@@ -447,6 +451,12 @@ int main(int argc, char** argv) {
     out["ours_physics_rest"] = c.physicsTicks(nullptr, 0).summary();
     out["draw"] = c.frames(true, nullptr).summary();
     out["counts"]["draw_calls"] = c.app->renderer()->lastDrawCount();
+    {
+        // As in play: only the parts that changed since the last frame are drawn again.
+        double redrawn = 0.0;
+        out["draw_in_play"] = c.frames(true, nullptr, false, &redrawn).summary();
+        out["draw_in_play"]["redrawn_share"] = redrawn / double(std::max(1, opt.frames));
+    }
     {
         // The same images at the same places through a plain SDL2 loop (PlainReplay.h).
         bench::PlainReplay plain(c.app->renderer()->shownFrame(), 1500, 1000);

@@ -70,24 +70,25 @@ void DrawList::drawText(const Font* font, float pxSize, std::string_view text, T
 }
 
 void DrawList::replay(RenderBackend& be) const {
-    for (const Cmd& c : cmds_) {
-        switch (c.kind) {
-            case Kind::Clip: be.setClip(&c.rect); break;
-            case Kind::NoClip: be.setClip(nullptr); break;
-            case Kind::Fill: be.fillRect(c.rect, c.color); break;
-            case Kind::Sprite:
-                be.drawSprite(static_cast<const Sprite*>(c.asset), c.raster, c.rect, c.quad,
-                              c.color);
-                break;
-            case Kind::Triangles:
-                be.drawTriangles(static_cast<const Sprite*>(c.asset), c.raster, vertices(c),
-                                 c.color);
-                break;
-            case Kind::Text:
-                be.drawText(static_cast<const Font*>(c.asset), c.px, text(c), c.align, c.quad,
-                            c.color);
-                break;
-        }
+    for (std::size_t i = 0; i < cmds_.size(); ++i) replay(be, i);
+}
+
+void DrawList::replay(RenderBackend& be, std::size_t i) const {
+    const Cmd& c = cmds_[i];
+    switch (c.kind) {
+        case Kind::Clip: be.setClip(&c.rect); break;
+        case Kind::NoClip: be.setClip(nullptr); break;
+        case Kind::Fill: be.fillRect(c.rect, c.color); break;
+        case Kind::Sprite:
+            be.drawSprite(static_cast<const Sprite*>(c.asset), c.raster, c.rect, c.quad, c.color);
+            break;
+        case Kind::Triangles:
+            be.drawTriangles(static_cast<const Sprite*>(c.asset), c.raster, vertices(c), c.color);
+            break;
+        case Kind::Text:
+            be.drawText(static_cast<const Font*>(c.asset), c.px, text(c), c.align, c.quad,
+                        c.color);
+            break;
     }
 }
 

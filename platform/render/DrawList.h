@@ -17,6 +17,8 @@ class DrawList : public RenderBackend {
 
     void clear();
     void replay(RenderBackend& be) const;
+    // Replays command `i` alone.
+    void replay(RenderBackend& be, std::size_t i) const;
     bool operator==(const DrawList& other) const;
     bool empty() const { return cmds_.empty(); }
 

@@ -4,6 +4,7 @@
 // round a size that changes every frame up, to limit re-rasterising) and caches them.
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +79,30 @@ class RenderBackend {
     // The last frame is not yet the best picture of what it drew (a sprite was drawn from a
     // stand-in raster while its size moved): drawing the same again would improve it.
     virtual bool wantsRedraw() const { return false; }
+
+    // Partial frames: the output keeps the last presented frame, so a frame may redraw only the
+    // parts that changed. beginPartialFrame() starts one (false when the output did not keep the
+    // last frame whole: the caller draws everything with beginFrame()); then beginArea() for
+    // each part, which clears it to the bar colour and limits all drawing to it (clips are
+    // intersected with it) until the next beginArea() or endFrame().
+    virtual bool beginPartialFrame() { return false; }
+    virtual void beginArea(const glm::ivec4& /*x0y0x1y1*/) {}
+    // Whether drawing this sprite through a clip could change pixels inside the clip, so that a
+    // part drawn on its own would not match the whole (a resampled copy sampling from the clip's
+    // edge). A backend that cannot tell says true.
+    virtual bool clipSensitive(const Sprite* /*sprite*/, glm::vec2 /*rasterPx*/,
+                               const glm::vec4& /*uv*/, const Quad& /*corners*/) {
+        return true;
+    }
+    // The pixel bounds (x, y, w, h) drawText() would cover; w == 0 when it draws nothing;
+    // nullopt when the backend cannot tell.
+    virtual std::optional<glm::vec4> textBounds(const Font* /*font*/, float /*pxSize*/,
+                                                std::string_view /*text*/, TextAlign /*align*/,
+                                                const Quad& /*rect*/) {
+        return std::nullopt;
+    }
+    // Bounds (x, y, w, h) of what the last frame drew from stand-in rasters (see wantsRedraw).
+    virtual std::span<const glm::vec4> standInAreas() const { return {}; }
 
     // Writes a PNG of the game view (the letterboxed part of the output); false on failure.
     virtual bool screenshot(const std::string& path) = 0;

@@ -426,12 +426,34 @@ void Renderer::drawScene(Runtime& rt) {
     }
     drawCount_ = f.draws;
     drawnFrame_ = rt.time().frameCount();
-    presentedLast_ = forceDraw_ || backend_->wantsRedraw() || !(next_ == shown_);
+    const bool standIns = backend_->wantsRedraw();
+    presentedLast_ = forceDraw_ || standIns || !(next_ == shown_);
     if (!presentedLast_) return;
-    backend_->beginFrame();
-    next_.replay(*backend_);
+    // Only the parts that changed are drawn again when the output kept the last frame: the
+    // moving decorations of a room are a few percent of the screen.
+    const Screen& scr = screen();
+    const glm::ivec2 size(int(std::lround(scr.window.x)), int(std::lround(scr.window.y)));
+    nextBoxes_ = partialRedraw_ ? DirtyAreas::measure(next_, *backend_, size) : DirtyAreas::Frame{};
+    std::optional<std::vector<DirtyAreas::Area>> areas;
+    if (partialRedraw_ && !forceDraw_)
+        areas = DirtyAreas::changed(shown_, shownBoxes_, next_, nextBoxes_,
+                                    standIns ? backend_->standInAreas()
+                                             : std::span<const glm::vec4>());
+    partialLast_ = areas && backend_->beginPartialFrame();
+    if (partialLast_) {
+        redrawnPixels_ = 0;
+        for (const DirtyAreas::Area& a : *areas) {
+            DirtyAreas::replayWithin(next_, nextBoxes_, a, *backend_);
+            redrawnPixels_ += (long long)(a.z - a.x) * (a.w - a.y);
+        }
+    } else {
+        backend_->beginFrame();
+        next_.replay(*backend_);
+        redrawnPixels_ = (long long)size.x * size.y;
+    }
     backend_->endFrame();
     std::swap(shown_, next_);
+    std::swap(shownBoxes_, nextBoxes_);
     forceDraw_ = false;
     ++framesDrawn_;
 }

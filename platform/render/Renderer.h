@@ -12,6 +12,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
+#include "platform/render/DirtyAreas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderBackend.h"
@@ -53,6 +54,12 @@ class Renderer : public Subsystem {
     uint64_t framesDrawn() const { return framesDrawn_; }
     // Whether the last frame was drawn and presented (false at rest).
     bool presentedLastFrame() const { return presentedLast_; }
+    // Whether the last presented frame redrew only the parts that changed, and the pixels it
+    // redrew (for benchmarks and tests).
+    bool lastFramePartial() const { return partialLast_; }
+    long long lastRedrawnPixels() const { return redrawnPixels_; }
+    // Partial frames on (the default) or off (every presented frame redrawn whole).
+    void setPartialRedraw(bool on) { partialRedraw_ = on; }
     // The next frame is drawn even if nothing changed (the window was uncovered or resized).
     void invalidate() { forceDraw_ = true; }
     // The drawing of the last presented frame.
@@ -71,8 +78,12 @@ class Renderer : public Subsystem {
     uint64_t drawnFrame_ = uint64_t(-1);
     uint64_t framesDrawn_ = 0;
     bool presentedLast_ = false;
+    bool partialLast_ = false;
+    bool partialRedraw_ = true;
+    long long redrawnPixels_ = 0;
     bool forceDraw_ = true;
     DrawList shown_, next_;  // what the screen shows; what this frame draws
+    DirtyAreas::Frame shownBoxes_, nextBoxes_;
     std::vector<Overlay::Command> overlay_;
     // Kept between frames so that a steady frame allocates nothing for its walks.
     std::vector<Ref<Component>> hooks_;

@@ -42,6 +42,7 @@ struct Tex {
     uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     bool opaque = false;  // every texel fully opaque: copied, not blended, when drawn upright
+    bool uniform = false;  // every texel the same (a veil): resampled, it is the same anywhere
 };
 
 Uint8 byte(float v) {
@@ -76,6 +77,13 @@ struct SdlRenderBackend::Impl {
     std::size_t rasterised = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::unordered_map<std::string, Tex> texts;
+    struct TextTex {
+        Tex* tex;
+        Quad quad;
+    };
+    TextTex lastText{};
+    const TextTex* text(const Font* font, float pxSize, std::string_view str, TextAlign align,
+                        const Quad& rect);
     std::unordered_map<std::string, TextLayout> layouts;  // fitted texts by font, sizes, box
     std::set<std::string> reported;  // assets whose failure was already logged
     SDL_Texture* white = nullptr;
@@ -92,6 +100,17 @@ struct SdlRenderBackend::Impl {
     int standIns = 0;    // draws of this frame from a bucketed or quick raster
     bool quick = true;   // until the first frame is shown
     bool clipEmpty = false;
+    std::vector<glm::vec4> standInRects;  // bounds of this frame's draws from stand-ins
+    // Partial frames. A window draws into `canvas`, a texture the size of its output that
+    // keeps the picture (a window's own buffer is undefined after presenting); headless the
+    // target surface keeps it. `kept`: the last presented frame is whole in it.
+    bool software = false;  // SDL's software renderer (resamples scaled copies from the clip)
+    bool targets = false;   // the renderer can draw into textures
+    SDL_Texture* canvas = nullptr;
+    int canvasW = 0, canvasH = 0;
+    bool kept = false;
+    bool hasArea = false;
+    SDL_Rect area{};
     std::atomic<bool> toggleRequested{false};
     std::vector<std::string> pendingShots;
 
@@ -102,6 +121,7 @@ struct SdlRenderBackend::Impl {
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (white) SDL_DestroyTexture(white);
         if (missing) SDL_DestroyTexture(missing);
+        if (canvas) SDL_DestroyTexture(canvas);
         if (r) SDL_DestroyRenderer(r);
         if (target) SDL_FreeSurface(target);
         if (window) SDL_DestroyWindow(window);
@@ -121,6 +141,18 @@ struct SdlRenderBackend::Impl {
         if (reported.insert(key).second) log().error(line);
     }
 
+    static bool allSame(const SDL_Surface* s) {
+        if (s->format->BytesPerPixel != 4 || s->w < 1 || s->h < 1) return false;
+        const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) +
+                                                              std::size_t(y) * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if (row[x] != first) return false;
+        }
+        return true;
+    }
+
     static bool allOpaque(const SDL_Surface* s) {
         if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
         for (int y = 0; y < s->h; ++y) {
@@ -132,13 +164,15 @@ struct SdlRenderBackend::Impl {
         return true;
     }
 
-    SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes, bool* opaque = nullptr) {
+    SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes, bool* opaque = nullptr,
+                             bool* uniform = nullptr) {
         SDL_Surface* conv =
             s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
         if (!conv) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
         if (bytes) *bytes = std::size_t(conv->w) * std::size_t(conv->h) * 4;
         if (opaque) *opaque = allOpaque(conv);
+        if (uniform) *uniform = allSame(conv);
         if (conv != s) SDL_FreeSurface(conv);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -202,7 +236,7 @@ struct SdlRenderBackend::Impl {
             SDL_RWclose(rw);
         }
         Tex t;
-        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque, &t.uniform);
         if (!t.tex) {
             if (s) SDL_FreeSurface(s);
             scratch = Tex{missing, 16, 16, frame, 0};
@@ -217,16 +251,21 @@ struct SdlRenderBackend::Impl {
         return &textures.emplace(key, t).first->second;
     }
 
+    // The placeholder of a missing sprite (its line was logged when a scene named it), or
+    // white for a plain fill; nullptr for a sprite with a picture.
+    const Tex* builtIn(const Sprite* sprite, Tex& scratch) const {
+        if (sprite && sprite->missing)
+            scratch = Tex{missing, 16, 16, frame, 0};
+        else if (!sprite || sprite->file.empty())
+            scratch = Tex{white, 1, 1, frame, 0};
+        else
+            return nullptr;
+        return &scratch;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
-        if (sprite && sprite->missing) {  // its line was logged when a scene named it
-            scratch = Tex{missing, 16, 16, frame, 0};
-            return &scratch;
-        }
-        if (!sprite || sprite->file.empty()) {
-            scratch = Tex{white, 1, 1, frame, 0};
-            return &scratch;
-        }
+        if (const Tex* t = builtIn(sprite, scratch)) return t;
         TexKey key{sprite, 0, 0};
         if (sprite->isSvg) {
             key.w = exactSide(px.x);
@@ -264,7 +303,7 @@ struct SdlRenderBackend::Impl {
             s = IMG_Load(sprite->file.c_str());
         }
         Tex t;
-        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque);
+        if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque, &t.uniform);
         if (!t.tex) {
             reportOnce(sprite->ref, "Sprite " + sprite->ref + " cannot be drawn (" + sprite->file +
                                         "): " + (s ? SDL_GetError() : IMG_GetError()));
@@ -279,6 +318,69 @@ struct SdlRenderBackend::Impl {
         ++rasterised;
         textureBytes += t.bytes;
         return &textures.emplace(key, t).first->second;
+    }
+
+    // The texture texture() would draw `sprite` at `px` from, if it is already made.
+    const Tex* madeTexture(const Sprite* sprite, glm::vec2 px, Tex& scratch) const {
+        if (const Tex* t = builtIn(sprite, scratch)) return t;
+        TexKey key{sprite, 0, 0};
+        if (sprite->isSvg) key = TexKey{sprite, exactSide(px.x), exactSide(px.y)};
+        const auto it = textures.find(key);
+        return it == textures.end() ? nullptr : &it->second;
+    }
+
+    // A window draws into its canvas between the start and the end of a frame; the canvas is
+    // made again (and holds no frame) when the output size changed. Without one it draws
+    // straight to the window and every frame is drawn whole.
+    void bindCanvas() {
+        if (!window || !targets) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        if (!canvas || w != canvasW || h != canvasH) {
+            if (canvas) SDL_DestroyTexture(canvas);
+            kept = false;
+            canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, w), std::max(1, h));
+            canvasW = w;
+            canvasH = h;
+            if (!canvas) {
+                reportOnce("canvas", std::string("Renderer: no canvas texture, every frame is "
+                                                 "drawn whole: ") + SDL_GetError());
+                targets = false;
+                return;
+            }
+            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        }
+        if (SDL_SetRenderTarget(r, canvas) != 0) {
+            reportOnce("canvas target", std::string("Renderer: cannot draw into the canvas, "
+                                                    "every frame is drawn whole: ") +
+                                            SDL_GetError());
+            SDL_DestroyTexture(canvas);
+            canvas = nullptr;
+            targets = false;
+            kept = false;
+        }
+    }
+
+    // The clip in force: the scene's, inside the area being redrawn.
+    void applyClip(const SDL_Rect* sceneClip) {
+        SDL_Rect c{};
+        if (sceneClip && hasArea) {
+            if (!SDL_IntersectRect(sceneClip, &area, &c)) {
+                clipEmpty = true;
+                return;
+            }
+        } else if (sceneClip) {
+            c = *sceneClip;
+        } else if (hasArea) {
+            c = area;
+        } else {
+            clipEmpty = false;
+            SDL_RenderSetClipRect(r, nullptr);
+            return;
+        }
+        clipEmpty = false;
+        SDL_RenderSetClipRect(r, &c);
     }
 
     void evict() {
@@ -312,74 +414,111 @@ struct SdlRenderBackend::Impl {
         SDL_SetTextureAlphaMod(t, byte(c.a));
     }
 
-    void quad(const Tex& t, glm::vec4 uv, const Quad& q, Color c) {
-        if (clipEmpty || !t.tex) return;
-        modulate(t.tex, c);
+    // How a texture is put on a quad: copied upright (one to one or resampled), turned or
+    // flipped, or as two triangles when skewed.
+    struct Placement {
+        enum Kind { None, Copy, CopyF, Turned, Skewed } kind = None;
+        SDL_Rect src{}, dst{};  // Copy: whole pixels
+        SDL_FRect dstF{};       // CopyF and Turned
+        double angle = 0.0;
+        int flip = SDL_FLIP_NONE;
+    };
+    static Placement place(const Tex& t, glm::vec4 uv, const Quad& q) {
+        Placement p;
         const glm::vec2 ex = q[1] - q[0], ey = q[3] - q[0];
         const float lx = glm::length(ex), ly = glm::length(ey);
-        if (lx < 0.05f || ly < 0.05f) return;
+        if (lx < 0.05f || ly < 0.05f) return p;
         const bool rectangular = std::abs(glm::dot(ex, ey)) <= 1e-3f * lx * ly;
-        if (rectangular) {
-            int flip = SDL_FLIP_NONE;
-            if (uv.x > uv.z) {
-                std::swap(uv.x, uv.z);
-                flip ^= SDL_FLIP_HORIZONTAL;
-            }
-            if (uv.y > uv.w) {
-                std::swap(uv.y, uv.w);
-                flip ^= SDL_FLIP_VERTICAL;
-            }
-            // Normally local y up maps to screen y down, which makes ex x ey positive here.
-            if (ex.x * ey.y - ex.y * ey.x < 0.0f) flip ^= SDL_FLIP_VERTICAL;
-            // At least one texel, always inside the texture (tiny textures, thin slices).
-            SDL_Rect src;
-            src.x = std::clamp(int(std::lround(uv.x * float(t.w))), 0, t.w - 1);
-            src.y = std::clamp(int(std::lround(uv.y * float(t.h))), 0, t.h - 1);
-            src.w = std::clamp(int(std::lround(uv.z * float(t.w))) - src.x, 1, t.w - src.x);
-            src.h = std::clamp(int(std::lround(uv.w * float(t.h))) - src.y, 1, t.h - src.y);
-            const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
-            const SDL_FRect dst{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
-            const double angle = glm::degrees(std::atan2(ex.y, ex.x));
-            if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
-                // An opaque texture drawn opaque gives the same pixels copied as blended, and
-                // software copying is several times cheaper (room backgrounds fill the screen).
-                const bool copy = t.opaque && byte(c.a) == 255;
-                if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
-                const bool whole = src.w == t.w && src.h == t.h;
-                if (!whole) {
-                    // A part of a raster (a slice of a sliced panel): both edges snapped to
-                    // whole pixels, so neighbouring parts share their edges exactly. Rounding
-                    // each part's origin and size apart left 1-px seams at phone scales.
-                    const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
-                    const SDL_Rect snapped{x0, y0, std::max(1, int(std::lround(dst.x + lx)) - x0),
-                                           std::max(1, int(std::lround(dst.y + ly)) - y0)};
-                    SDL_RenderCopy(r, t.tex, &src, &snapped);
-                } else if (std::abs(lx - float(src.w)) < 1.0f &&
-                           std::abs(ly - float(src.h)) < 1.0f) {
-                    // Drawn at its raster's size: placed on whole pixels, it is a plain copy
-                    // rather than a scaled one (the picture moves by under half a pixel).
-                    const SDL_Rect whole{int(std::lround(dst.x + (lx - float(src.w)) * 0.5f)),
-                                         int(std::lround(dst.y + (ly - float(src.h)) * 0.5f)),
-                                         src.w, src.h};
-                    SDL_RenderCopy(r, t.tex, &src, &whole);
-                } else {
-                    SDL_RenderCopyF(r, t.tex, &src, &dst);
-                }
-                if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            } else {
-                SDL_RenderCopyExF(r, t.tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
-            }
+        if (!rectangular) {
+            p.kind = Placement::Skewed;
+            return p;
+        }
+        if (uv.x > uv.z) {
+            std::swap(uv.x, uv.z);
+            p.flip ^= SDL_FLIP_HORIZONTAL;
+        }
+        if (uv.y > uv.w) {
+            std::swap(uv.y, uv.w);
+            p.flip ^= SDL_FLIP_VERTICAL;
+        }
+        // Normally local y up maps to screen y down, which makes ex x ey positive here.
+        if (ex.x * ey.y - ex.y * ey.x < 0.0f) p.flip ^= SDL_FLIP_VERTICAL;
+        // At least one texel, always inside the texture (tiny textures, thin slices).
+        SDL_Rect& src = p.src;
+        src.x = std::clamp(int(std::lround(uv.x * float(t.w))), 0, t.w - 1);
+        src.y = std::clamp(int(std::lround(uv.y * float(t.h))), 0, t.h - 1);
+        src.w = std::clamp(int(std::lround(uv.z * float(t.w))) - src.x, 1, t.w - src.x);
+        src.h = std::clamp(int(std::lround(uv.w * float(t.h))) - src.y, 1, t.h - src.y);
+        const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
+        p.dstF = SDL_FRect{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
+        p.angle = glm::degrees(std::atan2(ex.y, ex.x));
+        if (!(std::abs(p.angle) < 0.01 && p.flip == SDL_FLIP_NONE)) {
+            p.kind = Placement::Turned;
+            return p;
+        }
+        const SDL_FRect& dst = p.dstF;
+        p.kind = Placement::Copy;
+        if (src.w != t.w || src.h != t.h) {
+            // A part of a raster (a slice of a sliced panel): both edges snapped to whole
+            // pixels, so neighbouring parts share their edges exactly. Rounding each part's
+            // origin and size apart left 1-px seams at phone scales.
+            const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+            p.dst = SDL_Rect{x0, y0, std::max(1, int(std::lround(dst.x + lx)) - x0),
+                             std::max(1, int(std::lround(dst.y + ly)) - y0)};
+        } else if (std::abs(lx - float(src.w)) < 1.0f && std::abs(ly - float(src.h)) < 1.0f) {
+            // Drawn at its raster's size: placed on whole pixels, it is a plain copy rather
+            // than a scaled one (the picture moves by under half a pixel).
+            p.dst = SDL_Rect{int(std::lround(dst.x + (lx - float(src.w)) * 0.5f)),
+                             int(std::lround(dst.y + (ly - float(src.h)) * 0.5f)), src.w, src.h};
+        } else {
+            p.kind = Placement::CopyF;
+        }
+        return p;
+    }
+
+    // A software renderer resamples a scaled upright copy from where the clip cuts it, so a
+    // clipped part of it is not the same pixels as that part of the whole. (Turned copies are
+    // scaled whole first; triangles and plain copies are placed the same under any clip.)
+    bool clipSensitive(const Tex& t, const glm::vec4& uv, const Quad& q) const {
+        if (!software) return false;
+        const Placement p = place(t, uv, q);
+        // One texel resampled is that texel wherever sampling starts (plain fills, veils).
+        if (t.uniform || (p.src.w == 1 && p.src.h == 1)) return false;
+        if (p.kind == Placement::CopyF)
+            return int(p.dstF.w) != p.src.w || int(p.dstF.h) != p.src.h;
+        return p.kind == Placement::Copy && (p.dst.w != p.src.w || p.dst.h != p.src.h);
+    }
+
+    void quad(const Tex& t, glm::vec4 uv, const Quad& q, Color c) {
+        if (clipEmpty || !t.tex) return;
+        const Placement p = place(t, uv, q);
+        if (p.kind == Placement::None) return;
+        modulate(t.tex, c);
+        if (p.kind == Placement::Turned) {
+            SDL_RenderCopyExF(r, t.tex, &p.src, &p.dstF, p.angle, nullptr,
+                              SDL_RendererFlip(p.flip));
             return;
         }
-        // Skewed (a tilt combined with a turn): two textured triangles.
-        const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
-        SDL_Vertex v[4];
-        const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-        for (int i = 0; i < 4; ++i)
-            v[i] = SDL_Vertex{SDL_FPoint{q[i].x, q[i].y}, col, SDL_FPoint{uvs[i].x, uvs[i].y}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        modulate(t.tex, Color{});
-        SDL_RenderGeometry(r, t.tex, v, 4, idx, 6);
+        if (p.kind == Placement::Skewed) {
+            const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+            SDL_Vertex v[4];
+            const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+            for (int i = 0; i < 4; ++i)
+                v[i] = SDL_Vertex{SDL_FPoint{q[i].x, q[i].y}, col, SDL_FPoint{uvs[i].x, uvs[i].y}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            modulate(t.tex, Color{});
+            SDL_RenderGeometry(r, t.tex, v, 4, idx, 6);
+            return;
+        }
+        // An opaque texture drawn opaque gives the same pixels copied as blended, and software
+        // copying is several times cheaper (room backgrounds fill the screen).
+        const bool copy = t.opaque && byte(c.a) == 255;
+        if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+        if (p.kind == Placement::Copy)
+            SDL_RenderCopy(r, t.tex, &p.src, &p.dst);
+        else
+            SDL_RenderCopyF(r, t.tex, &p.src, &p.dstF);
+        if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
 
     TTF_Font* font(const Font* f, int px) {
@@ -435,8 +574,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
         SDL_AddEventWatch(&Impl::watch, impl.get());
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(impl->r, &info) == 0 && info.num_texture_formats > 0)
-        impl->format = info.texture_formats[0];
+    if (SDL_GetRendererInfo(impl->r, &info) == 0) {
+        if (info.num_texture_formats > 0) impl->format = info.texture_formats[0];
+        impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        impl->targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) return fail("cannot start PNG loading");
     impl->ownsImg = true;
     if (!TTF_WasInit()) {
@@ -449,6 +591,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
     if (!impl->white || !impl->missing) return fail("cannot create textures");
     std::unique_ptr<SdlRenderBackend> be(new SdlRenderBackend(std::move(impl)));
     be->beginFrame();  // sets the screen size before anything converts coordinates
+    // Between frames a window draws to itself, so that the output size is the window's.
+    if (be->impl_->canvas) SDL_SetRenderTarget(be->impl_->r, nullptr);
     return be;
 }
 
@@ -481,6 +625,18 @@ std::optional<Color> SdlRenderBackend::pixel(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(v, t->format, &r, &g, &b, &a);
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+std::vector<uint32_t> SdlRenderBackend::pixels() const {
+    SDL_Surface* t = impl_->target;
+    if (!t) return {};
+    SDL_RenderFlush(impl_->r);
+    std::vector<uint32_t> out(std::size_t(t->w) * std::size_t(t->h));
+    for (int y = 0; y < t->h; ++y)
+        std::memcpy(out.data() + std::size_t(y) * t->w,
+                    static_cast<const Uint8*>(t->pixels) + std::size_t(y) * t->pitch,
+                    std::size_t(t->w) * 4);
+    return out;
 }
 
 int SdlRenderBackend::refreshRate() const {
@@ -524,6 +680,7 @@ bool SdlRenderBackend::resize(int width, int height) {
         SDL_FreeSurface(m.target);
         m.target = target;
         m.r = r;
+        m.kept = false;
         SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_BLEND);
         m.white = m.solid(255, 255, 255, 1);
         m.missing = m.solid(255, 0, 255, 16);
@@ -546,11 +703,62 @@ void SdlRenderBackend::beginFrame() {
     Impl& m = *impl_;
     ++m.frame;
     m.standIns = 0;
+    m.standInRects.clear();
     prepareFrame();
+    m.bindCanvas();
+    m.hasArea = false;
     SDL_RenderSetClipRect(m.r, nullptr);
     m.clipEmpty = false;
     SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
     SDL_RenderClear(m.r);
+}
+
+bool SdlRenderBackend::beginPartialFrame() {
+    Impl& m = *impl_;
+    if (!m.kept) return false;
+    prepareFrame();
+    if (m.window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m.r, &w, &h);
+        if (!m.canvas || w != m.canvasW || h != m.canvasH) return false;
+        m.bindCanvas();
+        if (!m.canvas) return false;
+    }
+    ++m.frame;
+    m.standIns = 0;
+    m.standInRects.clear();
+    m.hasArea = false;
+    return true;
+}
+
+void SdlRenderBackend::beginArea(const glm::ivec4& a) {
+    Impl& m = *impl_;
+    m.hasArea = true;
+    m.area = SDL_Rect{a.x, a.y, std::max(0, a.z - a.x), std::max(0, a.w - a.y)};
+    m.applyClip(nullptr);
+    if (m.clipEmpty) return;
+    // What beginFrame's clear leaves there.
+    SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
+    SDL_RenderFillRect(m.r, &m.area);
+}
+
+bool SdlRenderBackend::clipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
+                                     const glm::vec4& uv, const Quad& corners) {
+    Impl& m = *impl_;
+    if (!m.software) return false;
+    if (!sprite) {
+        const glm::vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
+        if (std::abs(ex.y) < 1e-3f && std::abs(ey.x) < 1e-3f) return false;  // a fill
+    }
+    Tex scratch;
+    const Tex* t = m.madeTexture(sprite, rasterPx, scratch);
+    // Not made yet: drawn from whatever raster comes, maybe resampled.
+    return !t || m.clipSensitive(*t, uv, corners);
+}
+
+std::span<const glm::vec4> SdlRenderBackend::standInAreas() const {
+    return impl_->standInRects;
 }
 
 void SdlRenderBackend::endFrame() {
@@ -574,7 +782,13 @@ void SdlRenderBackend::endFrame() {
             if (s) SDL_FreeSurface(s);
         }
     }
+    m.hasArea = false;
+    if (m.window && m.canvas) {
+        SDL_SetRenderTarget(m.r, nullptr);
+        SDL_RenderCopy(m.r, m.canvas, nullptr, nullptr);
+    }
     SDL_RenderPresent(m.r);
+    m.kept = !m.window || m.canvas;
     m.quick = false;
     m.evict();
 }
@@ -582,8 +796,7 @@ void SdlRenderBackend::endFrame() {
 void SdlRenderBackend::setClip(const glm::vec4* rect) {
     Impl& m = *impl_;
     if (!rect) {
-        SDL_RenderSetClipRect(m.r, nullptr);
-        m.clipEmpty = false;
+        m.applyClip(nullptr);
         return;
     }
     const int x0 = int(std::floor(rect->x)), y0 = int(std::floor(rect->y));
@@ -591,7 +804,7 @@ void SdlRenderBackend::setClip(const glm::vec4* rect) {
     m.clipEmpty = x1 <= x0 || y1 <= y0;
     if (m.clipEmpty) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(m.r, &r);
+    m.applyClip(&r);
 }
 
 void SdlRenderBackend::fillRect(const glm::vec4& rect, Color c) {
@@ -618,7 +831,9 @@ void SdlRenderBackend::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, cons
         }
     }
     Tex scratch;
+    const int standIns = m.standIns;
     if (const Tex* t = m.texture(sprite, rasterPx, scratch)) m.quad(*t, uv, corners, c);
+    if (m.standIns != standIns) m.standInRects.push_back(quadBounds(corners));
 }
 
 void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
@@ -628,9 +843,18 @@ void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
     SDL_Texture* tex = nullptr;
     Tex scratch;
     if (sprite) {
+        const int standIns = m.standIns;
         const Tex* t = m.texture(sprite, rasterPx, scratch);
         tex = t ? t->tex : nullptr;
         if (tex) m.modulate(tex, Color{});
+        if (m.standIns != standIns) {
+            glm::vec2 lo = vertices[0].pos, hi = vertices[0].pos;
+            for (const Vertex& p : vertices) {
+                lo = glm::min(lo, p.pos);
+                hi = glm::max(hi, p.pos);
+            }
+            m.standInRects.push_back(glm::vec4(lo, hi - lo));
+        }
     }
     const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     // Untextured geometry blends by the draw mode, which opaque fills leave off.
@@ -643,57 +867,75 @@ void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
     SDL_RenderGeometry(m.r, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
-void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view text,
-                                TextAlign align, const Quad& rect, Color c) {
-    Impl& m = *impl_;
-    if (m.clipEmpty || text.empty()) return;
+// The texture of `text` and the quad it is drawn on; nullptr when it draws nothing.
+const SdlRenderBackend::Impl::TextTex* SdlRenderBackend::Impl::text(const Font* font,
+                                                                    float pxSize,
+                                                                    std::string_view str,
+                                                                    TextAlign align,
+                                                                    const Quad& rect) {
+    if (str.empty()) return nullptr;
     if (!font) {
-        m.reportOnce("font:none", "Text: no font to draw with");
-        return;
+        reportOnce("font:none", "Text: no font to draw with");
+        return nullptr;
     }
     const int px = std::clamp(int(std::lround(pxSize)), 1, 1000);
     const glm::vec2 ex = rect[1] - rect[0], ey = rect[3] - rect[0];
     const float w = glm::length(ex), h = glm::length(ey);
-    if (w < 1.0f || h < 1.0f) return;
+    if (w < 1.0f || h < 1.0f) return nullptr;
     // The text arrives laid out (fitText): lines break at its own line breaks only. Letting
     // SDL_ttf wrap at the box width as well broke some lines a word early, leaving one-word lines.
     const int wrap = 0;
     const int col = int(align) % 3;  // 0 left, 1 centre, 2 right
     const int row = int(align) / 3;  // 0 upper, 1 middle, 2 lower
     std::string key = font->file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
-                      '\x1f' + std::to_string(col) + '\x1f' + std::string(text);
+                      '\x1f' + std::to_string(col) + '\x1f' + std::string(str);
     Tex* t = nullptr;
-    if (auto it = m.texts.find(key); it != m.texts.end()) {
+    if (auto it = texts.find(key); it != texts.end()) {
         t = &it->second;
     } else {
-        TTF_Font* tf = m.font(font, px);
-        if (!tf) return;
+        TTF_Font* tf = this->font(font, px);
+        if (!tf) return nullptr;
         TTF_SetFontWrappedAlign(tf, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                     : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                : TTF_WRAPPED_ALIGN_RIGHT);
-        const std::string str(text);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-            tf, str.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-        if (!s) {
-            m.reportOnce("text:" + str, "Text '" + str + "' cannot be drawn: " + TTF_GetError());
-            return;
+        const std::string s(str);
+        SDL_Surface* surf =
+            TTF_RenderUTF8_Blended_Wrapped(tf, s.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+        if (!surf) {
+            reportOnce("text:" + s, "Text '" + s + "' cannot be drawn: " + TTF_GetError());
+            return nullptr;
         }
         Tex nt;
-        nt.tex = m.fromSurface(s, &nt.bytes);
-        nt.w = s->w;
-        nt.h = s->h;
-        SDL_FreeSurface(s);
-        if (!nt.tex) return;
-        t = &m.texts.emplace(key, nt).first->second;
+        nt.tex = fromSurface(surf, &nt.bytes);
+        nt.w = surf->w;
+        nt.h = surf->h;
+        SDL_FreeSurface(surf);
+        if (!nt.tex) return nullptr;
+        t = &texts.emplace(std::move(key), nt).first->second;
     }
-    t->lastUsed = m.frame;
+    t->lastUsed = frame;
     const glm::vec2 ux = ex / w, uy = ey / h;
     const float tw = float(t->w), th = float(t->h);
     const float ox = col == 0 ? 0.0f : col == 1 ? (w - tw) * 0.5f : w - tw;
     const float oy = row == 0 ? 0.0f : row == 1 ? (h - th) * 0.5f : h - th;
     const glm::vec2 o = rect[0] + ux * ox + uy * oy;
-    const Quad q{o, o + ux * tw, o + ux * tw + uy * th, o + uy * th};
-    m.quad(*t, glm::vec4(0, 0, 1, 1), q, c);
+    lastText = TextTex{t, Quad{o, o + ux * tw, o + ux * tw + uy * th, o + uy * th}};
+    return &lastText;
+}
+
+void SdlRenderBackend::drawText(const Font* font, float pxSize, std::string_view text,
+                                TextAlign align, const Quad& rect, Color c) {
+    Impl& m = *impl_;
+    if (m.clipEmpty) return;
+    if (const Impl::TextTex* t = m.text(font, pxSize, text, align, rect))
+        m.quad(*t->tex, glm::vec4(0, 0, 1, 1), t->quad, c);
+}
+
+std::optional<glm::vec4> SdlRenderBackend::textBounds(const Font* font, float pxSize,
+                                                      std::string_view text, TextAlign align,
+                                                      const Quad& rect) {
+    const Impl::TextTex* t = impl_->text(font, pxSize, text, align, rect);
+    return t ? quadBounds(t->quad) : glm::vec4(0.0f);
 }
 
 TextLayout SdlRenderBackend::fitText(const Font* font, float maxPx, float minPx,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 
@@ -54,11 +55,20 @@ class SdlRenderBackend : public RenderBackend {
     bool screenshot(const std::string& path) override;
     void setStillFrame(bool still) override;
     bool wantsRedraw() const override;
+    bool beginPartialFrame() override;
+    void beginArea(const glm::ivec4& area) override;
+    bool clipSensitive(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                       const Quad& corners) override;
+    std::optional<glm::vec4> textBounds(const Font* font, float pxSize, std::string_view text,
+                                        TextAlign align, const Quad& rect) override;
+    std::span<const glm::vec4> standInAreas() const override;
 
     bool headless() const;
     // The colour of one output pixel of the last frame (headless only; nullopt otherwise or
     // outside the output).
     std::optional<Color> pixel(int x, int y) const;
+    // Every output pixel of the last frame, row by row, ARGB (headless only; empty otherwise).
+    std::vector<uint32_t> pixels() const;
     void toggleFullscreen();
     // The refresh rate of the window's display in Hz; 0 when unknown (or headless).
     int refreshRate() const;
