@@ -101,11 +101,24 @@ struct SdlRenderBackend::Impl {
     bool quick = true;   // until the first frame is shown
     bool clipEmpty = false;
     std::vector<glm::vec4> standInRects;  // bounds of this frame's draws from stand-ins
-    // Partial frames. A window draws into `canvas`, a texture the size of its output that
-    // keeps the picture (a window's own buffer is undefined after presenting); headless the
-    // target surface keeps it. `kept`: the last presented frame is whole in it.
+    // Partial frames need an output that keeps the last presented picture; headless the target
+    // surface does. A window's own buffer is undefined after presenting in general, but some
+    // drivers keep it as presented (a copying swap, as Mesa's software GL under X does), and
+    // copying a full-window canvas every frame was most of the cost at rest there. No buffer age
+    // is reported there, so it is checked: a presented frame now and then has one pixel with its
+    // lowest blue bit flipped, which must read back so before the next frame draws. A window
+    // that keeps its buffer draws into it directly; one that fails the check once draws into
+    // `canvas`, a texture the size of its output, copied to the window at every present.
+    // `kept`: the last presented frame is whole in the output drawn to.
+    enum class Keep { Unknown, Direct, Canvas };
+    static constexpr int kCheckEvery = 30;  // presented frames between checks
     bool software = false;  // SDL's software renderer (resamples scaled copies from the clip)
     bool targets = false;   // the renderer can draw into textures
+    Keep keep = Keep::Unknown;
+    int untilCheck = 0;
+    bool markShown = false;
+    Uint32 markTrue = 0, markValue = 0;
+    int directW = 0, directH = 0;
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool kept = false;
@@ -362,6 +375,45 @@ struct SdlRenderBackend::Impl {
         }
     }
 
+    Uint32 readCorner() {
+        Uint32 px = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return 0;
+        return px;
+    }
+    void writeCorner(Uint32 v) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255);
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderFillRect(r, &one);
+    }
+    // Before a frame draws into the window: whether the marked pixel came back as presented.
+    // A partial frame puts the pixel's own colour back.
+    void checkKept(bool partial) {
+        if (!markShown) return;
+        markShown = false;
+        if (readCorner() != markValue) {
+            if (keep != Keep::Canvas)
+                log().debug("Renderer: the window does not keep its picture; drawing via a canvas");
+            keep = Keep::Canvas;
+            kept = false;
+            return;
+        }
+        keep = Keep::Direct;
+        if (partial) writeCorner(markTrue);
+    }
+    // After a frame drew into the window, before presenting: marks the pixel when a check is due.
+    void markKept() {
+        if (keep == Keep::Canvas || markShown) return;
+        if (keep == Keep::Direct && --untilCheck > 0) return;
+        untilCheck = kCheckEvery;
+        markTrue = readCorner() | 0xff000000u;
+        markValue = markTrue ^ 1u;
+        writeCorner(markValue);
+        markShown = true;
+    }
+
     // The clip in force: the scene's, inside the area being redrawn.
     void applyClip(const SDL_Rect* sceneClip) {
         SDL_Rect c{};
@@ -574,6 +626,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
         SDL_AddEventWatch(&Impl::watch, impl.get());
     }
     SDL_RendererInfo info;
+#ifdef __EMSCRIPTEN__
+    // A page's drawing buffer is cleared once the browser has shown it.
+    impl->keep = Impl::Keep::Canvas;
+#endif
     if (SDL_GetRendererInfo(impl->r, &info) == 0) {
         if (info.num_texture_formats > 0) impl->format = info.texture_formats[0];
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -705,7 +761,17 @@ void SdlRenderBackend::beginFrame() {
     m.standIns = 0;
     m.standInRects.clear();
     prepareFrame();
-    m.bindCanvas();
+    if (m.window && m.keep != Impl::Keep::Canvas) m.checkKept(false);
+    if (m.keep == Impl::Keep::Canvas) m.bindCanvas();
+    if (m.window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m.r, &w, &h);
+        // A new size may come with a new way of presenting (fullscreen): checked again.
+        if (m.keep == Impl::Keep::Direct && (w != m.directW || h != m.directH))
+            m.keep = Impl::Keep::Unknown;
+        m.directW = w;
+        m.directH = h;
+    }
     m.hasArea = false;
     SDL_RenderSetClipRect(m.r, nullptr);
     m.clipEmpty = false;
@@ -720,9 +786,15 @@ bool SdlRenderBackend::beginPartialFrame() {
     if (m.window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(m.r, &w, &h);
-        if (!m.canvas || w != m.canvasW || h != m.canvasH) return false;
-        m.bindCanvas();
-        if (!m.canvas) return false;
+        if (m.keep == Impl::Keep::Canvas) {
+            if (!m.canvas || w != m.canvasW || h != m.canvasH) return false;
+            m.bindCanvas();
+            if (!m.canvas) return false;
+        } else {
+            if (w != m.directW || h != m.directH) return false;
+            m.checkKept(true);
+            if (m.keep != Impl::Keep::Direct) return false;
+        }
     }
     ++m.frame;
     m.standIns = 0;
@@ -783,12 +855,15 @@ void SdlRenderBackend::endFrame() {
         }
     }
     m.hasArea = false;
-    if (m.window && m.canvas) {
+    if (m.window && m.keep == Impl::Keep::Canvas && m.canvas) {
         SDL_SetRenderTarget(m.r, nullptr);
         SDL_RenderCopy(m.r, m.canvas, nullptr, nullptr);
+    } else if (m.window) {
+        m.markKept();
     }
     SDL_RenderPresent(m.r);
-    m.kept = !m.window || m.canvas;
+    m.kept = !m.window || (m.keep == Impl::Keep::Canvas ? m.canvas != nullptr
+                                                        : m.keep == Impl::Keep::Direct);
     m.quick = false;
     m.evict();
 }
