@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUDGET_US = 16700.0
@@ -288,6 +289,79 @@ SHIPPED_LIBS = re.compile(r"lib(SDL2(_image|_ttf|_mixer)?-2\.0|box2d|sqlite3|fre
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 
+def shipped_libraries(exe):
+    """The shared libraries of SHIPPED_LIBS the binary needs, with their sizes; and ldd's text."""
+    libs = {}
+    ldd = subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
+    for line in ldd.splitlines():
+        m = re.match(r"\s*(\S+) => (\S+)", line)
+        if m and SHIPPED_LIBS.match(m.group(1)):
+            libs[m.group(1)] = os.path.getsize(os.path.realpath(m.group(2)))
+    return libs, ldd
+
+
+def package_size(dist, link_map):
+    """The package folder tools/package.sh wrote: its files, the shared libraries it would still
+    have to carry, and the archive a store would download (a zip, as phone packages are)."""
+    exe = os.path.join(dist, "hospital")
+    parts = {"binary (libraries linked in, stripped)": os.path.getsize(exe)}
+    assets = os.path.join(dist, "assets")
+    parts["sprites (SVG, minified)"] = tree_bytes(os.path.join(assets, "sprites"))
+    parts["sounds (OGG)"] = tree_bytes(os.path.join(assets, "sounds"))
+    parts["fonts (cut to the texts)"] = tree_bytes(os.path.join(assets, "fonts"))
+    parts["texts and settings"] = tree_bytes(assets) - sum(list(parts.values())[1:])
+    parts["scenes (compact)"] = tree_bytes(os.path.join(dist, "scenes"))
+    libs, ldd = shipped_libraries(exe)
+    parts["shared libraries shipped"] = sum(libs.values())
+    system = [re.match(r"\s*(\S+)", l).group(1) for l in ldd.splitlines() if "=>" in l]
+    fd, archive = tempfile.mkstemp(suffix=".zip")
+    os.close(fd)
+    try:
+        with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+            for d, _, files in os.walk(dist):
+                for f in sorted(files):
+                    z.write(os.path.join(d, f), os.path.relpath(os.path.join(d, f), dist))
+        zipped = os.path.getsize(archive)
+    finally:
+        os.remove(archive)
+    return {"parts": parts, "total": sum(parts.values()), "zip": zipped, "libraries": libs,
+            "system": system, "in_binary": link_map_sizes(link_map, parts[next(iter(parts))]),
+            "folder": os.path.relpath(dist, ROOT)}
+
+
+def link_map_sizes(path, binary):
+    """Bytes of the binary each static library left after the linker dropped unused sections."""
+    if not os.path.exists(path):
+        return {}
+    sizes = {}
+    pending = None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().split("\n")
+    start = lines.index("Linker script and memory map") if "Linker script and memory map" in lines else 0
+    for line in lines[start:]:
+        m = re.match(r"^ (\.\S+)\s*$", line)
+        if m:
+            pending = m.group(1)
+            continue
+        m = re.match(r"^ (\.\S+)?\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+(\S+)", line)
+        if not m:
+            continue
+        section, pending = m.group(1) or pending, None
+        if (not section or int(m.group(2), 16) == 0 or section.startswith((".debug", ".comment"))
+                or section.startswith((".bss", ".tbss"))):
+            continue
+        lib = re.search(r"lib([^/]+)\.a\(", m.group(4))
+        if lib and lib.group(1) in ("hospital_game", "hospital_platform"):
+            lib = None
+        key = lib.group(1) if lib else "ltrans" if "ltrans" in m.group(4) else None
+        if key:
+            sizes[key] = sizes.get(key, 0) + int(m.group(3), 16)
+    if sizes:
+        sizes["the game (link-time optimised, with the C++ library's templates)"] = sizes.pop("ltrans", 0)
+        sizes["exception tables, relocations, symbols, start-up"] = max(0, binary - sum(sizes.values()))
+    return sizes
+
+
 def installed_size(build):
     exe = os.path.join(build, "hospital")
     stripped = tempfile.mktemp(prefix="hospital-stripped-")
@@ -308,12 +382,7 @@ def installed_size(build):
         parts["scenes/ (compact, as packaged)"] = minify.minify(os.path.join(ROOT, "scenes"), compact)
     finally:
         shutil.rmtree(compact, ignore_errors=True)
-    libs = {}
-    ldd = subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
-    for line in ldd.splitlines():
-        m = re.match(r"\s*(\S+) => (\S+)", line)
-        if m and SHIPPED_LIBS.match(m.group(1)):
-            libs[m.group(1)] = os.path.getsize(os.path.realpath(m.group(2)))
+    libs, ldd = shipped_libraries(exe)
     parts["shared libraries shipped"] = sum(libs.values())
     if os.path.exists(FONT):
         parts["font"] = os.path.getsize(FONT)
@@ -509,20 +578,41 @@ def make_report(res, args):
     w(f"Peak resident memory in the busiest room ({m['scene']}, most objects), {args.mem_frames} drawn "
       f"frames: **{m['peak_bytes'] / MIB:.1f} MiB**; the plain SDL2 program: {m['baseline_bytes'] / MIB:.1f} MiB.")
     w("")
-    s = res["size"]
-    w(f"The whole package (binary from `{s.get('build', '?')}`): what an install would hold (scenes written compact by "
-      "`tools/scenegen/minify.py`; libraries: " + ", ".join(sorted(s.get("libraries", {}))) + "):")
-    w("")
-    w("| part | size |")
-    w("|---|---|")
-    for k, v in s["parts"].items():
-        w(f"| {k} | {v / 1e6:.2f} MB |")
-    w(f"| **total** | **{s['total'] / 1e6:.2f} MB** |")
-    w("")
-    w(f"(sprites {s['sprites'] / 1e6:.2f} MB, sounds {s['sounds'] / 1e6:.2f} MB; the unstripped binary is "
-      f"{s['unstripped_binary'] / 1e6:.1f} MB; the scenes as kept in the repository, indented, "
-      f"{s.get('scenes_indented', 0) / 1e6:.2f} MB.)")
-    w("")
+    s, old = res["size"], res.get("size_shared")
+    if "zip" in s:
+        w(f"The whole package: the folder `tools/package.sh` writes (`{s['folder']}`), as an install holds it. "
+          "The libraries are built from Debian's source packages with only what the game uses and linked in "
+          "statically, size-optimised with link-time optimisation and unused sections dropped; the data is "
+          "reduced at package time (compact scenes, minified SVG, fonts cut to the texts of every language). "
+          "Left to the system: " + (", ".join(s["system"]) or "nothing") + ".")
+        w("")
+        w("| part | size |")
+        w("|---|---|")
+        for k, v in s["parts"].items():
+            w(f"| {k} | {v / 1e6:.3f} MB |")
+        w(f"| **installed, total** | **{s['total'] / 1e6:.2f} MB** |")
+        w(f"| download: the folder as a zip (deflate, level 9) | {s['zip'] / 1e6:.2f} MB |")
+        w("")
+        if s.get("in_binary"):
+            w("What each library left in the binary (from the link map; the game's own code is one "
+              "link-time-optimised unit):")
+            w("")
+            w("| in the binary | size |")
+            w("|---|---|")
+            for k, v in sorted(s["in_binary"].items(), key=lambda kv: -kv[1]):
+                w(f"| {k} | {v / 1e6:.3f} MB |")
+            w("")
+    if old:
+        w(f"Counted the former way (the release binary `{old['build']}` stripped, Debian's shared libraries "
+          + ", ".join(sorted(old.get("libraries", {}))) + ", the full DejaVu Sans Bold, assets as in the "
+          "repository, compact scenes):")
+        w("")
+        w("| part | size |")
+        w("|---|---|")
+        for k, v in old["parts"].items():
+            w(f"| {k} | {v / 1e6:.2f} MB |")
+        w(f"| **total** | **{old['total'] / 1e6:.2f} MB** |")
+        w("")
     errors = [r for r in res["scenes"] if "error" in r]
     if errors:
         w("## Scenes that could not be measured")
@@ -637,8 +727,9 @@ def goals_of(res):
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
         m["peak_bytes"] < 64 * MIB)
     s = res["size"]
-    add("whole package (binary, assets, compact scenes, shipped libraries, font)", f"{s['total'] / 1e6:.2f} MB",
-        "8 MB budget", f"{s['total'] / 8e6:.2f}", "< 8 MB", s["total"] < 8e6)
+    zipped = f"; zip {s['zip'] / 1e6:.2f} MB" if "zip" in s else ""
+    add(f"whole package, installed (binary with its libraries, assets, compact scenes, fonts{zipped})",
+        f"{s['total'] / 1e6:.2f} MB", "8 MB budget", f"{s['total'] / 8e6:.2f}", "< 8 MB", s["total"] < 8e6)
     return G
 
 
@@ -675,7 +766,7 @@ def svg_plot(res):
         ("start, cold: loading screen, ms", st["loading screen (cold)"]["median_ms"], st["baseline"]["median_ms"]),
         ("start, cold: main menu, ms", st["main menu (cold)"]["median_ms"], st["baseline"]["median_ms"]),
         ("peak memory, MiB", m["peak_bytes"] / MIB, m["baseline_bytes"] / MIB),
-        ("binary + assets, MB (baseline: 5 MB budget)", s["total"] / 1e6, 5.0),
+        ("whole package installed, MB (baseline: 8 MB budget)", s["total"] / 1e6, 8.0),
     ]))
     W, left, barw, bh = 1000, 330, 520, 9
     y = 40
@@ -749,7 +840,7 @@ def main():
     ap.add_argument("--mem-frames", type=int, default=600)
     ap.add_argument("--scenes", help="comma-separated: measure only these scenes (quick look)")
     ap.add_argument("--package", default=os.path.join(ROOT, "build", "package"),
-                    help="the package build measured for size (the release build when missing)")
+                    help="tools/package.sh's build: its dist/ folder is measured for size")
     ap.add_argument("--rest-seconds", type=int, default=20, help="CPU at rest in a window: seconds measured")
     ap.add_argument("--rest-repeats", type=int, default=2)
     ap.add_argument("--out", default=os.path.join(ROOT, "bench"))
@@ -791,9 +882,15 @@ def main():
     busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
     progress(f"peak memory in {busiest}")
     res["memory"] = peak_memory(args.build, busiest, args.mem_frames)
-    packaged = os.path.exists(os.path.join(args.package, "hospital"))
-    res["size"] = installed_size(args.package if packaged else args.build)
-    res["size"]["build"] = os.path.relpath(args.package if packaged else args.build, ROOT)
+    dist = os.path.join(args.package, "dist")
+    # The former count beside the package's: the release binary with Debian's shared libraries.
+    res["size_shared"] = installed_size(args.build)
+    res["size_shared"]["build"] = os.path.relpath(args.build, ROOT)
+    if os.path.exists(os.path.join(dist, "hospital")):
+        res["size"] = package_size(dist, os.path.join(args.package, "hospital.map"))
+    else:
+        progress(f"no package in {dist} (tools/package.sh writes it): the release build is counted")
+        res["size"] = res["size_shared"]
     res["goals"] = goals_of(res)
     web_json = os.path.join(ROOT, "bench", "web-report.json")
     if os.path.exists(os.path.join(ROOT, "bench", "web-report.md")) and os.path.exists(web_json):

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3-fonttools
 )
 if [ "${1:-}" = "--display" ]; then packages+=(xvfb); fi
 # The fuzz targets (tools/robustness.sh) are built with clang and its libFuzzer.

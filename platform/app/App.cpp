@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <algorithm>
 #include <thread>
@@ -59,6 +60,15 @@ void clearDataFolder(const std::string& dir) {
     }
 }
 
+// An installed package keeps its data beside the binary; a build tree reads the source tree's.
+std::optional<fs::path> dataBesideBinary() {
+    std::error_code ec;
+    const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || dir.empty()) return std::nullopt;
+    if (fs::is_directory(dir / "assets", ec) && fs::is_directory(dir / "scenes", ec)) return dir;
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct AppInstance::Impl {
@@ -79,6 +89,7 @@ struct AppInstance::Impl {
     double lastClock = 0;
 
     bool firstFrameReported = false;
+    bool audioDeviceDue = false;  // the sound device opens after the first presented frame
 
     Impl(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
 
@@ -88,6 +99,10 @@ struct AppInstance::Impl {
             if (l.level == LogLevel::Error || verbose)
                 std::cerr << (l.level == LogLevel::Error ? "error: " : "debug: ") << l.text << "\n";
         });
+        if (const auto packaged = dataBesideBinary()) {
+            if (!std::getenv("HOSPITAL_ASSETS")) rt.assets().setRoot((*packaged / "assets").string());
+            rt.setSceneFolder((*packaged / "scenes").string());
+        }
         dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
         std::error_code ec;
         fs::create_directories(dataDir, ec);
@@ -151,7 +166,11 @@ struct AppInstance::Impl {
             [uiRaw](glm::vec2 px, const Camera* over) { return uiRaw->blocksPointer(px, over); });
         rt.addSubsystem(std::make_unique<Tweens>());
         rt.addSubsystem(std::make_unique<Animations>());
-        audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(opt.headless, rt.log())));
+        // Opening the device and decoding the first scene's music (45 ms of a 170 ms start in
+        // a window) are not needed for the first frame: sounds start on the silent backend and
+        // move to the device once that frame is on the screen. Headless runs stay silent.
+        audio = rt.addSubsystem(std::make_unique<Audio>(openAudioBackend(true, rt.log())));
+        audioDeviceDue = !opt.headless;
 
         SdlRenderOptions ro;
         ro.headless = opt.headless;
@@ -249,6 +268,10 @@ struct AppInstance::Impl {
                                 .count();
             std::cout << "first frame drawn " << ns << std::endl;
             firstFrameReported = true;
+        }
+        if (audioDeviceDue && (!sdl || renderer->framesDrawn() > 0)) {
+            audioDeviceDue = false;
+            audio->setBackend(openAudioBackend(false, rt.log()));
         }
         if (device && device->quitRequested()) quit = true;
     }
@@ -462,7 +485,8 @@ struct AppInstance::Impl {
         return 0;
     }
 
-    // The drawn pixel a tap on a canvas object aims at, as the scripted play's click does.
+    // The drawn pixel a tap on a canvas object aims at, as the scripted play's click does, then
+    // its drawn rectangle's left, top, width and height (its point alone when it has none).
     Json pointOf(const std::string& text) {
         const ObjectPath p = splitObjectPath(text);
         for (Scene* s : rt.scenes()) {
@@ -470,8 +494,11 @@ struct AppInstance::Impl {
             SceneObject* o = s->findPath(p.path);
             Canvas* canvas = o ? Canvas::rootOf(*o) : nullptr;
             if (!canvas) continue;
-            const glm::vec2 px = objectToPx(*o, canvas->view()).apply({0, 0});
-            return Json::array({px.x, px.y});
+            const Affine2 m = objectToPx(*o, canvas->view());
+            const glm::vec2 px = m.apply({0, 0});
+            const glm::vec4 r = o->hasRect() ? quadBounds(mapRect(m, glm::vec2(0), o->rectSize()))
+                                             : glm::vec4(px, 0.0f, 0.0f);
+            return Json::array({px.x, px.y, r.x, r.y, r.z, r.w});
         }
         return nullptr;
     }

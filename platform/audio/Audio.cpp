@@ -20,6 +20,16 @@ Audio::~Audio() {
     for (const auto& v : voices_) backend_->stop(v.id);
 }
 
+void Audio::setBackend(std::unique_ptr<AudioBackend> next) {
+    for (const auto& v : voices_) backend_->stop(v.id);
+    backend_ = next ? std::move(next) : std::make_unique<SilentAudioBackend>();
+    std::erase_if(voices_, [&](Voice& v) {
+        if (backend_->start(v.id, *v.clip, v.volume, v.loop)) return false;
+        if (AudioSource* src = v.source.get(); src && src->voice_ == v.id) src->voice_ = 0;
+        return true;
+    });
+}
+
 Audio& Audio::of(Runtime& rt) {
     if (auto* a = rt.subsystem<Audio>()) return *a;
     return *rt.addSubsystem(std::make_unique<Audio>(std::make_unique<SilentAudioBackend>()));

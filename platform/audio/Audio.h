@@ -31,6 +31,10 @@ class Audio : public Subsystem {
     static Audio& of(Runtime& rt);
 
     AudioBackend& backend() { return *backend_; }
+    // Moves every voice to `next` (null: the silent backend): each starts there from its clip's
+    // beginning and keeps its place in time here; one the new backend cannot play ends. The app
+    // starts on the silent backend and opens the device once the first frame is on the screen.
+    void setBackend(std::unique_ptr<AudioBackend> next);
     // What plays now, in the order it started.
     std::vector<PlayingSound> playing() const;
     // Whether a voice of the clip with this reference or file name plays.

@@ -149,20 +149,20 @@ const AudioClip* Assets::clip(std::string_view ref) {
 const Font* Assets::font(std::string_view ref) {
     if (auto it = fonts_.find(ref); it != fonts_.end()) return it->second.get();
     if (!safeRef(ref)) return nullptr;
-    // Fonts ship with the system's font package; a copy in assets/fonts wins.
-    const fs::path candidates[] = {
-        fs::path(root_) / "fonts" / (std::string(ref) + ".ttf"),
-        fs::path("/usr/share/fonts/truetype/dejavu") / (std::string(ref) + ".ttf"),
-    };
-    for (const auto& file : candidates) {
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) continue;
-        auto f = std::make_unique<Font>();
-        f->ref = std::string(ref);
-        f->file = file.string();
-        return fonts_.emplace(f->ref, std::move(f)).first->second.get();
-    }
-    return nullptr;
+    // Fonts ship with the system's font package; a copy in assets/fonts wins. A package's copy
+    // is cut to the characters of the game's texts, so the system's full font, where there is
+    // one, stands in for any other.
+    const fs::path own = fs::path(root_) / "fonts" / (std::string(ref) + ".ttf");
+    const fs::path system = fs::path("/usr/share/fonts/truetype/dejavu") / (std::string(ref) + ".ttf");
+    std::error_code ec;
+    const bool haveOwn = fs::is_regular_file(own, ec);
+    const bool haveSystem = fs::is_regular_file(system, ec);
+    if (!haveOwn && !haveSystem) return nullptr;
+    auto f = std::make_unique<Font>();
+    f->ref = std::string(ref);
+    f->file = (haveOwn ? own : system).string();
+    if (haveOwn && haveSystem) f->fallbackFile = system.string();
+    return fonts_.emplace(f->ref, std::move(f)).first->second.get();
 }
 
 std::optional<glm::vec2> readImageSize(const std::string& file) {

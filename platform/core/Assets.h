@@ -31,6 +31,7 @@ struct AudioClip {
 struct Font {
     std::string ref;
     std::string file;
+    std::string fallbackFile;  // draws a text that has a character `file` lacks; empty: none
 };
 
 class Assets {

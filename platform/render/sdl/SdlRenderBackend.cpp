@@ -85,6 +85,7 @@ struct SdlRenderBackend::Impl {
     const TextTex* text(const Font* font, float pxSize, std::string_view str, TextAlign align,
                         const Quad& rect);
     std::unordered_map<std::string, TextLayout> layouts;  // fitted texts by font, sizes, box
+    std::unordered_map<std::string, bool> lacking;  // font file + text: a character is missing
     std::set<std::string> reported;  // assets whose failure was already logged
     SDL_Texture* white = nullptr;
     SDL_Texture* missing = nullptr;
@@ -573,14 +574,33 @@ struct SdlRenderBackend::Impl {
         if (copy) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
 
-    TTF_Font* font(const Font* f, int px) {
-        if (!f) return nullptr;
-        auto key = std::make_pair(f->file, px);
+    TTF_Font* font(const Font* f, int px) { return f ? font(f->file, f->ref, px) : nullptr; }
+
+    TTF_Font* font(const std::string& file, const std::string& ref, int px) {
+        auto key = std::make_pair(file, px);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* tf = TTF_OpenFont(f->file.c_str(), px);
-        if (!tf) reportOnce(f->file, "Font " + f->ref + " cannot be opened: " + TTF_GetError());
+        TTF_Font* tf = TTF_OpenFont(file.c_str(), px);
+        if (!tf) reportOnce(file, "Font " + ref + " cannot be opened: " + TTF_GetError());
         fonts[key] = tf;
         return tf;
+    }
+
+    // The file a text is drawn from: the font's own, or its fallback when the own one lacks a
+    // character of the text (a package's font is cut to the game's texts).
+    const std::string& fileFor(const Font* f, std::string_view text) {
+        if (f->fallbackFile.empty()) return f->file;
+        std::string key = f->file + '\x1f' + std::string(text);
+        auto it = lacking.find(key);
+        if (it == lacking.end()) {
+            if (lacking.size() > 4096) lacking.clear();
+            TTF_Font* tf = font(f, 32);
+            bool lacks = false;
+            for (char32_t cp : codepoints(text))
+                if (cp != U'\n' && cp != kBadUtf8 && tf && !TTF_GlyphIsProvided32(tf, Uint32(cp)))
+                    lacks = true;
+            it = lacking.emplace(std::move(key), lacks).first;
+        }
+        return it->second ? f->fallbackFile : f->file;
     }
 };
 
@@ -962,13 +982,14 @@ const SdlRenderBackend::Impl::TextTex* SdlRenderBackend::Impl::text(const Font* 
     const int wrap = 0;
     const int col = int(align) % 3;  // 0 left, 1 centre, 2 right
     const int row = int(align) / 3;  // 0 upper, 1 middle, 2 lower
-    std::string key = font->file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
+    const std::string& file = fileFor(font, str);
+    std::string key = file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) +
                       '\x1f' + std::to_string(col) + '\x1f' + std::string(str);
     Tex* t = nullptr;
     if (auto it = texts.find(key); it != texts.end()) {
         t = &it->second;
     } else {
-        TTF_Font* tf = this->font(font, px);
+        TTF_Font* tf = this->font(file, font->ref, px);
         if (!tf) return nullptr;
         TTF_SetFontWrappedAlign(tf, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                     : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
@@ -1017,7 +1038,8 @@ TextLayout SdlRenderBackend::fitText(const Font* font, float maxPx, float minPx,
                                      std::string_view text, glm::vec2 box) {
     Impl& m = *impl_;
     if (!font || text.empty()) return {maxPx, std::string(text), true};
-    std::string key = font->file + '\x1f' + std::to_string(std::lround(maxPx)) + '\x1f' +
+    const std::string& file = m.fileFor(font, text);
+    std::string key = file + '\x1f' + std::to_string(std::lround(maxPx)) + '\x1f' +
                       std::to_string(std::lround(minPx)) + '\x1f' +
                       std::to_string(std::lround(box.x)) + '\x1f' +
                       std::to_string(std::lround(box.y)) + '\x1f' + std::string(text);
@@ -1027,18 +1049,18 @@ TextLayout SdlRenderBackend::fitText(const Font* font, float maxPx, float minPx,
     auto px = [](float p) { return std::clamp(int(std::lround(p)), 1, 1000); };
     TextMeasure measure;
     measure.width = [&](float p, std::string_view line) {
-        TTF_Font* tf = m.font(font, px(p));
+        TTF_Font* tf = m.font(file, font->ref, px(p));
         int w = 0, h = 0;
         const std::string str(line);
         if (!tf || TTF_SizeUTF8(tf, str.c_str(), &w, &h) != 0) return 0.0f;
         return float(w);
     };
     measure.height = [&](float p) {
-        TTF_Font* tf = m.font(font, px(p));
+        TTF_Font* tf = m.font(file, font->ref, px(p));
         return tf ? float(TTF_FontHeight(tf)) : 0.0f;
     };
     measure.lineSkip = [&](float p) {
-        TTF_Font* tf = m.font(font, px(p));
+        TTF_Font* tf = m.font(file, font->ref, px(p));
         return tf ? float(TTF_FontLineSkip(tf)) : 0.0f;
     };
     TextLayout out = layoutText(text, box, maxPx, minPx, measure);

@@ -143,19 +143,43 @@ class ScreenTextTest : public ::testing::Test {
     std::unique_ptr<SdlRenderBackend> backend;
 };
 
+// The font as the repository uses it, and as a package ships it: cut to the game's texts.
 TEST_F(ScreenTextTest, TheFontHasEveryCharacterOfEveryLanguage) {
     Assets assets(std::string(HOSPITAL_SOURCE_DIR) + "/assets");
     const Font* font = assets.font(Text::kDefaultFont);
     ASSERT_NE(font, nullptr);
-    for (const std::string& lang : availableLanguages(kStrings))
-        for (const auto& [key, text] : table(lang)) {
-            const std::u32string missing = backend->missingGlyphs(font, text);
-            EXPECT_TRUE(missing.empty()) << lang << " " << key << " \"" << text
-                                         << "\" lacks glyphs:" << hex(missing);
-        }
+    const Font cut{"cut", std::string(HOSPITAL_PACKAGE_FONTS) + "/DejaVuSans-Bold.ttf", ""};
+    for (const Font* f : {font, &cut})
+        for (const std::string& lang : availableLanguages(kStrings))
+            for (const auto& [key, text] : table(lang)) {
+                const std::u32string missing = backend->missingGlyphs(f, text);
+                EXPECT_TRUE(missing.empty()) << f->file << ": " << lang << " " << key << " \""
+                                             << text << "\" lacks glyphs:" << hex(missing);
+            }
     // The check itself sees a character the font lacks, and bytes that are no UTF-8.
     EXPECT_EQ(backend->missingGlyphs(font, "a\u4E2Db"), std::u32string(1, U'\u4E2D'));
     EXPECT_EQ(backend->missingGlyphs(font, "a\xFF"), std::u32string(1, kBadUtf8));
+}
+
+// A text with a character the cut font lacks (Greek is not among the game's languages) is laid
+// out and drawn in the full font; any other keeps the cut one. A text too wide for its box shrinks
+// to fit, so the size it gets tells which font measured it.
+TEST_F(ScreenTextTest, TheFullFontStandsInForACharacterTheCutOneLacks) {
+    const std::string full = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const std::string cutFile = std::string(HOSPITAL_PACKAGE_FONTS) + "/DejaVuSans-Bold.ttf";
+    const Font whole{"whole", full, ""};
+    const Font cutAlone{"cut", cutFile, ""};
+    const Font cutWithFallback{"cut", cutFile, full};
+    auto px = [&](const Font& f, const std::string& text) {
+        return backend->fitText(&f, 40, 1, text, {300, 400}).px;
+    };
+    std::string greek;
+    for (int i = 0; i < 20; ++i) greek += "\u03A9\u03C9";
+    ASSERT_EQ(backend->missingGlyphs(&cutAlone, greek).size(), 40u);
+    EXPECT_NE(px(cutAlone, greek), px(whole, greek));  // the boxes of missing glyphs
+    EXPECT_EQ(px(cutWithFallback, greek), px(whole, greek));
+    const std::string german = "Gr\u00FC\u00DFeGr\u00FC\u00DFeGr\u00FC\u00DFeGr\u00FC\u00DFe";
+    EXPECT_EQ(px(cutWithFallback, german), px(cutAlone, german));
 }
 
 TEST_F(ScreenTextTest, EveryTextFitsItsBoxInEveryLanguage) {

@@ -125,6 +125,41 @@ TEST_F(AudioTest, LoopKeepsPlayingAndWraps) {
     EXPECT_EQ(take(), (V{"start 1 beep loop", "stop 1"}));
 }
 
+// The app starts silent and moves what plays to the device after the first frame: every voice
+// starts there from the top and keeps its clock; one the device refuses ends.
+TEST_F(AudioTest, VoicesMoveToANewBackend) {
+    struct Refusing final : AudioBackend {
+        std::vector<std::string>* calls;
+        explicit Refusing(std::vector<std::string>* c) : calls(c) {}
+        const char* name() const override { return "refusing"; }
+        bool start(VoiceId v, const AudioClip& clip, float, bool) override {
+            calls->push_back("start " + std::to_string(v) + " " + clip.name);
+            return clip.name != "tone";
+        }
+        void stop(VoiceId v) override { calls->push_back("stop " + std::to_string(v)); }
+        void setVolume(VoiceId, float) override {}
+    };
+    src->clip = beep;
+    src->loop = true;
+    src->play();
+    AudioSource* other = rt.createObject("Radio").addComponent<AudioSource>();
+    other->clip = tone;
+    other->play();
+    rt.runFrames(6);
+    take();
+    std::vector<std::string> moved;
+    audio->setBackend(std::make_unique<Refusing>(&moved));
+    EXPECT_EQ(take(), (V{"stop 1", "stop 2"}));
+    EXPECT_EQ(moved, (V{"start 1 beep", "start 2 tone"}));
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.1f, 1e-3);
+    EXPECT_FALSE(other->isPlaying());
+    EXPECT_EQ(audio->playing().size(), 1u);
+    audio->setBackend(nullptr);  // the silent one: `moved` goes before the runtime
+    EXPECT_EQ(moved.back(), "stop 1");
+    EXPECT_TRUE(src->isPlaying());
+}
+
 TEST_F(AudioTest, LoopSwitchedOnWhilePlayingRestartsTheBackendVoiceLooping) {
     src->clip = beep;
     src->play();
