@@ -485,7 +485,8 @@ struct AppInstance::Impl {
         return 0;
     }
 
-    // The drawn pixel a tap on a canvas object aims at, as the scripted play's click does.
+    // The drawn pixel a tap on a canvas object aims at, as the scripted play's click does, then
+    // its drawn rectangle's left, top, width and height (its point alone when it has none).
     Json pointOf(const std::string& text) {
         const ObjectPath p = splitObjectPath(text);
         for (Scene* s : rt.scenes()) {
@@ -493,8 +494,11 @@ struct AppInstance::Impl {
             SceneObject* o = s->findPath(p.path);
             Canvas* canvas = o ? Canvas::rootOf(*o) : nullptr;
             if (!canvas) continue;
-            const glm::vec2 px = objectToPx(*o, canvas->view()).apply({0, 0});
-            return Json::array({px.x, px.y});
+            const Affine2 m = objectToPx(*o, canvas->view());
+            const glm::vec2 px = m.apply({0, 0});
+            const glm::vec4 r = o->hasRect() ? quadBounds(mapRect(m, glm::vec2(0), o->rectSize()))
+                                             : glm::vec4(px, 0.0f, 0.0f);
+            return Json::array({px.x, px.y, r.x, r.y, r.z, r.w});
         }
         return nullptr;
     }

@@ -59,17 +59,23 @@ void Canvas::follow() {
     const glm::vec2 rect(vp.z * unitsPerPx, vp.w * unitsPerPx);
     if (!o.hasRect()) o.setHasRect(true);
     if (o.rectSize() != rect) o.setRectSize(rect);
-    // The safe part of the viewport in canvas units around the centre (y up).
+    // The whole viewport and its safe part in canvas units around the canvas's centre (y up);
+    // the centre is the designed area's, which may sit off the viewport's middle.
+    const glm::vec2 c = v.worldToPx.apply(glm::vec2(pos));
+    auto around = [&](float x0, float y0, float x1, float y1) {
+        return glm::vec4((x0 - c.x) * unitsPerPx, (c.y - y1) * unitsPerPx, (x1 - c.x) * unitsPerPx,
+                         (c.y - y0) * unitsPerPx);
+    };
+    const glm::vec4 whole = around(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w);
     const glm::vec4 sp = screen().safe();
     const float x0 = std::max(vp.x, sp.x), x1 = std::min(vp.x + vp.z, sp.x + sp.z);
     const float y0 = std::max(vp.y, sp.y), y1 = std::min(vp.y + vp.w, sp.y + sp.w);
-    const glm::vec2 c(vp.x + vp.z * 0.5f, vp.y + vp.w * 0.5f);
-    glm::vec4 safe((x0 - c.x) * unitsPerPx, (c.y - y1) * unitsPerPx, (x1 - c.x) * unitsPerPx,
-                   (c.y - y0) * unitsPerPx);
-    if (safe.z < safe.x || safe.w < safe.y) safe = glm::vec4(-rect * 0.5f, rect * 0.5f);
-    if (rect == laidRect_ && safe == safe_) return;
+    glm::vec4 safe = around(x0, y0, x1, y1);
+    if (safe.z < safe.x || safe.w < safe.y) safe = whole;
+    if (rect == laidRect_ && safe == safe_ && whole == whole_) return;
     laidRect_ = rect;
     safe_ = safe;
+    whole_ = whole;
     for (RectAnchor* a : o.getComponentsInChildren<RectAnchor>(true))
         if (!a->isRemoved()) a->layout();
 }

@@ -39,6 +39,9 @@ class Canvas : public Drawable {
     // The safe part of the canvas (outside the notch strips): x0, y0, x1, y1 in canvas units
     // around its centre, y up.
     glm::vec4 safeRect() const { return safe_; }
+    // The whole view in the same units: centred on the canvas unless the designed area moved
+    // out of a top or bottom unsafe strip (Screen.h).
+    glm::vec4 wholeRect() const { return whole_; }
     // Where this canvas's tree is drawn and hit-tested.
     View view() const;
     // The canvas an object belongs to: the outermost canvas among its ancestors (or itself).
@@ -47,6 +50,7 @@ class Canvas : public Drawable {
   private:
     glm::vec2 laidRect_{0.0f};
     glm::vec4 safe_{-750.0f, -500.0f, 750.0f, 500.0f};
+    glm::vec4 whole_{-750.0f, -500.0f, 750.0f, 500.0f};
 };
 
 }  // namespace platform

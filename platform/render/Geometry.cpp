@@ -61,11 +61,16 @@ View makeView(glm::vec2 centre, float halfHeight, glm::vec4 viewport) {
     const float hh = halfHeight > 1e-6f ? halfHeight : 1e-6f;
     // Pixels per world unit, both axes: the designed 3:2 box (2 hh high) just fits the
     // viewport, so a wide viewport shows more to the sides and a tall one more above and below.
-    const float k = std::min(vh, vw / Screen::kAspect) / (2.0f * hh);
+    // A view over the whole game view puts it on the screen's designed area, which keeps out
+    // of a top or bottom unsafe strip.
+    const bool whole = viewport == glm::vec4(0, 0, 1, 1);
+    const float k = (whole ? s.design.w : std::min(vh, vw / Screen::kAspect)) / (2.0f * hh);
+    const glm::vec2 mid = whole ? glm::vec2(s.design.x + s.design.z * 0.5f, s.design.y + s.design.w * 0.5f)
+                                : glm::vec2(vx + vw * 0.5f, vy + vh * 0.5f);
     v.pxPerWorld = k;
     v.worldToPx.x = glm::vec2(k, 0.0f);
     v.worldToPx.y = glm::vec2(0.0f, -k);
-    v.worldToPx.o = glm::vec2(vx + vw * 0.5f - centre.x * k, vy + vh * 0.5f + centre.y * k);
+    v.worldToPx.o = glm::vec2(mid.x - centre.x * k, mid.y + centre.y * k);
     return v;
 }
 

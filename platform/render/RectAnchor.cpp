@@ -25,8 +25,7 @@ std::optional<ParentRect> parentRect(const SceneObject& o) {
         const glm::vec4 s(shift, shift);
         if (const Canvas* c = p->getComponent<Canvas>();
             c && c->renderMode == CanvasRenderMode::ScreenSpace) {
-            const glm::vec2 h = p->rectSize() * 0.5f;
-            return ParentRect{c->safeRect() - s, glm::vec4(-h, h) - s};
+            return ParentRect{c->safeRect() - s, c->wholeRect() - s};
         }
         if (p->hasRect()) {
             const glm::vec2 h = p->rectSize() * 0.5f;

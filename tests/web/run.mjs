@@ -132,6 +132,11 @@ const pointOf = (page, objectPath) => page.evaluate((p) => {
   const px = JSON.parse(UTF8ToString(Module._hospital_state(allocateUTF8(p))));
   return px && [px[0] / devicePixelRatio, px[1] / devicePixelRatio];
 }, objectPath);
+// Its drawn rectangle in CSS pixels: left, top, right, bottom.
+const rectOf = (page, objectPath) => page.evaluate((p) => {
+  const px = JSON.parse(UTF8ToString(Module._hospital_state(allocateUTF8(p))));
+  return px && [px[2], px[3], px[2] + px[4], px[3] + px[5]].map((v) => v / devicePixelRatio);
+}, objectPath);
 function findObject(st, objectPath) {
   for (const sc of st.scenes) {
     let list = sc.objects, found = null;
@@ -375,29 +380,36 @@ test('back_key', async (browser) => {
 
 test('safe_area', async (browser) => {
   // A notch's strip on the left and a home bar's at the bottom (?safe=L,T,R,B in CSS pixels),
-  // each wider than the menu's own margin there: the buttons move out of them.
+  // each wider than the menu's own margin there: every button moves wholly out of them.
   const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
                   isLandscape: true };
   const page = await newPage(browser, phone);
   const buttons = ['PlayBtn', 'SettingBtn', 'PrivacyBtn', 'ExitBtn', 'RateBtn', 'MoreGamesBtn', 'WebBtn']
     .map((b) => 'Canvas/BtnCanvas/' + b);
-  const places = async () => {
+  const rects = async () => {
     const out = {};
-    for (const b of buttons) out[b] = await pointOf(page, b);
+    for (const b of buttons) {
+      out[b] = await rectOf(page, b);
+      if (!out[b] || !(out[b][2] > out[b][0] && out[b][3] > out[b][1]))
+        throw new Error(`${b} has no drawn rectangle: ${out[b]}`);
+    }
     return out;
   };
   await open(page, '?nosw&scene=1.MainMenu');
-  const plain = Object.values(await places());
-  const left = Math.ceil(Math.min(...plain.map((p) => p[0]))) + 20;
-  const bottom = Math.ceil(phone.height - Math.max(...plain.map((p) => p[1]))) + 10;
+  const plain = Object.values(await rects());
+  const left = Math.ceil(Math.min(...plain.map((r) => r[0]))) + 20;
+  const bottom = Math.ceil(phone.height - Math.max(...plain.map((r) => r[3]))) + 10;
   await open(page, `?nosw&scene=1.MainMenu&safe=${left},0,0,${bottom}`);
   await tapObject(page, 'Canvas/ConsentPanel/Card/AcceptBtn');
   await untilShown(page, 'Canvas/ConsentPanel', false);
-  const inset = await places();
+  const inset = await rects();
+  const edge = 0.5;  // a rounded pixel
   for (const b of buttons) {
-    const p = inset[b];
-    if (!p || p[0] < left || p[1] > phone.height - bottom)
-      throw new Error(`${b} at ${p} inside the strip (left ${left}, bottom ${bottom})`);
+    const r = inset[b];
+    if (r[0] < left - edge || r[3] > phone.height - bottom + edge || r[1] < -edge ||
+        r[2] > phone.width + edge)
+      throw new Error(`${b} at ${r.map((v) => v.toFixed(1))} reaches into the strips ` +
+                      `(left ${left}, bottom ${bottom})`);
   }
   // The strips painted over the screenshot, to look at.
   await page.evaluate((l, b) => {

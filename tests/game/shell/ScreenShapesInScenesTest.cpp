@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "helpers/DrawnScene.h"
+#include "helpers/TestRuntime.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
@@ -167,6 +168,39 @@ TEST(ScreenShapesInScenes, ArtReachesEveryEdgeButtonsStayPressableTheDesignedAre
                 EXPECT_NEAR(at.x, at32.x, 1.0f) << name;
                 EXPECT_NEAR(at.y, at32.y, 1.0f) << name;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Above a home bar the rooms' item strip keeps where it is at 3:2 against the room, so it covers
+// none of the items standing at the front of the floor: the designed area moves and shrinks into
+// the safe height. (4:3 and 21:9 screens have no art to spare for it and are left out.)
+TEST(ScreenShapesInScenes, TheItemStripLeavesTheFrontOfTheFloorAboveAHomeBar) {
+    const Shape shapes[] = {
+        {"19.5:9 home bar", 780, 360, {0, 0, 0, 20}},
+        {"16:9 home bar", 640, 360, {0, 0, 0, 20}},
+        {"19.5:9 notch above", 780, 360, {0, 20, 0, 0}},
+    };
+    for (const char* room : {"2.MainScene", "3.Laboratory", "4.Nursery", "5.TestScene", "6.WardScene"}) {
+        SCOPED_TRACE(room);
+        auto stripTop = [&](const Shape& shape) {
+            testkit::DrawnScene s(room, {shape.w, shape.h}, shape.insets);
+            EXPECT_TRUE(s.loaded);
+            s.rt->runFrames(2);
+            ScriptRunner runner(*s.rt, ScriptHost{}, "");
+            const glm::vec4 r = runner.drawnRect(testkit::objectAt(*s.rt, "Canvas/ItemStrip"));
+            const glm::vec4 safe = screen().safe();
+            EXPECT_LE(r.y + r.w, safe.y + safe.w + 0.5f) << "the strip reaches into the bar";
+            return screen().toReference(glm::vec2(r.x, r.y)).y;
+        };
+        const float at32 = stripTop(kShapes[2]);
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(shape.name);
+            EXPECT_GE(stripTop(shape), at32 - 0.5f);
         }
     }
 }

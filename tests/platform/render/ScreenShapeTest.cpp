@@ -63,6 +63,51 @@ TEST(ScreenShapes, SafeAreaIsTheViewLessTheInsets) {
     EXPECT_NEAR(s.safe().x, 300.0f, 0.01f);
 }
 
+// A top or bottom unsafe strip: the designed area keeps out of it where the art around it still
+// covers the whole view, and never leaves the view; side strips leave it alone.
+TEST(ScreenShapes, TheDesignedAreaKeepsOutOfTopAndBottomStripsAsFarAsTheArtAllows) {
+    struct Case {
+        const char* name;
+        glm::vec2 window;
+        glm::vec4 insets;
+        bool clear;  // wholly out of the strips
+    };
+    const Case cases[] = {
+        {"19.5:9 home bar", {2340, 1080}, {0, 0, 0, 60}, true},
+        {"16:9 notch and bar", {1920, 1080}, {0, 40, 0, 40}, true},
+        {"3:2 home bar", {1500, 1000}, {0, 0, 0, 50}, true},
+        {"4:3 small bar", {1024, 768}, {0, 0, 0, 2}, true},
+        {"side notch only", {2340, 1080}, {90, 0, 60, 0}, true},
+        {"4:3 deep bar", {1024, 768}, {0, 0, 0, 60}, false},
+        {"21:9 home bar", {2520, 1080}, {0, 0, 0, 60}, false},
+    };
+    const glm::vec2 art = glm::vec2(1500, 1000) + 2.0f * Screen::kArtOverscan;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        s.setWindow(c.window);
+        const glm::vec4 plain = s.design;
+        s.setSafeArea(c.insets);
+        const glm::vec4 d = s.design, v = s.view, safe = s.safe();
+        EXPECT_NEAR(d.z / d.w, 1.5f, 1e-4f);
+        EXPECT_NEAR(d.x + d.z / 2, v.x + v.z / 2, 0.01f);
+        EXPECT_GE(d.y, v.y - 0.01f);
+        EXPECT_LE(d.y + d.w, v.y + v.w + 0.01f);
+        EXPECT_LE(d.w, plain.w + 0.01f);
+        // The art drawn around it still reaches every edge of the view.
+        const float k = d.w / 1000.0f;
+        EXPECT_LE(v.z, art.x * k + 0.01f);
+        EXPECT_LE(d.y - Screen::kArtOverscan.y * k, v.y + 0.01f);
+        EXPECT_GE(d.y + d.w + Screen::kArtOverscan.y * k, v.y + v.w - 0.01f);
+        if (c.clear) {
+            EXPECT_GE(d.y, safe.y - 0.01f);
+            EXPECT_LE(d.y + d.w, safe.y + safe.w + 0.01f);
+        }
+        // Reference points follow it.
+        EXPECT_NEAR(s.fromReference({750, 1000}).y, d.y + d.w, 0.01f);
+    }
+}
+
 class AnchorTest : public RenderFixture {
   protected:
     void TearDown() override {
@@ -132,6 +177,28 @@ TEST_F(AnchorTest, AMovedElementKeepsItsMoveThroughAResizeAndFitKeepsPanelsInsid
     screen().setSafeArea({0, 0, 0, 0});
     draw();
     EXPECT_NEAR(panel.object().localScale().x, 1.0f, 1e-5f);
+}
+
+// With the designed area moved up out of a home bar, a veil still covers the whole view, an edge
+// anchor keeps out of the bar, and the room's own things move with the designed area.
+TEST_F(AnchorTest, AboveAHomeBarVeilsCoverTheViewAndTheRoomMovesWithTheDesignedArea) {
+    Camera& cam = camera("Camera", kBlue);
+    Canvas& cv = canvas(&cam);
+    Image& veil = image("veil", cv.object(), {0, 0}, {1500, 1000}, kGreen);
+    veil.object().addComponent<RectAnchor>()->stretch = true;
+    Image& strip = image("strip", cv.object(), {0, 0}, {400, 100}, kRed);
+    anchored(strip, {0.5f, 0}, {0, 50});  // on the bottom edge
+    screen().setSafeArea({0, 0, 0, 10});
+    resize(300, 200);
+    for (glm::ivec2 px : {glm::ivec2(0, 0), glm::ivec2(299, 0), glm::ivec2(0, 199), glm::ivec2(299, 199)})
+        EXPECT_TRUE(near(*backend->pixel(px.x, px.y), kGreen)) << px.x << "," << px.y;
+    Image& floor = image("floor", cv.object(), {0, -500}, {10, 10}, kWhite);  // no anchor
+    draw();
+    const glm::vec4 r = quadBounds(mapRect(objectToPx(strip.object(), cv.view()), {0, 0}, {400, 100}));
+    EXPECT_NEAR(r.y + r.w, 190.0f, 0.5f);  // on the bar, not under it
+    EXPECT_NEAR(objectToPx(floor.object(), cv.view()).apply({0, 0}).y,
+                screen().design.y + screen().design.w, 0.01f);
+    EXPECT_NEAR(screen().design.y + screen().design.w, 190.0f, 0.01f);
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ def pos_key(el):
     m = re.search(r'translate\(([-\d.]+)[ ,]([-\d.]+)\)', el)
     if m:
         return "t", float(m.group(1)), el[:m.start(1)] + "@" + el[m.end(1):]
+    m = re.search(r'\spoints="([^"]*)"', el)
+    if m and el.startswith("<polygon"):
+        # A polygon stands where its first point does; the shape is its points from there.
+        pts = [tuple(float(v) for v in p.split(",")) for p in m.group(1).split()]
+        x0 = pts[0][0]
+        shape = " ".join(f"{num(round(x - x0, 1))},{num(y)}" for x, y in pts)
+        return "p", x0, el[:m.start()] + ' points="@' + shape + '"' + el[m.end():]
     for k in ("cx", "x"):
         v = attr(el, k)
         if v is not None and not el.startswith("<line") and re.fullmatch(r"-?[\d.]+", v):
@@ -98,21 +105,39 @@ def pos_key(el):
 def place(el, kind, x):
     if kind == "t":
         return re.sub(r'translate\(([-\d.]+)([ ,])', lambda m: f"translate({num(x)}{m.group(2)}", el, count=1)
+    if kind == "p":
+        m = re.search(r'\spoints="([^"]*)"', el)
+        pts = [tuple(float(v) for v in p.split(",")) for p in m.group(1).split()]
+        dx = x - pts[0][0]
+        moved = " ".join(f"{num(round(px + dx, 1))},{num(py)}" for px, py in pts)
+        return el[:m.start()] + f' points="{moved}"' + el[m.end():]
     return set_attr(el, kind, num(x))
 
 
+def colourless(rest):
+    return re.sub(r'\sfill="[^"]*"', ' fill="#"', rest)
+
+
 def repeat_runs(elements):
-    """Runs of three or more copies of one decoration at a constant step go on at both sides."""
+    """Runs of three or more copies of one decoration at a constant step go on at both sides.
+    A run may cycle through colours (a rail of coloured blocks): it goes on in the same cycle.
+
+    >>> block = '<rect x="%d" y="0" width="64" height="64" fill="%s"/>'
+    >>> rail = [block % (x, c) for x, c in zip(range(0, 1201, 400), "ABAB")]
+    >>> [(attr(e, "x"), attr(e, "fill")) for e in repeat_runs(rail)][4:]
+    [('-400', 'B'), ('-800', 'A'), ('1600', 'A')]
+    """
     groups = {}
     for i, el in enumerate(elements):
         k = pos_key(el)
         if k:
-            groups.setdefault((k[0], k[2]), []).append((k[1], i))
-    extra = {}
+            groups.setdefault((k[0], colourless(k[2])), []).append((k[1], i))
+    runs = []
     for (kind, _), items in groups.items():
         if len(items) < 3:
             continue
-        xs = sorted(x for x, _ in items)
+        items = sorted(items)
+        xs = [x for x, _ in items]
         steps = {round(b - a, 2) for a, b in zip(xs, xs[1:])}
         if len(steps) != 1 or list(steps)[0] <= 0:
             continue
@@ -121,18 +146,36 @@ def repeat_runs(elements):
         # windows on a building stays on its building.
         if xs[0] > step * 1.05 or xs[-1] < 1500 - step * 1.05:
             continue
-        last = max(i for _, i in items)
-        el = elements[items[0][1]]
+        # The shortest cycle of the run's elements (1 when all are alike).
+        looks = [pos_key(elements[i])[2] for _, i in items]
+        period = next(p for p in range(1, len(looks) + 1)
+                      if all(looks[j] == looks[j + p] for j in range(len(looks) - p)))
+        first, last = min(i for _, i in items), max(i for _, i in items)
         adds = []
-        x = xs[0] - step
-        while x > X0 - step:
-            adds.append(place(el, kind, x))
-            x -= step
-        x = xs[-1] + step
-        while x < X1 + step:
-            adds.append(place(el, kind, x))
-            x += step
-        extra.setdefault(last, []).extend(adds)
+        # New copies only where they can show: inside the widened picture.
+        n = -1
+        while xs[0] + n * step > X0 - step:
+            adds.append(place(elements[items[n % period][1]], kind, xs[0] + n * step))
+            n -= 1
+        n = len(xs)
+        while xs[0] + n * step < X1:
+            adds.append(place(elements[items[n % period][1]], kind, xs[0] + n * step))
+            n += 1
+        runs.append((first, last, adds))
+    # Runs drawn in among each other (blocks and the pictures on them) go on together, after
+    # the last of them and in the order their first copies were drawn, so each picture stays
+    # on its block.
+    extra = {}
+    cluster = None
+    for first, last, adds in sorted(runs, key=lambda r: r[0]):
+        if cluster and first <= cluster[0]:
+            cluster = (max(cluster[0], last), cluster[1] + adds)
+        else:
+            if cluster:
+                extra.setdefault(cluster[0], []).extend(cluster[1])
+            cluster = (last, list(adds))
+    if cluster:
+        extra.setdefault(cluster[0], []).extend(cluster[1])
     out = []
     for i, el in enumerate(elements):
         out.append(el)
