@@ -30,16 +30,17 @@ struct RatePopupView {
     bool visible = false;
     int stars = 0;             // 0 to 5, picked so far
     bool sendEnabled = false;  // once a star is picked
-    // Everything lies inside the panel; the three answers side by side, each 110 units tall.
+    // Everything lies inside the panel, apart: stars a small finger's 110 units, the three
+    // answers side by side with a main button's 120 in height.
     ReferenceRect panel{400.0f, 230.0f, 700.0f, 560.0f};
-    ReferenceRect starRects[5] = {{475, 420, 90, 90},
-                                  {585, 420, 90, 90},
-                                  {695, 420, 90, 90},
-                                  {805, 420, 90, 90},
-                                  {915, 420, 90, 90}};
-    ReferenceRect send{455.0f, 630.0f, 180.0f, 110.0f};
-    ReferenceRect later{660.0f, 630.0f, 180.0f, 110.0f};
-    ReferenceRect never{865.0f, 630.0f, 180.0f, 110.0f};  // "no, thanks": decline
+    ReferenceRect starRects[5] = {{455, 405, 110, 110},
+                                  {575, 405, 110, 110},
+                                  {695, 405, 110, 110},
+                                  {815, 405, 110, 110},
+                                  {935, 405, 110, 110}};
+    ReferenceRect send{455.0f, 625.0f, 180.0f, 120.0f};
+    ReferenceRect later{660.0f, 625.0f, 180.0f, 120.0f};
+    ReferenceRect never{865.0f, 625.0f, 180.0f, 120.0f};  // "no, thanks": decline
 };
 
 class RatePopup final : public Subsystem {

@@ -85,11 +85,13 @@ def selection_panel(at, start_slots=(2, 3, 4, 5, 0, 1)):
         image("Ribbon", "ui/win_ribbon", (0, 300), (500, 160)),
         slots,
         obj("Icons", *[i for _, i in icons]),
-        button("BackBtn", "ui/btn_back", (-560, -230), (140, 140),
+        # The panel opens squashed to 0.8 of its height: these buttons are drawn taller by as
+        # much, so that they show round and the cross takes a main button's 120.
+        button("BackBtn", "ui/btn_back", (-560, -230), (140, 175),
                call(panel, "NextBackBtnClicked", SELECTION, False)),
-        button("NextBtn", "ui/btn_next", (560, -230), (140, 140),
+        button("NextBtn", "ui/btn_next", (560, -230), (140, 175),
                call(panel, "NextBackBtnClicked", SELECTION, True)),
-        button("CloseBtn", "ui/btn_close", (600, 270), (110, 110),
+        button("CloseBtn", "ui/btn_close", (600, 260), (120, 150),
                call(panel, "ClosePanel", SELECTION)),
         scale=[1, 0, 1],
         comps=[comp(SELECTION,

@@ -32,10 +32,10 @@ def cameras():
 
 
 # The top 90 units are left to a banner advert, which takes the touches on it.
-def overlay(at, coin_pos=(560, 345), home_pos=(-655, 345), corner_pos=(-655, 220),
+def overlay(at, coin_pos=(560, 345), home_pos=(-655, 347), corner_pos=(-655, 210),
             offer_pos=(-300, -250)):
     """The room's UI, in draw order; place it after the room's items and strip."""
-    home = button("HomeBtn", "ui/btn_home", home_pos, (110, 110),
+    home = button("HomeBtn", "ui/btn_home", home_pos, (120, 120),
                   call(at + "/Home", "LoadingScreenActivate", "LoadScene", HALL))
     corner = character_icon(at)
     corner.pos = [corner_pos[0], corner_pos[1], 0]

@@ -104,6 +104,7 @@ TEST_F(RedrawTest, EveryKindOfVisibleChangeDrawsInTheSameFrame) {
     };
     build();
     drawnOver(3);
+    int inParts = 0;
     for (const Case& c : cases) {
         // Falling snow keeps changing until it is stopped and its last flakes have gone.
         if (!snow->isPlaying()) {
@@ -112,8 +113,18 @@ TEST_F(RedrawTest, EveryKindOfVisibleChangeDrawsInTheSameFrame) {
         c.change(*this);
         draw();
         EXPECT_TRUE(renderer->presentedLastFrame()) << c.what;
+        inParts += renderer->lastFramePartial() ? 1 : 0;
+        // Drawn in parts or whole, the picture is the one a full redraw of it makes.
+        if (!snow->isPlaying()) {
+            const std::vector<uint32_t> shown = backend->pixels();
+            renderer->invalidate();
+            draw();
+            EXPECT_TRUE(shown == backend->pixels()) << c.what;
+        }
         drawnOver(90);
     }
+    // Small changes are drawn in parts, so the comparisons above compare partial frames.
+    EXPECT_GT(std::size_t(inParts), std::size(cases) / 2);
 }
 
 }  // namespace

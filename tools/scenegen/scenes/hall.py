@@ -34,7 +34,7 @@ ROOMS = [("Nursery", "ui/room_nursery"), ("Ward", "ui/room_ward"), ("Hall", "ui/
          ("Laboratory", "ui/room_laboratory"), ("TestRoom", "ui/room_testroom")]
 
 
-# The arrows' touch pads keep a 10-unit gap to the play button's.
+# The arrows' touch pads keep a 5-unit gap to the play button.
 ARROW_X = 120
 
 
@@ -52,7 +52,7 @@ def room_board(pos):
         "RoomBoard", pictures,
         button("BackBtn", "ui/btn_back", (-ARROW_X, -72), (84, 84),
                hall_call("SwitchSelectionImages", 0), children=[hit_pad()]),
-        button("GoBtn", "ui/btn_play", (0, -72), (110, 110), hall_call("LoadSelectedScene")),
+        button("GoBtn", "ui/btn_play", (0, -72), (120, 120), hall_call("LoadSelectedScene")),
         button("NextBtn", "ui/btn_next", (ARROW_X, -72), (84, 84),
                hall_call("SwitchSelectionImages", 1), children=[hit_pad()]),
         pos=[pos[0], pos[1], 0], size=[290, 250],
@@ -322,17 +322,19 @@ def character_icon(at, pos):
     here = at + "/SettingsCorner"
     fold = obj(
         "Fold",
-        button("SoundBtn", "ui/sound_on", (0, -118), (100, 100),
+        button("SoundBtn", "ui/sound_on", (0, -125), (110, 110),
                call(here, "SoundBtnClicked", "CharacterIcon")),
-        button("MusicBtn", "ui/music_on", (0, -226), (100, 100),
+        button("MusicBtn", "ui/music_on", (0, -245), (110, 110),
                call(here, "MusicBtnClicked", "CharacterIcon")),
         scale=[0, 1, 1])
     clips = settings_fold_clips()
     return obj(
         "SettingsCorner", fold,
-        button("SettingBtn", "ui/btn_settings", (0, 0), (110, 110),
+        button("SettingBtn", "ui/btn_settings", (0, 0), (120, 120),
                call(here, "SettingBtnClicked", "CharacterIcon")),
-        button("CharactersBtn", "ui/btn_characters", (120, 0), (110, 110),
+        # At the right under the coins, as in the other rooms: beside the gear it ran under the
+        # television's corner.
+        button("CharactersBtn", "ui/btn_characters", (1250, -115), (110, 110),
                call(here, "IconClicked", "CharacterIcon")),
         pos=[pos[0], pos[1], 0],
         comps=[comp("Animation", playAutomatically=False, clips=clips),
@@ -399,9 +401,9 @@ def build():
 
     ui = [
         # Out of the banner advert's strip (the top 90 units), which takes the touches on it.
-        button("HomeBtn", "ui/btn_home", (-690, 345), (110, 110),
+        button("HomeBtn", "ui/btn_home", (-690, 345), (120, 120),
                call(HALL, "LoadingScreenActivate", "LoadScene", 1)),
-        character_icon(CANVAS, (-575, 345)),
+        character_icon(CANVAS, (-560, 345)),
         # Below the banner advert, which covers the top 90 units.
         coin_display(CANVAS, (585, 355)),
         rate_bird(CANVAS),

@@ -83,7 +83,7 @@ def build():
                    color=OUTLINE),
               text("Stored", TEXTS["stored"], (0, 170), (1200, 230), font_size=46, color=OUTLINE),
               text("Choice", "", (0, 10), (1200, 60), font_size=48, color=OUTLINE),
-              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -95), (760, 100), TEXTS["read_policy"],
+              capsule("ReadBtn", "ui/btn_capsule_lilac", (0, -95), (760, 110), TEXTS["read_policy"],
                       call("Canvas/ConsentPanel", "VisitPolicy", "AdsConsent")),
               capsule("RefuseBtn", "ui/btn_capsule_sky", (-300, -280), (520, 130),
                       TEXTS["decline"],

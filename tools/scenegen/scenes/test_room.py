@@ -298,7 +298,7 @@ def build():
         strip,
         # Below the banner advert, which covers the top 90 units.
         coin_display(CANVAS, (425, 352)),
-        button("HomeBtn", "ui/btn_home", (-660, 430), (110, 110),
+        button("HomeBtn", "ui/btn_home", (-660, 430), (120, 120),
                call(CANVAS + "/Home", "LoadingScreenActivate", "LoadScene", 2)),
         obj("Home", comps=[comp("LoadScene")]),
         rate_bird(CANVAS),
