@@ -115,38 +115,15 @@ void DragAndDropZubrik::DragOrPickUp() {
     // A locked item's colliders are off, so the pick-up ray and the touch square pass through it
     // to its neighbours: a press on its body, where no draggable lies under the finger itself,
     // opens its purchase instead (over UI the press stays the UI's).
+    platform::Input& in = platform::Input::of(runtime());
     if (UnlockingItems* locked = lockedAt(p); locked && !draggableUnder(p)) {
-        platform::Input& in = platform::Input::of(runtime());
         auto* ui = runtime().subsystem<platform::UiEvents>();
         if (ui && ui->blocksPointer(in.position())) return;
         if (in.pressedThisFrame()) locked->PurchaseItem();
         return;
     }
-
-    // A press on a lock's touch pad is the purchase's: the ray, running outwards from the press,
-    // would carry off a neighbour from under the pad.
-    if (onLockedItemUi()) return;
-
-    // Cast from the touch point outwards; fixtures on the ignore layer are not seen.
-    SceneObject* hit = nullptr;
-    for (const auto& h : platform::PhysicsWorld::of(runtime()).raycastAll(p, p, kPickRayLength)) {
-        if (h.collider && h.collider->object().layer() == kIgnoreRaycastLayer) continue;
-        // A mini-game loaded over the room shares the physics world; its tray, pieces and
-        // clean-up triggers are not the room's to carry off.
-        if (h.object && h.object->scene() != object().scene()) continue;
-        hit = h.object;
-        if (!hit) return;
-        break;
-    }
-    // A near miss, or a press on furniture that is never carried (a table under the chalk), takes
-    // the draggable nearest to it; only on the room itself: over UI (a lock, the item strip's
-    // scrolling) the press is the UI's.
-    if (!hit || neverPicked(*hit)) {
-        auto* ui = runtime().subsystem<platform::UiEvents>();
-        if (!ui || !ui->blocksPointer(platform::Input::of(runtime()).position()))
-            hit = nearestWithinTouch(p);
-    }
-    if (!hit || neverPicked(*hit)) return;
+    SceneObject* hit = pickTarget(p, in.position());
+    if (!hit) return;
 
     SceneObject& o = *hit;
     platform::Input::of(runtime()).capturePointer();
@@ -203,6 +180,33 @@ void DragAndDropZubrik::DragOrPickUp() {
     recenetDropObject.reset();
 }
 
+SceneObject* DragAndDropZubrik::pickTarget(glm::vec2 p, glm::vec2 windowPx) const {
+    if (UnlockingItems* locked = lockedAt(p); locked && !draggableUnder(p)) return nullptr;
+    // A press on a lock's touch pad is the purchase's: the ray, running outwards from the press,
+    // would carry off a neighbour from under the pad.
+    if (onLockedItemUi(windowPx)) return nullptr;
+
+    // Cast from the touch point outwards; fixtures on the ignore layer are not seen.
+    SceneObject* hit = nullptr;
+    for (const auto& h : platform::PhysicsWorld::of(runtime()).raycastAll(p, p, kPickRayLength)) {
+        if (h.collider && h.collider->object().layer() == kIgnoreRaycastLayer) continue;
+        // A mini-game loaded over the room shares the physics world; its tray, pieces and
+        // clean-up triggers are not the room's to carry off.
+        if (h.object && h.object->scene() != object().scene()) continue;
+        hit = h.object;
+        if (!hit) return nullptr;
+        break;
+    }
+    // A near miss, or a press on furniture that is never carried (a table under the chalk), takes
+    // the draggable nearest to it; only on the room itself: over UI (a lock, the item strip's
+    // scrolling) the press is the UI's.
+    if (!hit || neverPicked(*hit)) {
+        auto* ui = runtime().subsystem<platform::UiEvents>();
+        if (!ui || !ui->blocksPointer(windowPx)) hit = nearestWithinTouch(p);
+    }
+    return hit && !neverPicked(*hit) ? hit : nullptr;
+}
+
 bool DragAndDropZubrik::draggableUnder(glm::vec2 p) const {
     for (platform::Collider* c : platform::PhysicsWorld::of(runtime()).overlapPoint(p)) {
         const SceneObject& o = c->object();
@@ -213,9 +217,9 @@ bool DragAndDropZubrik::draggableUnder(glm::vec2 p) const {
     return false;
 }
 
-bool DragAndDropZubrik::onLockedItemUi() const {
+bool DragAndDropZubrik::onLockedItemUi(glm::vec2 windowPx) const {
     auto* ui = runtime().subsystem<platform::UiEvents>();
-    platform::Component* g = ui ? ui->hitGraphic(platform::Input::of(runtime()).position()) : nullptr;
+    platform::Component* g = ui ? ui->hitGraphic(windowPx) : nullptr;
     for (SceneObject* o = g ? &g->object() : nullptr; o; o = o->parent())
         if (auto* u = o->getComponent<UnlockingItems>()) return !u->isItemUnlocked;
     return false;

@@ -49,6 +49,10 @@ class DragAndDropZubrik : public platform::Component {
 
     // Re-layers ItemParent after `selectedObj` came to rest: lower objects draw in front.
     void CheckChildIndexForDropItems(platform::SceneObject* selectedObj);
+    // What a press at world point `p` (window pixel `windowPx`) would pick up, as the pick-up
+    // attempt decides it, without picking: the item or character, or nullptr (nothing near, UI,
+    // a locked item's body, furniture).
+    platform::SceneObject* pickTarget(glm::vec2 p, glm::vec2 windowPx) const;
     // An overlap of `o` began (or its holder lost it): the end of the drop when `o` is the object
     // just dropped and its first physics tick is over. Its first tick's overlaps are where it was
     // let go, and a quick flick arrives there and is released in the same moment.
@@ -73,8 +77,8 @@ class DragAndDropZubrik : public platform::Component {
     UnlockingItems* lockedAt(glm::vec2 p) const;
     // An enabled collider of an item or character of this room lies under the point itself.
     bool draggableUnder(glm::vec2 p) const;
-    // The pointer lies on UI of a still-locked item (its padlock, price or touch pad).
-    bool onLockedItemUi() const;
+    // The window point lies on UI of a still-locked item (its padlock, price or touch pad).
+    bool onLockedItemUi(glm::vec2 windowPx) const;
     void DropItem();
     void SwapChildIndex(int32_t index);
     void Update_Z_Index();
