@@ -86,6 +86,8 @@ struct Stages {
     double sync = 0, step = 0, overlaps = 0, events = 0;
 };
 
+// Our layer's four stages each step; with `stages`, each is timed apart (in a run of its own: the
+// clock readings are not free, and the total is timed like the raw side's, without them).
 double runOurs(const Placement& p, std::size_t* overlapsSeen, Stages* stages) {
     Runtime rt;
     rt.createScene("Bench");
@@ -100,7 +102,14 @@ double runOurs(const Placement& p, std::size_t* overlapsSeen, Stages* stages) {
         return std::chrono::duration<double>(b - a).count();
     };
     for (int i = 0; i < kSteps; ++i) {
-        // The stages of physicsStep, timed one by one.
+        if (!stages) {
+            world.syncTransforms();
+            world.stepBodies(kDt);
+            world.computeOverlaps();
+            world.dispatchEvents();
+            seen += world.overlapCount();
+            continue;
+        }
         const auto a = Clock::now();
         world.syncTransforms();
         const auto b = Clock::now();
@@ -131,11 +140,13 @@ void BM_FallingBoxesOursOverRaw(benchmark::State& state) {
         // Alternate the order so neither side always runs on a warm cache.
         if (n % 2 == 0) {
             raw += runRaw(p);
-            ours += runOurs(p, &overlaps, &st);
+            ours += runOurs(p, &overlaps, nullptr);
         } else {
-            ours += runOurs(p, &overlaps, &st);
+            ours += runOurs(p, &overlaps, nullptr);
             raw += runRaw(p);
         }
+        std::size_t again = 0;
+        runOurs(p, &again, &st);
         ++n;
     }
     state.counters["raw_ms"] = raw / n * 1e3;

@@ -230,7 +230,7 @@ def window_start(cmd, display):
     return (first - t0) / 1e6
 
 
-def window_figures(build, seconds, runs, repeats):
+def window_figures(build, seconds, runs, repeats, package=None):
     """The game at rest in a real window against a blank SDL2 window, and start to first frame."""
     xvfb, display = start_xvfb()
     if not xvfb:
@@ -247,13 +247,16 @@ def window_figures(build, seconds, runs, repeats):
             for label, cmd in cases:
                 progress(f"  at rest {seconds} s in a window: {label} ({rep + 1}/{repeats})")
                 out["rest"].setdefault(label, []).append(at_rest(cmd, display, seconds, settle=5))
-        for label, cmd in (("blank window", blank),
-                           ("loading screen", [game, "--report-first-frame"])):
+        starts = [("blank window", blank), ("loading screen", [game, "--report-first-frame"])]
+        # The package's binary, as it ships: its libraries linked in, nothing to resolve at start.
+        if package and os.path.exists(package):
+            starts.append(("loading screen, package build", [package, "--report-first-frame"]))
+        for label, cmd in starts:
             ms = []
             for _ in range(runs):
                 d = tempfile.mkdtemp(prefix="bench-window-")
                 try:
-                    ms.append(window_start(cmd + (["--data-dir", d] if cmd[0] == game else []), display))
+                    ms.append(window_start(cmd + (["--data-dir", d] if cmd[0] != blank[0] else []), display))
                 finally:
                     shutil.rmtree(d, ignore_errors=True)
             out["start"][label] = {"median_ms": statistics.median(ms), "min_ms": min(ms), "max_ms": max(ms)}
@@ -600,7 +603,8 @@ def make_report(res, args):
             w("| in the binary | size |")
             w("|---|---|")
             for k, v in sorted(s["in_binary"].items(), key=lambda kv: -kv[1]):
-                w(f"| {k} | {v / 1e6:.3f} MB |")
+                if v >= 1000:
+                    w(f"| {k} | {v / 1e6:.3f} MB |")
             w("")
     if old:
         w(f"Counted the former way (the release binary `{old['build']}` stripped, Debian's shared libraries "
@@ -722,6 +726,11 @@ def goals_of(res):
         o = wf["start"]["loading screen"]
         add("start to first frame in a window (cold)", f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})",
             f"{b:.1f} ms blank window", f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
+        if "loading screen, package build" in wf["start"]:
+            o = wf["start"]["loading screen, package build"]
+            add("start to first frame in a window (cold), package build",
+                f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})", f"{b:.1f} ms blank window",
+                f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
     m = res["memory"]
     add(f"peak memory, busiest room ({m['scene']})", f"{m['peak_bytes'] / MIB:.1f} MiB",
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",
@@ -877,7 +886,7 @@ def main():
     res["start"] = start_times(args.build, args.start_runs)
     progress("in a real window (Xvfb): at rest and start to first frame")
     res["window"] = window_figures(args.build, args.rest_seconds, max(3, args.start_runs // 4),
-                                   args.rest_repeats)
+                                   args.rest_repeats, os.path.join(args.package, "dist", "hospital"))
     rooms = [r for r in res["scenes"] if r.get("kind") == "room" and "error" not in r]
     busiest = max(rooms, key=lambda r: r["counts"]["objects"])["scene"] if rooms else "1.MainMenu"
     progress(f"peak memory in {busiest}")

@@ -576,10 +576,17 @@ void PhysicsWorld::dispatchEvents() {
         pendingEnds3D_.clear();
     };
     takePending();
-    live_.insert(live_.end(), events_.begin(), events_.end());
-    events_.clear();
-    live3D_.insert(live3D_.end(), events3D_.begin(), events3D_.end());
-    events3D_.clear();
+    // Most ticks have no pending ends: the tick's events (a stay for every overlap) change hands
+    // instead of being copied.
+    auto take = [](auto& live, auto& events) {
+        if (live.empty())
+            live.swap(events);
+        else
+            live.insert(live.end(), events.begin(), events.end());
+        events.clear();
+    };
+    take(live_, events_);
+    take(live3D_, events3D_);
     for (std::size_t i = 0; i < live_.size(); ++i) deliver(i);
     for (std::size_t i = 0; i < live3D_.size(); ++i) deliver3D(i);
     // Colliders switched off by the handlers end their overlaps in the same tick; a handler that

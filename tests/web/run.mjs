@@ -331,10 +331,19 @@ test('offline_online', async (browser) => {
   const page = await newPage(browser, { width: 1024, height: 768, hasTouch: true });
   await open(page, '?nosw&scene=4.Nursery');
   const offer = 'Canvas/RewardedOffer';
+  // Drifting over another button of the room, the offer gives way (takes no taps, shown faded):
+  // the tap waits until it takes taps again.
+  const takesTaps = async () => {
+    const o = findObject(await state(page), `${offer}/VideoAdButton`);
+    const b = o && o.components.find((c) => c.kind === 'Button');
+    return !!(o && o.activeInHierarchy && b && b.fields.interactable);
+  };
   const ask = async () => {
     // The button drifts: a tap a busy machine placed behind it is made again.
     for (let i = 0; ; i++) {
       await untilShown(page, `${offer}/VideoAdButton`, true);
+      for (const end = Date.now() + 30000; !(await takesTaps()) && Date.now() < end;)
+        await new Promise((r) => setTimeout(r, 100));
       await tapObject(page, `${offer}/VideoAdButton`);
       try { await untilShown(page, `${offer}/VideoAdPopUp`, true, 3); break; } catch (e) {
         if (i === 3) throw e;

@@ -43,6 +43,7 @@ struct Tex {
     std::size_t bytes = 0;
     bool opaque = false;  // every texel fully opaque: copied, not blended, when drawn upright
     bool uniform = false;  // every texel the same (a veil): resampled, it is the same anywhere
+    bool standIn = false;  // rounded up to a bucket while its sprite's size moved
 };
 
 Uint8 byte(float v) {
@@ -178,10 +179,29 @@ struct SdlRenderBackend::Impl {
         return true;
     }
 
+    // The rasteriser's RGBA bytes as the target's ARGB words, red and blue swapped where they
+    // lie: converting into a copy held a second full raster (10 MB for the hall's background)
+    // while the texture took a third. `s` is changed; the result shares its pixels. nullptr for
+    // any other pair of formats.
+    SDL_Surface* inPlace(SDL_Surface* s) const {
+        if (s->format->format != SDL_PIXELFORMAT_ABGR8888 || format != SDL_PIXELFORMAT_ARGB8888 ||
+            SDL_MUSTLOCK(s))
+            return nullptr;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(s->pixels) +
+                                                  std::size_t(y) * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+        return SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format);
+    }
+
     SDL_Texture* fromSurface(SDL_Surface* s, std::size_t* bytes, bool* opaque = nullptr,
                              bool* uniform = nullptr) {
-        SDL_Surface* conv =
-            s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+        SDL_Surface* conv = s->format->format == format ? s : inPlace(s);
+        if (!conv) conv = SDL_ConvertSurfaceFormat(s, format, 0);
         if (!conv) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
         if (bytes) *bytes = std::size_t(conv->w) * std::size_t(conv->h) * 4;
@@ -259,6 +279,7 @@ struct SdlRenderBackend::Impl {
         SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         t.w = s->w;
         t.h = s->h;
+        t.standIn = true;
         t.lastUsed = frame;
         SDL_FreeSurface(s);
         textureBytes += t.bytes;
@@ -277,10 +298,24 @@ struct SdlRenderBackend::Impl {
         return &scratch;
     }
 
+    // A sprite's size has settled and its exact raster is being made: the stand-ins made while
+    // it moved are not drawn again (one drawn this frame stays). The hall's background kept an
+    // 11 MB one beside its exact raster, and both were held while a third was made.
+    void dropStandIns(const Sprite* sprite) {
+        std::erase_if(textures, [&](auto& kv) {
+            const Tex& t = kv.second;
+            if (kv.first.owner != sprite || !t.standIn || t.lastUsed >= frame) return false;
+            textureBytes -= t.bytes;
+            SDL_DestroyTexture(t.tex);
+            return true;
+        });
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (const Tex* t = builtIn(sprite, scratch)) return t;
         TexKey key{sprite, 0, 0};
+        bool standIn = false;
         if (sprite->isSvg) {
             key.w = exactSide(px.x);
             key.h = exactSide(px.y);
@@ -293,6 +328,7 @@ struct SdlRenderBackend::Impl {
                 const glm::ivec2 b = rasterBucket(px);
                 key.w = b.x;
                 key.h = b.y;
+                standIn = true;
             }
         }
         if (auto it = textures.find(key); it != textures.end()) {
@@ -305,6 +341,7 @@ struct SdlRenderBackend::Impl {
             if (keep) s = disk.load(sprite->file, key.w, key.h);
             if (!s && quick && !still && key.w * key.h >= kQuickPixels)
                 return quickRaster(sprite, key, scratch);
+            if (!standIn) dropStandIns(sprite);
             if (!s) {
                 SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
                 if (rw) {
@@ -327,6 +364,7 @@ struct SdlRenderBackend::Impl {
         }
         t.w = s->w;
         t.h = s->h;
+        t.standIn = standIn;
         t.lastUsed = frame;
         SDL_FreeSurface(s);
         ++rasterised;

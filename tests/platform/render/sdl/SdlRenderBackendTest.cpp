@@ -52,14 +52,30 @@ TEST_F(SdlRenderBackendTest, ASteadySizeIsRasterisedOnceAndExactly) {
     EXPECT_LT(be->pixel(122, 60)->g, 0.1f);
 }
 
+TEST_F(SdlRenderBackendTest, RedAndBlueStayWhereTheyBelong) {
+    // The rasteriser's bytes are reordered in place into the target's pixel format.
+    std::ofstream(art.file, std::ios::trunc)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+           "height=\"10\" fill=\"#40ff00\"/></svg>";
+    frame(100.0f);
+    const Color c = *be->pixel(60, 60);
+    EXPECT_NEAR(c.r, 0.25f, 0.01f);
+    EXPECT_EQ(c.g, 1.0f);
+    EXPECT_EQ(c.b, 0.0f);
+}
+
 TEST_F(SdlRenderBackendTest, AGrowingSpriteDrawsFromBucketsAndSettlesOnOneExactRaster) {
+    const std::size_t cached = be->cachedTextures();
     // Forty sizes, one a frame: a raster each would be forty.
     for (int i = 0; i < 40; ++i) frame(100.0f + float(i) * 0.75f);
     const std::size_t moving = be->rasterisations();
     EXPECT_LE(moving, 5u);
-    // Held still: one exact raster more once the size has held a few frames, then nothing new.
+    EXPECT_GT(be->cachedTextures(), cached + 2);
+    // Held still: one exact raster more once the size has held a few frames, then nothing new;
+    // the bucketed ones go when it comes (the first size's exact raster stays).
     for (int i = 0; i < 10; ++i) frame(131.0f);
     EXPECT_EQ(be->rasterisations(), moving + 1);
+    EXPECT_EQ(be->cachedTextures(), cached + 2);
     EXPECT_GT(be->pixel(150, 150)->g, 0.9f);
     EXPECT_LT(be->pixel(152, 60)->g, 0.1f);
 }
