@@ -142,13 +142,14 @@ def build():
     board, templates = pp.blackboard("Blackboard", CANVAS + "/Blackboard", BOARD)
     board.scale = [BOARD_SCALE, BOARD_SCALE, 1]
     tray_y = BOARD[1] - 140 * BOARD_SCALE
-    # Side by side with a small gap, not overlapping: a finger's chalk is the one under it.
-    chalks = pp.chalks([(BOARD[0] - 200 + 64 * i, tray_y) for i in range(5)], width=60)
-    duster = pp.duster((BOARD[0] + 135, tray_y + 4))
+    # Side by side 15 apart, not overlapping: a finger's chalk is the one under it.
+    chalks = pp.chalks([(BOARD[0] - 200 + 75 * i, tray_y) for i in range(5)], width=60)
+    duster = pp.duster((BOARD[0] + 178, tray_y + 4))
 
-    shelf_items = [pp.machine_bottle("MachineBottleRed", "red", (-90, 0)),
-                   pp.machine_bottle("MachineBottleBlue", "blue", (-10, 0)),
-                   p.item("MedicineBottle", "items/medicine_bottle", 56, 86, (70, -2))]
+    # Spread along the shelf: each bottle keeps a finger's width of its own.
+    shelf_items = [pp.machine_bottle("MachineBottleRed", "red", (-105, 0)),
+                   pp.machine_bottle("MachineBottleBlue", "blue", (0, 0)),
+                   p.item("MedicineBottle", "items/medicine_bottle", 56, 86, (105, -2))]
     slots = pp.machine_slot("MachineSlotLeft", (40, 225), shows="green")
     slots += pp.machine_slot("MachineSlotRight", (200, 225), shows="red")
 
@@ -173,7 +174,8 @@ def build():
         board,
         ringer("FireBell", "fire_bell", (-60, 385), (130, 130)),
         *slots,
-        *p.shelf("Shelf", (-420, 20), shelf_items),
+        # Low enough under the chalk tray that a press just below a chalk takes the chalk.
+        *p.shelf("Shelf", (-420, -35), shelf_items),
         fan((-640, -170)),
         *benches,
         computer((150, BENCH_TOP + 95)),
