@@ -1,8 +1,8 @@
 """1.MainMenu: the big play button, the settings fold with the music and effects toggles, the
 rate / more-games / web buttons, the exit dialog, the privacy panel and the consent panel."""
 from scenegen import comp, obj
-from scenes.shell_ui import (OUTLINE, breathing, button, call, camera, canvas, fader, image,
-                             parental_gate, person, said, text, veil)
+from scenes.shell_ui import (CAPSULE_SLICES, OUTLINE, breathing, button, call, camera, canvas,
+                             fader, image, parental_gate, person, said, text, veil)
 
 SCENE = "1.MainMenu"
 
@@ -25,7 +25,7 @@ TEXTS = {
 def capsule(name, sprite, pos, size, label, *calls):
     """A capsule button with its label written on it (for the grown-ups' panels), clear of the
     rounded ends."""
-    return button(name, sprite, pos, size, *calls,
+    return button(name, sprite, pos, size, *calls, image_fields=CAPSULE_SLICES,
                   children=[text("Label", label, (0, 4), (size[0] - size[1], size[1] - 20),
                                  font_size=48)])
 

@@ -42,6 +42,10 @@ def call(target, op, kind=None, arg=None):
     return c
 
 
+# A capsule sprite (260 x 120, round ends of radius 60) drawn wider keeps its ends round.
+CAPSULE_SLICES = {"imageType": "Sliced", "border": [60, 60, 60, 60]}
+
+
 def button(name, sprite, pos, size, *calls, children=(), active=None, scale=None,
            image_fields=None):
     """An image button; each call is call(target, op, kind, arg)."""
@@ -195,7 +199,7 @@ def parental_gate(at):
               text("Answer", "", (290, 160), (220, 90), font_size=72, color=OUTLINE),
               obj("Keys", *keys),
               button("CancelBtn", "ui/btn_capsule_coral", (0, -300), (360, 120),
-                     call(here, "Cancel", "ParentalGate"),
+                     call(here, "Cancel", "ParentalGate"), image_fields=CAPSULE_SLICES,
                      children=[text("Label", GATE_TEXTS["cancel"], (0, 4), (290, 90),
                                     font_size=56)]),
               button("CloseBtn", "ui/btn_close", (440, 340), (120, 120),
