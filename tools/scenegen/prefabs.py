@@ -243,7 +243,7 @@ def character_panel(name, pos, characters):
     x0, y0 = pos[0] - 330, pos[1] + 150  # the panel's top-left corner
     slots = []
     for i in range(6):
-        sx, surface = x0 + 80 + 100 * i, y0 - 248
+        sx, surface = x0 + 55 + 110 * i, y0 - 248  # a finger's 110 apart, as the picture
         slot = obj("Slot%d" % (i + 1), tag="GridCollider", pos=[sx, surface + 120, 0], size=[90, 250],
                    comps=[comp("BoxCollider", size=[90, 250], isTrigger=True)])
         slots.append((slot, sx, surface))

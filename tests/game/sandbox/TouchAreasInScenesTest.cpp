@@ -94,21 +94,12 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"2.MainScene", "Canvas/Shelf/MedicineBottle"},
-    {"2.MainScene", "Canvas/Items/JuiceCan"},
+    {"2.MainScene", "Canvas/Items/Apple"},
     {"2.MainScene", "Canvas/Items/HatNurseCap"},
     {"2.MainScene", "Canvas/Items/MaskSurgical"},
-    {"2.MainScene", "Canvas/Items/WaterBottle"},
-    {"2.MainScene", "Canvas/Items/Kid"},
     {"3.Laboratory", "Canvas/Items/Thermometer"},
     {"3.Laboratory", "Canvas/Items/HatHeadMirror"},
     {"3.Laboratory", "Canvas/Items/Girl"},
-    // The character panel's slots stand 100 apart.
-    {"4.Nursery", "Canvas/Slot2/Mum"},
-    {"4.Nursery", "Canvas/Slot3/Doctor"},
-    {"4.Nursery", "Canvas/Slot4/Nurse"},
-    {"4.Nursery", "Canvas/Slot5/Girl"},
-    {"4.Nursery", "Canvas/Slot6/Boy"},
     {"4.Nursery", "Canvas/FridgeSlot1/MilkCup"},
     {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
     {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},

@@ -179,7 +179,7 @@ def character_panel():
     b = [rect(6, 6, 648, 288, 40, "#FFFFFF", W6), rect(20, 200, 620, 80, 30, "#B197FC", opacity=0.18),
          rect(30, 26, 180, 14, 7, **HI), rect(520, 262, 110, 14, 7, **SH)]
     for i in range(6):
-        cx = 80 + i * 100
+        cx = 55 + i * 110  # a finger's 110 apart
         b += [ellipse(cx, 248, 44, 16, "#B197FC", D4, fill_opacity=0.5), ellipse(cx - 12, 243, 16, 5, fill="#FFFFFF", opacity=0.4)]
     return 660, 300, b
 

@@ -241,15 +241,15 @@ def floor_items():
         I("ToyDuck", "items/ToyDuck", 90, 76, (-620, -330)),
         I("Balloon", "items/balloon", 60, 110, (-690, -240), item_type="hand"),
         I("ChipsBag", "items/ChipsBag", 72, 96, (-520, -330), tag=eat),
-        I("Apple", "items/apple", 70, 74, (-30, -350), tag=eat),
-        I("JuiceCan", "items/JuiceCan", 56, 90, (40, -345), tag=eat),
-        I("Flower", "items/flower", 60, 100, (-160, -345), item_type="hand"),
+        I("Apple", "items/apple", 70, 74, (-80, -350), tag=eat),
+        I("JuiceCan", "items/JuiceCan", 56, 90, (48, -345), tag=eat),
+        I("Flower", "items/flower", 60, 100, (-185, -345), item_type="hand"),
         # Clear of the touch pads of the machine's buttons above.
         I("FirstAidKit", "items/FirstAidKit", 100, 80, (470, -340), tag="Kit", item_type="hand"),
         I("Stethoscope", "items/stethoscope", 90, 90, (567, -335)),
         I("HatNurseCap", "items/hat_nurse_cap", 60, 36, (645, -360), item_type="hat"),
         I("MaskSurgical", "items/mask_surgical", 70, 44, (710, -355), item_type="mask"),
-        I("WaterBottle", "items/WaterBottle", 44, 100, (140, -345), tag=eat),
+        I("WaterBottle", "items/WaterBottle", 44, 100, (165, -345), tag=eat),
         p.dress("DressNurse", "nurse_scrubs", (-400, -345)),
     ]
 
@@ -298,7 +298,7 @@ PANEL = [
 ]
 
 IN_ROOM = [
-    ("Nurse", "woman_nurse", "female", "nurse_scrubs", (150, -215)),
+    ("Nurse", "woman_nurse", "female", "nurse_scrubs", (100, -215)),
     ("Grandpa", "man_grandpa", "male", "sports_top", (-260, -230)),
     ("Kid", "child_boy_1", "child", "patient_gown", (220, -265)),
 ]
@@ -378,7 +378,7 @@ def build():
         swing_door((678, 20)),
         p.picture("Plant", "props/wall_plant", 110, 150, (-150, 420)),
     ]
-    wall += p.shelf("Shelf", (-330, 35), shelf_items())
+    wall += p.shelf("Shelf", (-345, 15), shelf_items())  # its items' touch clear of the television
 
     floor = []
     floor += p.chair("ChairLeft", (-475, -178), sprite="furniture/chair_plastic")
