@@ -191,6 +191,17 @@ class PlainReplay {
                 }
                 return;
             }
+            case K::Sliced: {
+                // Nine copies, as a plain loop draws a nine-sliced panel.
+                platform::DrawList::Cmd part = c;
+                part.kind = K::Sprite;
+                for (const platform::SlicePart& p : frame.parts(c)) {
+                    part.rect = p.uv;
+                    part.quad = p.quad;
+                    add(frame, part);
+                }
+                return;
+            }
             case K::Triangles: {
                 Step s;
                 s.kind = Step::Geometry;

@@ -54,6 +54,10 @@ bool sameDraw(const DrawList& a, std::size_t i, const DirtyAreas::Box& ba, const
         x.count != y.count || ba.clipped != bb.clipped || (ba.clipped && ba.clip != bb.clip))
         return false;
     if (x.kind == Kind::Text) return a.text(x) == b.text(y);
+    if (x.kind == Kind::Sliced) {
+        const auto u = a.parts(x), v = b.parts(y);
+        return std::equal(u.begin(), u.end(), v.begin(), v.end());
+    }
     if (x.kind == Kind::Triangles) {
         const auto u = a.vertices(x), v = b.vertices(y);
         return std::equal(u.begin(), u.end(), v.begin(), [](const Vertex& p, const Vertex& q) {
@@ -137,6 +141,15 @@ DirtyAreas::Frame DirtyAreas::measure(const DrawList& list, RenderBackend& be, g
                 box.sensitive = be.clipSensitive(static_cast<const Sprite*>(c.asset), c.raster,
                                                  c.rect, c.quad);
                 break;
+            case Kind::Sliced: {
+                const auto parts = list.parts(c);
+                if (parts.empty()) break;
+                a = around(quadBounds(parts[0].quad), kPad);
+                for (const SlicePart& p : parts) a = unite(a, around(quadBounds(p.quad), kPad));
+                box.sensitive =
+                    be.slicedClipSensitive(static_cast<const Sprite*>(c.asset), c.raster, parts);
+                break;
+            }
             case Kind::Triangles: {
                 const auto v = list.vertices(c);
                 if (v.empty()) break;

@@ -7,6 +7,7 @@ namespace platform {
 void DrawList::clear() {
     cmds_.clear();
     vertices_.clear();
+    parts_.clear();
     text_.clear();
 }
 
@@ -38,6 +39,19 @@ void DrawList::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::v
     c.rect = uv;
     c.quad = corners;
     c.color = color;
+    cmds_.push_back(c);
+}
+
+void DrawList::drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
+                          std::span<const SlicePart> parts, Color color) {
+    Cmd c;
+    c.kind = Kind::Sliced;
+    c.asset = sprite;
+    c.raster = rasterPx;
+    c.color = color;
+    c.first = uint32_t(parts_.size());
+    c.count = uint32_t(parts.size());
+    parts_.insert(parts_.end(), parts.begin(), parts.end());
     cmds_.push_back(c);
 }
 
@@ -82,6 +96,9 @@ void DrawList::replay(RenderBackend& be, std::size_t i) const {
         case Kind::Sprite:
             be.drawSprite(static_cast<const Sprite*>(c.asset), c.raster, c.rect, c.quad, c.color);
             break;
+        case Kind::Sliced:
+            be.drawSliced(static_cast<const Sprite*>(c.asset), c.raster, parts(c), c.color);
+            break;
         case Kind::Triangles:
             be.drawTriangles(static_cast<const Sprite*>(c.asset), c.raster, vertices(c), c.color);
             break;
@@ -93,7 +110,8 @@ void DrawList::replay(RenderBackend& be, std::size_t i) const {
 }
 
 bool DrawList::operator==(const DrawList& o) const {
-    if (cmds_ != o.cmds_ || text_ != o.text_ || vertices_.size() != o.vertices_.size())
+    if (cmds_ != o.cmds_ || text_ != o.text_ || parts_ != o.parts_ ||
+        vertices_.size() != o.vertices_.size())
         return false;
     return std::equal(vertices_.begin(), vertices_.end(), o.vertices_.begin(),
                       [](const Vertex& a, const Vertex& b) { return a.pos == b.pos && a.uv == b.uv; });

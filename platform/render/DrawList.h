@@ -22,7 +22,7 @@ class DrawList : public RenderBackend {
     bool operator==(const DrawList& other) const;
     bool empty() const { return cmds_.empty(); }
 
-    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Triangles, Text };
+    enum class Kind : uint8_t { Clip, NoClip, Fill, Sprite, Sliced, Triangles, Text };
     struct Cmd {
         Kind kind{};
         TextAlign align{};
@@ -32,13 +32,16 @@ class DrawList : public RenderBackend {
         Quad quad{};
         Color color;
         float px = 0.0f;
-        uint32_t first = 0, count = 0;  // vertices or text characters
+        uint32_t first = 0, count = 0;  // vertices, slice parts or text characters
         bool operator==(const Cmd&) const = default;
     };
     // The calls as recorded (benchmarks replay them through other code).
     const std::vector<Cmd>& commands() const { return cmds_; }
     std::span<const Vertex> vertices(const Cmd& c) const {
         return std::span<const Vertex>(vertices_.data() + c.first, c.count);
+    }
+    std::span<const SlicePart> parts(const Cmd& c) const {
+        return std::span<const SlicePart>(parts_.data() + c.first, c.count);
     }
     std::string_view text(const Cmd& c) const {
         return std::string_view(text_.data() + c.first, c.count);
@@ -51,6 +54,8 @@ class DrawList : public RenderBackend {
     void fillRect(const glm::vec4& rect, Color c) override;
     void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
                     const Quad& corners, Color c) override;
+    void drawSliced(const Sprite* sprite, glm::vec2 rasterPx, std::span<const SlicePart> parts,
+                    Color c) override;
     void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx, std::span<const Vertex> vertices,
                        Color c) override;
     void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
@@ -70,6 +75,7 @@ class DrawList : public RenderBackend {
     RenderBackend* target_;
     std::vector<Cmd> cmds_;
     std::vector<Vertex> vertices_;
+    std::vector<SlicePart> parts_;
     std::string text_;
 };
 

@@ -34,6 +34,13 @@ struct Vertex {
     glm::vec2 uv;
 };
 
+// One part of a nine-sliced sprite: the part `uv` of the sprite drawn onto `quad`.
+struct SlicePart {
+    glm::vec4 uv;
+    Quad quad;
+    bool operator==(const SlicePart&) const = default;
+};
+
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
@@ -53,6 +60,12 @@ class RenderBackend {
     // near it). A null sprite fills the quad with `c`.
     virtual void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
                             const Quad& corners, Color c) = 0;
+    // The parts of one nine-sliced sprite, each as drawSprite() would draw it. A backend may
+    // draw them as one picture made at the drawn size (one copy instead of nine scaled ones).
+    virtual void drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
+                            std::span<const SlicePart> parts, Color c) {
+        for (const SlicePart& p : parts) drawSprite(sprite, rasterPx, p.uv, p.quad, c);
+    }
     // Triangles (three vertices each) textured by `sprite` (or filled when null).
     virtual void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
                                std::span<const Vertex> vertices, Color c) = 0;
@@ -93,6 +106,13 @@ class RenderBackend {
     virtual bool clipSensitive(const Sprite* /*sprite*/, glm::vec2 /*rasterPx*/,
                                const glm::vec4& /*uv*/, const Quad& /*corners*/) {
         return true;
+    }
+    // As clipSensitive(), for drawSliced().
+    virtual bool slicedClipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
+                                     std::span<const SlicePart> parts) {
+        for (const SlicePart& p : parts)
+            if (clipSensitive(sprite, rasterPx, p.uv, p.quad)) return true;
+        return false;
     }
     // The pixel bounds (x, y, w, h) drawText() would cover; w == 0 when it draws nothing;
     // nullopt when the backend cannot tell.

@@ -133,14 +133,20 @@ struct Renderer::Frame {
         const float nw = natural.x > 0 ? natural.x : 1, nh = natural.y > 0 ? natural.y : 1;
         const float us[4] = {0, border.x / nw, 1 - border.z / nw, 1};
         const float vs[4] = {0, border.w / nh, 1 - border.y / nh, 1};
+        if (c.a <= 0.0f) return;
+        SlicePart parts[9];
+        std::size_t n = 0;
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 if (xs[i + 1] - xs[i] <= 1e-6f || ys[j] - ys[j + 1] <= 1e-6f) continue;
                 const glm::vec2 cc((xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f);
                 const glm::vec2 sz(xs[i + 1] - xs[i], ys[j] - ys[j + 1]);
-                sprite(s, raster, glm::vec4(us[i], vs[j], us[i + 1], vs[j + 1]), mapRect(m, cc, sz),
-                       c);
+                parts[n++] =
+                    SlicePart{glm::vec4(us[i], vs[j], us[i + 1], vs[j + 1]), mapRect(m, cc, sz)};
             }
+        if (n == 0) return;
+        be->drawSliced(s, raster, std::span<const SlicePart>(parts, n), c);
+        draws += int(n);  // counted as the parts they were before
     }
 
     void spriteRenderer(const SpriteRenderer& sr, const View& view) {

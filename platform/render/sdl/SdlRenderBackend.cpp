@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -29,6 +30,23 @@ struct TexKey {
     int w, h;
     bool operator==(const TexKey&) const = default;
 };
+// A nine-sliced sprite composed at its drawn size: the sprite's raster and where each part's
+// texels go, relative to the picture's top-left pixel.
+struct SliceKey {
+    const void* sprite;
+    int rasterW, rasterH;
+    std::vector<int> rects;  // per part: source x, y, w, h, then destination x, y, w, h
+    bool operator==(const SliceKey&) const = default;
+};
+struct SliceKeyHash {
+    std::size_t operator()(const SliceKey& k) const {
+        std::size_t h = std::hash<const void*>()(k.sprite) ^ std::size_t(k.rasterW) * 73856093u ^
+                        std::size_t(k.rasterH) * 19349663u;
+        for (int v : k.rects) h = h * 1000003u ^ std::size_t(v);
+        return h;
+    }
+};
+
 struct TexKeyHash {
     std::size_t operator()(const TexKey& k) const {
         return std::hash<const void*>()(k.owner) ^ (std::size_t(k.w) * 73856093u) ^
@@ -98,6 +116,8 @@ struct SdlRenderBackend::Impl {
     };
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
+    std::unordered_map<SliceKey, Tex, SliceKeyHash> slices;  // composed nine-sliced sprites
+    std::unordered_map<SliceKey, Ask, SliceKeyHash> slicesAsked;
     bool still = false;  // this frame is a still picture: every size is steady
     int standIns = 0;    // draws of this frame from a bucketed or quick raster
     bool quick = true;   // until the first frame is shown
@@ -133,6 +153,7 @@ struct SdlRenderBackend::Impl {
         if (window) SDL_DelEventWatch(&Impl::watch, this);
         for (auto& [k, t] : textures) SDL_DestroyTexture(t.tex);
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : slices) SDL_DestroyTexture(t.tex);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (white) SDL_DestroyTexture(white);
         if (missing) SDL_DestroyTexture(missing);
@@ -479,7 +500,15 @@ struct SdlRenderBackend::Impl {
             std::erase_if(asked, [&](const auto& kv) { return kv.second.last + 2 < frame; });
             std::erase_if(newSize,
                           [&](const auto& kv) { return kv.second + kSteadyFrames < frame; });
+            std::erase_if(slicesAsked, [&](const auto& kv) { return kv.second.last + 2 < frame; });
         }
+        // Composed slices are cheap to remake from their sprite's raster.
+        std::erase_if(slices, [&](auto& kv) {
+            if (kv.second.lastUsed + 120 >= frame) return false;
+            textureBytes -= kv.second.bytes;
+            SDL_DestroyTexture(kv.second.tex);
+            return true;
+        });
         if (textureBytes <= kCacheBytes) return;
         std::vector<std::pair<uint64_t, TexKey>> old;
         for (auto& [k, t] : textures)
@@ -578,6 +607,86 @@ struct SdlRenderBackend::Impl {
         if (p.kind == Placement::CopyF)
             return int(p.dstF.w) != p.src.w || int(p.dstF.h) != p.src.h;
         return p.kind == Placement::Copy && (p.dst.w != p.src.w || p.dst.h != p.src.h);
+    }
+
+    // Where the parts of a nine-sliced sprite drawn from `src` land: each an upright copy of
+    // a part of the raster onto whole pixels (as quad() places it), with the picture's pixel
+    // rectangle in `at`. False when a part is turned, flipped, skewed or not on whole pixels.
+    bool sliceLayout(const Sprite* sprite, const Tex& src, std::span<const SlicePart> parts,
+                     SliceKey& key, SDL_Rect& at) const {
+        if (!src.tex || src.standIn || src.tex == missing || src.tex == white || parts.empty())
+            return false;
+        key = SliceKey{sprite, src.w, src.h, {}};
+        key.rects.reserve(parts.size() * 8);
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+        for (const SlicePart& part : parts) {
+            const Placement p = place(src, part.uv, part.quad);
+            if (p.kind != Placement::Copy) return false;
+            x0 = std::min(x0, p.dst.x);
+            y0 = std::min(y0, p.dst.y);
+            x1 = std::max(x1, p.dst.x + p.dst.w);
+            y1 = std::max(y1, p.dst.y + p.dst.h);
+            key.rects.insert(key.rects.end(), {p.src.x, p.src.y, p.src.w, p.src.h, p.dst.x,
+                                               p.dst.y, p.dst.w, p.dst.h});
+        }
+        if (x1 - x0 > 8192 || y1 - y0 > 8192) return false;
+        for (std::size_t i = 0; i < key.rects.size(); i += 8) {
+            key.rects[i + 4] -= x0;
+            key.rects[i + 5] -= y0;
+        }
+        at = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        return true;
+    }
+
+    // The picture of a sliced sprite once its layout has held for kSteadyFrames frames (at
+    // once in a still frame), made on first use; nullptr while it moves or when it cannot be
+    // made (the parts are then drawn one by one).
+    const Tex* composed(const SliceKey& key, const Tex& src, SDL_Rect at) {
+        if (auto it = slices.find(key); it != slices.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        if (!targets) return nullptr;
+        if (!still) {
+            auto [a, fresh] = slicesAsked.try_emplace(key, Ask{frame, frame});
+            if (!fresh && a->second.last + 1 < frame) a->second.first = frame;
+            a->second.last = frame;
+            if (frame - a->second.first + 1 < kSteadyFrames) return nullptr;
+        }
+        SDL_Texture* out =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+        if (!out) return nullptr;
+        SDL_Texture* prev = SDL_GetRenderTarget(r);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        bool ok = SDL_SetRenderTarget(r, out) == 0;
+        if (ok) {
+            // The texels of each part as drawn, not blended with anything below.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+            SDL_RenderClear(r);
+            SDL_SetTextureBlendMode(src.tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(src.tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(src.tex, 255);
+            for (std::size_t i = 0; i < key.rects.size(); i += 8) {
+                const int* v = key.rects.data() + i;
+                const SDL_Rect from{v[0], v[1], v[2], v[3]}, to{v[4], v[5], v[6], v[7]};
+                ok = ok && SDL_RenderCopy(r, src.tex, &from, &to) == 0;
+            }
+            SDL_SetTextureBlendMode(src.tex, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetRenderTarget(r, prev);
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        if (!ok) {
+            SDL_DestroyTexture(out);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+        Tex t{out, at.w, at.h, frame, std::size_t(at.w) * std::size_t(at.h) * 4};
+        textureBytes += t.bytes;
+        slicesAsked.erase(key);
+        return &slices.emplace(key, t).first->second;
     }
 
     void quad(const Tex& t, glm::vec4 uv, const Quad& q, Color c) {
@@ -785,8 +894,10 @@ bool SdlRenderBackend::resize(int width, int height) {
         }
         for (auto& [k, t] : m.textures) SDL_DestroyTexture(t.tex);
         for (auto& [k, t] : m.texts) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : m.slices) SDL_DestroyTexture(t.tex);
         m.textures.clear();
         m.texts.clear();
+        m.slices.clear();
         m.textureBytes = 0;
         SDL_DestroyTexture(m.white);
         SDL_DestroyTexture(m.missing);
@@ -967,6 +1078,39 @@ void SdlRenderBackend::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, cons
     const int standIns = m.standIns;
     if (const Tex* t = m.texture(sprite, rasterPx, scratch)) m.quad(*t, uv, corners, c);
     if (m.standIns != standIns) m.standInRects.push_back(quadBounds(corners));
+}
+
+void SdlRenderBackend::drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
+                                  std::span<const SlicePart> parts, Color c) {
+    Impl& m = *impl_;
+    // One unscaled copy instead of nine scaled ones, and no resampling cut by a clip.
+    if (!m.clipEmpty && sprite) {
+        Tex scratch;
+        const int standIns = m.standIns;
+        const Tex* src = m.texture(sprite, rasterPx, scratch);
+        SliceKey key;
+        SDL_Rect at{};
+        if (m.standIns == standIns && src && m.sliceLayout(sprite, *src, parts, key, at))
+            if (const Tex* t = m.composed(key, *src, at)) {
+                m.modulate(t->tex, c);
+                SDL_RenderCopy(m.r, t->tex, nullptr, &at);
+                return;
+            }
+        if (m.standIns != standIns) m.standIns = standIns;  // counted again below
+    }
+    RenderBackend::drawSliced(sprite, rasterPx, parts, c);
+}
+
+bool SdlRenderBackend::slicedClipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
+                                           std::span<const SlicePart> parts) {
+    Impl& m = *impl_;
+    Tex scratch;
+    SliceKey key;
+    SDL_Rect at{};
+    if (m.software && sprite)
+        if (const Tex* src = m.madeTexture(sprite, rasterPx, scratch))
+            if (m.sliceLayout(sprite, *src, parts, key, at) && m.slices.count(key)) return false;
+    return RenderBackend::slicedClipSensitive(sprite, rasterPx, parts);
 }
 
 void SdlRenderBackend::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,

@@ -43,6 +43,8 @@ class SdlRenderBackend : public RenderBackend {
     void fillRect(const glm::vec4& rect, Color c) override;
     void drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
                     const Quad& corners, Color c) override;
+    void drawSliced(const Sprite* sprite, glm::vec2 rasterPx, std::span<const SlicePart> parts,
+                    Color c) override;
     void drawTriangles(const Sprite* sprite, glm::vec2 rasterPx, std::span<const Vertex> vertices,
                        Color c) override;
     void drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,
@@ -59,6 +61,8 @@ class SdlRenderBackend : public RenderBackend {
     void beginArea(const glm::ivec4& area) override;
     bool clipSensitive(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
                        const Quad& corners) override;
+    bool slicedClipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
+                             std::span<const SlicePart> parts) override;
     std::optional<glm::vec4> textBounds(const Font* font, float pxSize, std::string_view text,
                                         TextAlign align, const Quad& rect) override;
     std::span<const glm::vec4> standInAreas() const override;
