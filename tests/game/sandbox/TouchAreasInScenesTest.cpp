@@ -111,8 +111,6 @@ const std::set<std::pair<std::string, std::string>> kStillShort = {
     {"4.Nursery", "Canvas/Items/MaskOxygen"},
     {"4.Nursery", "Canvas/Items/HatParty"},
     {"4.Nursery", "Canvas/Items/HatKnitted"},
-    {"5.TestScene", "Canvas/Items/Thermometer"},
-    {"5.TestScene", "Canvas/Items/MaskSurgical"},
     {"6.WardScene", "Canvas/Items/Flower"},
     {"6.WardScene", "Canvas/Items/Balloon"},
     {"6.WardScene", "Canvas/Items/Apple"},
