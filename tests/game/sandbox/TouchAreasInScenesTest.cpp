@@ -94,9 +94,6 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"3.Laboratory", "Canvas/Items/Thermometer"},
-    {"3.Laboratory", "Canvas/Items/HatHeadMirror"},
-    {"3.Laboratory", "Canvas/Items/Girl"},
     {"4.Nursery", "Canvas/FridgeSlot1/MilkCup"},
     {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
     {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},
