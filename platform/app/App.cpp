@@ -94,6 +94,7 @@ struct AppInstance::Impl {
     Impl(AppOptions o, const GameSetup& s) : opt(std::move(o)), setup(s), rt(opt.seed) {}
 
     bool start() {
+        if (opt.clock) rt.time().setLocalClock(*opt.clock);
         rt.log().setSink([](const LogLine& l) {
             static const bool verbose = std::getenv("HOSPITAL_LOG_DEBUG") != nullptr;
             if (l.level == LogLevel::Error || verbose)
@@ -457,7 +458,14 @@ struct AppInstance::Impl {
         return true;
     }
 
+    // A player's window shows the device's time; every other run keeps the set clock, so that
+    // its frames repeat.
+    void showDeviceClock() {
+        if (!opt.clock) rt.time().useSystemClock();
+    }
+
     int runWindow() {
+        showDeviceClock();
         const PumpHandlers h = windowHandlers();
         // A steady cap at the display's rate whether or not vsync waits, by sleeping. A frame
         // that changed nothing on the screen is not presented, and its wait ends early only for
@@ -505,6 +513,7 @@ struct AppInstance::Impl {
 
     // The browser's animation frames call the same step; this returns at once.
     void runBrowser() {
+        showDeviceClock();
         setBrowserSceneSource([this] { return rt.activeSceneName(); });
         setBrowserStateSource([this](const std::string& path) {
             if (!path.empty()) return pointOf(path).dump();

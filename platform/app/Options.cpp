@@ -10,6 +10,9 @@ std::string usage(const std::string& program) {
            "  --scene NAME        start in scene NAME instead of the loading scene\n"
            "  --headless          no window: offscreen video, fixed 1/60 s frames, silent audio\n"
            "  --seed N            seed of the random source (default 1)\n"
+           "  --clock HH:MM[:SS]  the local clock (the hall's and the test room's clocks) starts\n"
+           "                      at this time and runs on with the frames; default 10:10:00,\n"
+           "                      except in a window, which shows the device's time\n"
            "  --offline           report no network\n"
            "  --audience NAME     adverts for \"families\" (child-directed, after consent) or\n"
            "                      \"general\" (the older rules); default: the advert settings\n"
@@ -132,7 +135,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--seed")
             ok = number(o.seed, 0, (1LL << 62));
-        else if (a == "--offline")
+        else if (a == "--clock") {
+            std::string v;
+            ok = value(v);
+            if (ok && !(o.clock = parseClockTime(v))) {
+                r.error = "option --clock needs a time HH:MM or HH:MM:SS (00:00 to 23:59:59), got '" +
+                          v + "'";
+                ok = false;
+            }
+        } else if (a == "--offline")
             o.offline = true;
         else if (a == "--audience") {
             ok = value(o.adAudience);

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
+
 namespace platform {
 
 struct AppOptions {
     std::string scene;      // start scene ("" = the build's first scene)
     bool headless = false;  // offscreen video, fixed frame step, silent audio
     uint64_t seed = 1;
+    // The local clock's start; unset: kFixedClock, except in a window or the browser page,
+    // which show the device's time.
+    std::optional<ClockTime> clock;
     bool offline = false;     // network reachability forced to none
     std::string adAudience;   // "families" or "general" ("" = the advert settings decide)
     std::string lang;         // language tag of the texts ("" = the device's; headless: "en")

@@ -1,13 +1,47 @@
 #include "platform/core/Time.h"
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 
 namespace platform {
 
+namespace {
+
+std::time_t systemNow() {
+    return std::time(nullptr);
+}
+
+SystemClockSource gSystemClock = systemNow;
+
+// Two digits, from 0 to hi.
+bool twoDigits(const std::string& s, std::size_t at, int hi, int& out) {
+    if (at + 2 > s.size() || !std::isdigit(static_cast<unsigned char>(s[at])) ||
+        !std::isdigit(static_cast<unsigned char>(s[at + 1])))
+        return false;
+    out = (s[at] - '0') * 10 + (s[at + 1] - '0');
+    return out <= hi;
+}
+
+}  // namespace
+
+void setSystemClockSource(SystemClockSource source) {
+    gSystemClock = source ? source : systemNow;
+}
+
+std::optional<ClockTime> parseClockTime(const std::string& text) {
+    ClockTime t;
+    if (text.size() != 5 && text.size() != 8) return std::nullopt;
+    if (!twoDigits(text, 0, 23, t.hour) || text[2] != ':' || !twoDigits(text, 3, 59, t.minute))
+        return std::nullopt;
+    if (text.size() == 8 && (text[5] != ':' || !twoDigits(text, 6, 59, t.second)))
+        return std::nullopt;
+    return t;
+}
+
 ClockTime Time::localClock() const {
     if (!clockSet_) {
-        std::time_t now = std::time(nullptr);
+        std::time_t now = gSystemClock();
         std::tm tm{};
         localtime_r(&now, &tm);
         return ClockTime{tm.tm_hour, tm.tm_min, tm.tm_sec};

@@ -1,12 +1,26 @@
 #pragma once
 // Game time, real time and the device's local clock.
 #include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace platform {
 
 struct ClockTime {
     int hour = 0, minute = 0, second = 0;
 };
+
+// The clock a run starts with unless told otherwise: ten past ten, hands spread apart.
+inline constexpr ClockTime kFixedClock{10, 10, 0};
+
+// "HH:MM" or "HH:MM:SS" (hours 0 to 23); nothing for anything else.
+std::optional<ClockTime> parseClockTime(const std::string& text);
+
+// Where the device's clock is read: seconds since the epoch, std::time by default. Tests put a
+// fake here to play runs "started" at different times; nullptr restores the system's.
+using SystemClockSource = std::time_t (*)();
+void setSystemClockSource(SystemClockSource source);
 
 class Time {
   public:
@@ -24,11 +38,13 @@ class Time {
     uint64_t frameCount() const { return frameCount_; }
     bool inPhysicsTick() const { return inPhysicsTick_; }
 
-    // The device's local clock. By default the system's; a set clock runs on from the set time
-    // with real time (tests and scripts set it).
+    // The local clock. A set clock runs on from the set time with the frames' real time, so
+    // the same frames show the same time on every run; it starts set to kFixedClock. Only the
+    // window and the browser page switch to the device's clock.
     ClockTime localClock() const;
     void setLocalClock(ClockTime t);
     void useSystemClock() { clockSet_ = false; }
+    bool usesSystemClock() const { return !clockSet_; }
 
   private:
     friend class Runtime;
@@ -42,8 +58,8 @@ class Time {
     double physicsTime_ = 0.0;  // game time the physics ticks have reached
     uint64_t frameCount_ = 0;
     bool inPhysicsTick_ = false;
-    bool clockSet_ = false;
-    int clockBaseSeconds_ = 0;
+    bool clockSet_ = true;
+    int clockBaseSeconds_ = kFixedClock.hour * 3600 + kFixedClock.minute * 60 + kFixedClock.second;
     double clockBaseReal_ = 0.0;
 };
 

@@ -326,6 +326,21 @@ test('hidden_pauses', async (browser) => {
   if (after.background) throw new Error('the game stays in the background');
 });
 
+test('device_clock', async (browser) => {
+  // The page shows the device's time (headless runs show a fixed clock): the device says 15:42.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await page.evaluateOnNewDocument(() => {
+    const now = Date.now.bind(Date);
+    const shift = new Date(2026, 2, 4, 15, 42, 0).getTime() - now();
+    Date.now = () => now() + shift;
+  });
+  await open(page, '?nosw&scene=2.MainScene');
+  const clock = findObject(await state(page), 'Canvas/DigitalClock/Time');
+  const text = clock && clock.components.map((c) => c.fields && c.fields.text)
+    .find((t) => typeof t === 'string');
+  if (text !== '15 42') throw new Error(`the hall's clock reads '${text}', the device 15:42`);
+});
+
 test('offline_online', async (browser) => {
   // The rewarded offer asks the network: offline it answers with the no-internet notice.
   const page = await newPage(browser, { width: 1024, height: 768, hasTouch: true });

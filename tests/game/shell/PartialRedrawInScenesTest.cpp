@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameKinds.h"
-#include "game/GameStart.h"
-#include "platform/app/App.h"
+#include "HeadlessApp.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
@@ -46,17 +44,8 @@ Played play(const std::string& scene, bool partial) {
     const fs::path data = fs::temp_directory_path() / ("partial_redraw_" + scene +
                                                        (partial ? "_a" : "_b"));
     fs::remove_all(data);
-    AppOptions ao;
-    ao.headless = true;
-    ao.draw = true;
-    ao.freshData = true;
-    ao.dataDir = data.string();
-    ao.scene = scene;
-    ao.sizes = {{750, 500}};
-    GameSetup setup;
-    setup.firstScene = "0.LoadingScene";
-    setup.registerKinds = game::registerGameKinds;
-    setup.onStart = game::startGame;
+    AppOptions ao = headlessapp::options(scene, data.string());
+    const GameSetup setup = headlessapp::gameSetup();
     Played run;
     {
         AppInstance app(ao, setup);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/app/Options.h"
 #include "platform/app/Script.h"
@@ -110,6 +111,24 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
     EXPECT_EQ(ok.options.seed, 42u);
     EXPECT_EQ(ok.options.scene, "4.Nursery");
     EXPECT_TRUE(ok.options.offline);
+    EXPECT_FALSE(ok.options.clock);  // the run decides: fixed headless, the device's in a window
+    for (const auto& [text, h, m, s] : std::vector<std::tuple<std::string, int, int, int>>{
+             {"10:10", 10, 10, 0}, {"00:00", 0, 0, 0}, {"23:59:59", 23, 59, 59}}) {
+        auto c = parseOptions({"--clock", text});
+        ASSERT_TRUE(c.error.empty()) << text << ": " << c.error;
+        ASSERT_TRUE(c.options.clock) << text;
+        EXPECT_EQ(c.options.clock->hour, h) << text;
+        EXPECT_EQ(c.options.clock->minute, m) << text;
+        EXPECT_EQ(c.options.clock->second, s) << text;
+    }
+    for (const std::string bad : {"24:00", "12:60", "12:00:60", "9:05", "12-00", "12:00:", " 12:00",
+                                  "12:00x", "-1:00", "1200", "2026-12-25T10:10", ""}) {
+        const auto r = parseOptions({"--clock", bad});
+        EXPECT_NE(r.error.find("--clock"), std::string::npos) << "'" << bad << "'";
+        if (!bad.empty()) {
+            EXPECT_NE(r.error.find(bad), std::string::npos) << r.error;
+        }
+    }
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--seed"},
                                                                  {"--seed", "x"},
                                                                  {"--seed", "-1"},
