@@ -94,9 +94,6 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"2.MainScene", "Canvas/Items/Apple"},
-    {"2.MainScene", "Canvas/Items/HatNurseCap"},
-    {"2.MainScene", "Canvas/Items/MaskSurgical"},
     {"3.Laboratory", "Canvas/Items/Thermometer"},
     {"3.Laboratory", "Canvas/Items/HatHeadMirror"},
     {"3.Laboratory", "Canvas/Items/Girl"},
