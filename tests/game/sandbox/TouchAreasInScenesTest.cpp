@@ -101,7 +101,6 @@ const std::set<std::pair<std::string, std::string>> kStillShort = {
     {"4.Nursery", "Canvas/Items/MaskOxygen"},
     {"6.WardScene", "Canvas/Items/Thermometer"},
     {"6.WardScene", "Canvas/Items/MaskOxygen"},
-    {"6.WardScene", "Canvas/ItemStrip/Content/BandageRoll"},
 };
 
 class GrabAreas : public ::testing::TestWithParam<std::string> {};

@@ -103,7 +103,7 @@ def floor_items():
         I("MaskOxygen", "items/mask_oxygen", 56, 64, (680, -360), item_type="mask"),
         I("SoupBowl", "items/soup_bowl", 96, 66, (-350, -365), tag=eat),
         lock(I("ChipsTreat", "items/ChipsBag", 72, 96, (-470, -345), tag=eat), ITEMS, 50),
-        p.dress("DressGown", "patient_gown", (-590, -360)),
+        p.dress("DressGown", "patient_gown", (-590, -330)),
     ]
 
 
