@@ -69,12 +69,13 @@ def bowl(name, pos, tag="EatAbleItem"):
     return item(name, "items/Bowl_white", 100, 70, pos, tag=tag, own_image=True, extra_children=contents)
 
 
-def glass(name, pos, liquid="juice", tag="EatAbleItem", fill=0.8):
+def glass(name, pos, liquid="juice", tag="EatAbleItem", fill=0.8, grab=None):
     """A glass: the clear base with its liquid as a child filled from the bottom."""
     drink = obj("Liquid", size=[60, 90],
                 comps=[comp("Image", sprite="items/glass_liquid_" + liquid, raycastTarget=False, imageType="Filled",
                             fillMethod="Vertical", fillOrigin=0, fillAmount=fill)])
-    return item(name, "items/Glass_clear", 60, 90, pos, tag=tag, own_image=True, extra_children=[drink])
+    return item(name, "items/Glass_clear", 60, 90, pos, tag=tag, own_image=True, extra_children=[drink],
+                grab=grab)
 
 
 def dress(name, outfit, pos, adult=True):

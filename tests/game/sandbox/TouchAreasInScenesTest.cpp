@@ -94,17 +94,10 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"3.Laboratory", "Canvas/Items/Thermometer"},
-    {"3.Laboratory", "Canvas/Items/HatHeadMirror"},
-    {"3.Laboratory", "Canvas/Items/Girl"},
     {"4.Nursery", "Canvas/FridgeSlot1/MilkCup"},
     {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
     {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},
     {"4.Nursery", "Canvas/FridgeSlot2/SodaDrink"},
-    {"6.WardScene", "Canvas/Items/Flower"},
-    {"6.WardScene", "Canvas/Items/Balloon"},
-    {"6.WardScene", "Canvas/Items/Apple"},
-    {"6.WardScene", "Canvas/Items/Glass_JuiceDrink"},
     {"6.WardScene", "Canvas/Items/Thermometer"},
     {"6.WardScene", "Canvas/Items/MaskOxygen"},
     {"6.WardScene", "Canvas/ItemStrip/Content/BandageRoll"},
