@@ -41,7 +41,7 @@ def floor_items():
         I("Flower", "items/flower", 60, 100, (-345, row_back + 10), item_type="hand"),
         I("FirstAidKit", "items/FirstAidKit", 100, 80, (540, row_back), tag="Kit", item_type="hand"),
         I("MaskSurgical", "items/mask_surgical", 70, 44, (150, -352), item_type="mask"),
-        I("MaskOxygen", "items/mask_oxygen", 56, 64, (-505, -352), item_type="mask"),
+        I("MaskOxygen", "items/mask_oxygen", 56, 64, (-530, -318), item_type="mask"),
         I("HatParty", "items/hat_party", 48, 64, (170, row_back), item_type="hat"),
         I("HatKnitted", "items/hat_knitted", 68, 54, (30, row_back - 5), item_type="hat"),
         I("Stethoscope", "items/stethoscope", 90, 90, (-460, row_back)),
