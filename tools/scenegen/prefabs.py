@@ -26,7 +26,7 @@ def shadow(w, h):
 
 
 def item(name, sprite, w, h, pos, tag=None, item_type=None, fridge=False, scale=None,
-         with_shadow=True, first_child=None, extra_children=(), own_image=False, comps=()):
+         with_shadow=True, first_child=None, extra_children=(), own_image=False, comps=(), grab=None):
     """A draggable item: a collider trigger on a resting body, GroundDetect and its picture.
 
     The picture is a child after the shadow so that the shadow draws beneath it; items whose
@@ -43,7 +43,8 @@ def item(name, sprite, w, h, pos, tag=None, item_type=None, fridge=False, scale=
     if own_image:
         components.append(comp("Image", sprite=sprite, raycastTarget=False))
     components += [
-        comp("BoxCollider", size=[w, h], isTrigger=True),
+        comp("BoxCollider", size=list(grab or (w, h)), isTrigger=True,
+             offset=[0, (grab[1] - h) / 2] if grab and grab[1] != h else None),
         comp("Rigidbody", bodyType="Dynamic", gravityScale=0.0),
         comp("GroundDetect", itemType=item_type, isFridgeItem=fridge or None),
     ]
@@ -68,12 +69,13 @@ def bowl(name, pos, tag="EatAbleItem"):
     return item(name, "items/Bowl_white", 100, 70, pos, tag=tag, own_image=True, extra_children=contents)
 
 
-def glass(name, pos, liquid="juice", tag="EatAbleItem", fill=0.8):
+def glass(name, pos, liquid="juice", tag="EatAbleItem", fill=0.8, grab=None):
     """A glass: the clear base with its liquid as a child filled from the bottom."""
     drink = obj("Liquid", size=[60, 90],
                 comps=[comp("Image", sprite="items/glass_liquid_" + liquid, raycastTarget=False, imageType="Filled",
                             fillMethod="Vertical", fillOrigin=0, fillAmount=fill)])
-    return item(name, "items/Glass_clear", 60, 90, pos, tag=tag, own_image=True, extra_children=[drink])
+    return item(name, "items/Glass_clear", 60, 90, pos, tag=tag, own_image=True, extra_children=[drink],
+                grab=grab)
 
 
 def dress(name, outfit, pos, adult=True):

@@ -94,32 +94,12 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"2.MainScene", "Canvas/Items/Apple"},
-    {"2.MainScene", "Canvas/Items/HatNurseCap"},
-    {"2.MainScene", "Canvas/Items/MaskSurgical"},
-    {"3.Laboratory", "Canvas/Items/Thermometer"},
-    {"3.Laboratory", "Canvas/Items/HatHeadMirror"},
-    {"3.Laboratory", "Canvas/Items/Girl"},
     {"4.Nursery", "Canvas/FridgeSlot1/MilkCup"},
     {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
     {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},
     {"4.Nursery", "Canvas/FridgeSlot2/SodaDrink"},
-    {"4.Nursery", "Canvas/Items/ChipsBag"},
-    {"4.Nursery", "Canvas/Items/Basaki"},
-    {"4.Nursery", "Canvas/Items/Apple"},
-    {"4.Nursery", "Canvas/Items/Flower"},
-    {"4.Nursery", "Canvas/Items/MaskOxygen"},
-    {"4.Nursery", "Canvas/Items/HatParty"},
-    {"4.Nursery", "Canvas/Items/HatKnitted"},
-    {"5.TestScene", "Canvas/Items/Thermometer"},
-    {"5.TestScene", "Canvas/Items/MaskSurgical"},
-    {"6.WardScene", "Canvas/Items/Flower"},
-    {"6.WardScene", "Canvas/Items/Balloon"},
-    {"6.WardScene", "Canvas/Items/Apple"},
-    {"6.WardScene", "Canvas/Items/Glass_JuiceDrink"},
     {"6.WardScene", "Canvas/Items/Thermometer"},
     {"6.WardScene", "Canvas/Items/MaskOxygen"},
-    {"6.WardScene", "Canvas/ItemStrip/Content/BandageRoll"},
 };
 
 class GrabAreas : public ::testing::TestWithParam<std::string> {};

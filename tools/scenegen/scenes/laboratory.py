@@ -94,13 +94,13 @@ def floor_items():
     I = p.item  # noqa: E741
     return [
         I("Stethoscope", "items/stethoscope", 90, 90, (-150, -300)),
-        I("Thermometer", "items/thermometer", 40, 100, (-40, -345)),
+        I("Thermometer", "items/thermometer", 40, 100, (-40, -335)),
         I("PillBox", "items/pill_box", 90, 60, (80, -360)),
         I("PlasterBox", "items/plaster_box", 90, 64, (200, -345)),
         I("Apple", "items/apple", 70, 74, (330, -360), tag="EatAbleItem"),
         I("JuiceCan", "items/JuiceCan", 56, 90, (430, -350), tag="EatAbleItem"),
         I("MaskSurgical", "items/mask_surgical", 70, 44, (-700, -360), item_type="mask"),
-        I("HatHeadMirror", "items/hat_head_mirror", 70, 40, (540, -365), item_type="hat"),
+        I("HatHeadMirror", "items/hat_head_mirror", 70, 40, (540, -330), item_type="hat"),
         I("Book", "items/book", 90, 70, (650, -350), item_type="hand"),
         lock(pp.machine_bottle("MachineBottleBlue2", "blue", (-450, -345)), ITEMS, 50),
         p.dress("DressCoat", "doctor_coat", (-580, -360)),
@@ -126,8 +126,8 @@ def strip_items():
 
 
 CHARACTERS = [
-    ("Doctor", "woman_doctor", "female", "doctor_coat", (-250, -255)),
-    ("Scientist", "man_doctor", "male", "doctor_coat", (-40, -240)),
+    ("Doctor", "woman_doctor", "female", "doctor_coat", (-235, -255)),
+    ("Scientist", "man_doctor", "male", "doctor_coat", (-40, -162)),
     ("Girl", "child_girl_2", "child", "patient_gown", (-330, -305)),
     ("Boy", "child_boy_2", "child", "pyjamas", (700, -300)),
 ]

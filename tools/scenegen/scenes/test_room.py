@@ -175,13 +175,13 @@ def floor_items():
     I = p.item  # noqa: E741
     return [
         I("Stethoscope", "items/stethoscope", 90, 90, (-390, -330)),
-        I("Thermometer", "items/thermometer", 40, 100, (-300, -320), item_type="hand"),
+        I("Thermometer", "items/thermometer", 40, 100, (-300, -250), item_type="hand", grab=(90, 100)),
         I("FirstAidKit", "items/FirstAidKit", 100, 80, (-40, -340), tag="Kit", item_type="hand"),
         I("Teddy", "items/teddy", 80, 96, (90, -330), item_type="hand"),
         I("PillBox", "items/pill_box", 90, 60, (330, -350)),
         I("JuiceCan", "items/JuiceCan", 56, 90, (430, -335), tag="EatAbleItem"),
         I("Apple", "items/apple", 70, 74, (540, -345), tag="EatAbleItem"),
-        I("MaskSurgical", "items/mask_surgical", 70, 44, (640, -352), item_type="mask"),
+        I("MaskSurgical", "items/mask_surgical", 70, 44, (675, -325), item_type="mask"),
         I("HeadMirror", "items/hat_head_mirror", 70, 40, (230, -360), item_type="hat"),
         lock(I("RaceCar", "items/toy_car", 100, 64, (-185, -355)), ITEMS, 50),
     ]

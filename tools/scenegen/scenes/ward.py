@@ -92,18 +92,18 @@ def floor_items():
     eat = "EatAbleItem"
     return [
         I("Flower", "items/flower", 60, 100, (-690, -330), item_type="hand"),
-        I("Balloon", "items/balloon", 60, 110, (-230, -320), item_type="hand"),
-        I("Teddy", "items/teddy", 80, 96, (-120, -345), item_type="hand"),
-        I("Apple", "items/apple", 70, 74, (160, -360), tag=eat),
-        I("Banana", "items/banana", 90, 60, (260, -365), tag=eat),
-        p.glass("Glass_JuiceDrink", (340, -355)),
+        I("Balloon", "items/balloon", 60, 110, (-220, -320), item_type="hand", grab=(80, 110)),
+        I("Teddy", "items/teddy", 80, 96, (-110, -345), item_type="hand"),
+        I("Apple", "items/apple", 70, 74, (140, -360), tag=eat, grab=(110, 74)),
+        I("Banana", "items/banana", 90, 60, (250, -365), tag=eat),
+        p.glass("Glass_JuiceDrink", (340, -355), grab=(80, 90)),
         I("MedicineBottle", "items/medicine_bottle", 56, 86, (420, -350)),
         I("PillBox", "items/pill_box", 90, 60, (520, -365)),
         I("Thermometer", "items/thermometer", 40, 100, (600, -345)),
         I("MaskOxygen", "items/mask_oxygen", 56, 64, (680, -360), item_type="mask"),
         I("SoupBowl", "items/soup_bowl", 96, 66, (-350, -365), tag=eat),
         lock(I("ChipsTreat", "items/ChipsBag", 72, 96, (-470, -345), tag=eat), ITEMS, 50),
-        p.dress("DressGown", "patient_gown", (-590, -360)),
+        p.dress("DressGown", "patient_gown", (-590, -330)),
     ]
 
 
@@ -129,10 +129,10 @@ def strip_items():
 
 
 CHARACTERS = [
-    ("Grandpa", "man_grandpa", "male", "patient_gown", (-290, -250)),
-    ("Nurse", "woman_nurse", "female", "nurse_scrubs", (290, -250)),
-    ("Granny", "woman_granny", "female", "party_dress", (-20, -250)),
-    ("Girl", "child_girl_1", "child", "pyjamas", (-610, -300)),
+    ("Grandpa", "man_grandpa", "male", "patient_gown", (-300, -250)),
+    ("Nurse", "woman_nurse", "female", "nurse_scrubs", (290, -172)),
+    ("Granny", "woman_granny", "female", "party_dress", (-5, -250)),
+    ("Girl", "child_girl_1", "child", "pyjamas", (-595, -300)),
     ("Boy", "child_boy_1", "child", "sports_top", (720, -300)),
 ]
 
