@@ -684,6 +684,11 @@ struct SdlRenderBackend::Impl {
         }
         SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
         Tex t{out, at.w, at.h, frame, std::size_t(at.w) * std::size_t(at.h) * 4};
+        // Opaque parts that tile the whole picture: copied, not blended, like their raster.
+        long long covered = 0;
+        for (std::size_t i = 0; i < key.rects.size(); i += 8)
+            covered += (long long)key.rects[i + 6] * key.rects[i + 7];
+        t.opaque = src.opaque && covered == (long long)at.w * at.h;
         textureBytes += t.bytes;
         slicesAsked.erase(key);
         return &slices.emplace(key, t).first->second;
@@ -1093,7 +1098,10 @@ void SdlRenderBackend::drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
         if (m.standIns == standIns && src && m.sliceLayout(sprite, *src, parts, key, at))
             if (const Tex* t = m.composed(key, *src, at)) {
                 m.modulate(t->tex, c);
+                const bool copy = t->opaque && byte(c.a) == 255;
+                if (copy) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
                 SDL_RenderCopy(m.r, t->tex, nullptr, &at);
+                if (copy) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
                 return;
             }
         if (m.standIns != standIns) m.standIns = standIns;  // counted again below
