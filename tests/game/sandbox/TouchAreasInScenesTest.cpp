@@ -98,8 +98,6 @@ const std::set<std::pair<std::string, std::string>> kStillShort = {
     {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
     {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},
     {"4.Nursery", "Canvas/FridgeSlot2/SodaDrink"},
-    {"6.WardScene", "Canvas/Items/Thermometer"},
-    {"6.WardScene", "Canvas/Items/MaskOxygen"},
 };
 
 class GrabAreas : public ::testing::TestWithParam<std::string> {};
