@@ -94,9 +94,6 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"6.WardScene", "Canvas/Items/Thermometer"},
-    {"6.WardScene", "Canvas/Items/MaskOxygen"},
-    {"6.WardScene", "Canvas/ItemStrip/Content/BandageRoll"},
 };
 
 class GrabAreas : public ::testing::TestWithParam<std::string> {};

@@ -99,11 +99,11 @@ def floor_items():
         p.glass("Glass_JuiceDrink", (340, -355), grab=(80, 90)),
         I("MedicineBottle", "items/medicine_bottle", 56, 86, (420, -350)),
         I("PillBox", "items/pill_box", 90, 60, (520, -365)),
-        I("Thermometer", "items/thermometer", 40, 100, (600, -345)),
-        I("MaskOxygen", "items/mask_oxygen", 56, 64, (680, -360), item_type="mask"),
+        I("Thermometer", "items/thermometer", 40, 100, (600, -290)),
+        I("MaskOxygen", "items/mask_oxygen", 56, 64, (655, -335), item_type="mask"),
         I("SoupBowl", "items/soup_bowl", 96, 66, (-350, -365), tag=eat),
         lock(I("ChipsTreat", "items/ChipsBag", 72, 96, (-470, -345), tag=eat), ITEMS, 50),
-        p.dress("DressGown", "patient_gown", (-590, -360)),
+        p.dress("DressGown", "patient_gown", (-590, -330)),
     ]
 
 
