@@ -26,7 +26,8 @@ def shadow(w, h):
 
 
 def item(name, sprite, w, h, pos, tag=None, item_type=None, fridge=False, scale=None,
-         with_shadow=True, first_child=None, extra_children=(), own_image=False, comps=(), grab=None):
+         with_shadow=True, first_child=None, extra_children=(), own_image=False, comps=(), grab=None,
+         grab_offset=None):
     """A draggable item: a collider trigger on a resting body, GroundDetect and its picture.
 
     The picture is a child after the shadow so that the shadow draws beneath it; items whose
@@ -44,7 +45,8 @@ def item(name, sprite, w, h, pos, tag=None, item_type=None, fridge=False, scale=
         components.append(comp("Image", sprite=sprite, raycastTarget=False))
     components += [
         comp("BoxCollider", size=list(grab or (w, h)), isTrigger=True,
-             offset=[0, (grab[1] - h) / 2] if grab and grab[1] != h else None),
+             offset=list(grab_offset) if grab_offset else
+             [0, (grab[1] - h) / 2] if grab and grab[1] != h else None),
         comp("Rigidbody", bodyType="Dynamic", gravityScale=0.0),
         comp("GroundDetect", itemType=item_type, isFridgeItem=fridge or None),
     ]

@@ -94,12 +94,6 @@ namespace {
 // grown (take it off).
 const std::set<std::pair<std::string, std::string>> kStillShort = {
     // Crowded floors and shelves: neighbours nearer the press take their share.
-    {"4.Nursery", "Canvas/FridgeSlot1/MilkCup"},
-    {"4.Nursery", "Canvas/FridgeSlot1/Cake"},
-    {"4.Nursery", "Canvas/FridgeSlot2/IceCream"},
-    {"4.Nursery", "Canvas/FridgeSlot2/SodaDrink"},
-    {"6.WardScene", "Canvas/Items/Thermometer"},
-    {"6.WardScene", "Canvas/Items/MaskOxygen"},
 };
 
 class GrabAreas : public ::testing::TestWithParam<std::string> {};

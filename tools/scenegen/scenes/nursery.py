@@ -61,12 +61,16 @@ def shelf_items():
 def fridge_items():
     I = p.item  # noqa: E741
     s = 0.75
-    return [[I("MilkCup", "items/MilkCup", 64, 76, (-30, 76 * s / 2), tag="EatAbleItem", fridge=True, scale=[s, s, 1]),
-             I("Cake", "items/cake", 90, 86, (30, 86 * s / 2), tag="EatAbleItem", fridge=True, scale=[s, s, 1])],
+    # The shelves stand closer than a finger: the top shelf's grab boxes reach up, the middle
+    # one's down towards the syrup, and the left-hand items' out past the fridge's side.
+    return [[I("MilkCup", "items/MilkCup", 64, 76, (-30, 76 * s / 2), tag="EatAbleItem", fridge=True, scale=[s, s, 1],
+               grab=(139, 149), grab_offset=(-37, (149 - 76) / 2)),
+             I("Cake", "items/cake", 90, 86, (30, 86 * s / 2), tag="EatAbleItem", fridge=True, scale=[s, s, 1],
+               grab=(90, 149))],
             [I("IceCream", "items/ice_cream", 64, 100, (-25, 100 * s / 2), tag="EatAbleItem", fridge=True,
-               scale=[s, s, 1]),
+               scale=[s, s, 1], grab=(145, 153), grab_offset=(-41, -37)),
              I("SodaDrink", "items/SodaDrink", 60, 100, (30, 100 * s / 2), tag="EatAbleItem", fridge=True,
-               scale=[s, s, 1])],
+               scale=[s, s, 1], grab=(60, 153), grab_offset=(0, -37))],
             # Medicine kept cool, bought and put back here like the fridge's food.
             [lock(I("CoughSyrup", "items/medicine_bottle", 56, 86, (0, 86 * s / 2), fridge=True,
                     scale=[s, s, 1]),
