@@ -41,6 +41,7 @@ namespace {
 
 using platform::SceneObject;
 
+constexpr float kBannerStrip = 90.0f;  // reference pixels across the top kept for a banner
 constexpr float kLeast = 110.0f;  // reference pixels, about 7 mm on a small phone
 constexpr float kMain = 120.0f;   // main buttons, about 7.8 mm
 constexpr float kStep = 5.0f;     // the grid of presses
@@ -218,7 +219,13 @@ TEST_P(AsLoaded, EveryShownButtonTakesASmallFingersPress) {
     Finger f(GetParam());
     ASSERT_TRUE(f.loaded);
     std::set<std::pair<std::string, std::string>> listedSeen;
-    expectTouchAreas(GetParam(), f.measure(), listedSeen);
+    auto seen = f.measure();
+    // The menu shows a banner advert across the top (the rooms never do: the loading screen
+    // hides it on the way in), and it takes the presses on it: a button keeps what lies below.
+    if (GetParam() == "1.MainMenu") {
+        for (auto& [b, e] : seen) e.lo.y = std::max(e.lo.y, kBannerStrip + kStep / 2);
+    }
+    expectTouchAreas(GetParam(), seen, listedSeen);
     for (const auto& key : kStillShort) {
         if (key.first != GetParam()) continue;
         EXPECT_EQ(listedSeen.count(key), 1u) << key.first << " shows no " << key.second;
