@@ -287,10 +287,12 @@ std::vector<Opening> openings() {
         {"the settings fold", "Canvas/BtnCanvas/SettingBtn", "Canvas/BtnCanvas"},
         {"the exit dialog", "Canvas/BtnCanvas/ExitBtn", "Canvas/ExitPanel"},
         {"the parental gate", "Canvas/BtnCanvas/PrivacyBtn", "Canvas/ParentalGate"}};
-    for (const auto& [what, button, measured] : menuPanels)
-        out.push_back({menu, what,
+    for (const auto& panel : menuPanels) {
+        const char* button = panel[1];
+        out.push_back({menu, panel[0],
                        [button](Finger& f) { return acceptConsent(f) && f.taps({button}, 0.6f); },
-                       measured});
+                       panel[2]});
+    }
     out.push_back({menu, "the privacy panel",
                    [](Finger& f) {
                        return acceptConsent(f) && f.taps({"Canvas/BtnCanvas/PrivacyBtn"}) &&
