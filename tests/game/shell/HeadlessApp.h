@@ -1,7 +1,12 @@
 #pragma once
 // The game wired as the executable wires it, headless and drawing every frame at 750x500 from a
 // fresh data folder: for tests that compare the frames of whole runs.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/GameKinds.h"
 #include "game/GameStart.h"
@@ -18,6 +23,14 @@ inline platform::AppOptions options(const std::string& scene, const std::string&
     ao.scene = scene;
     ao.sizes = {{750, 500}};
     return ao;
+}
+
+// A data folder of this process and test alone: ctest runs tests side by side, and other
+// checkouts may run the same suite on this machine at the same time.
+inline std::filesystem::path scratchDir(const std::string& name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           (name + "_" + std::to_string(::getpid()) + "_" + (test ? test->name() : "none"));
 }
 
 inline platform::GameSetup gameSetup() {

@@ -58,7 +58,7 @@ int differingFrames(const Played& a, const Played& b) {
 Played play(const std::string& scene, std::time_t machineTime,
             std::optional<ClockTime> clock = std::nullopt, int frames = 75) {
     FakeSystemClock fake(machineTime);
-    const fs::path data = fs::temp_directory_path() / ("headless_clock_" + scene);
+    const fs::path data = headlessapp::scratchDir("headless_clock_" + scene);
     fs::remove_all(data);
     AppOptions ao = headlessapp::options(scene, data.string());
     ao.clock = clock;

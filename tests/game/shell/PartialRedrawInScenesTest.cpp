@@ -41,8 +41,7 @@ SceneObject* draggedItem(Runtime& rt) {
 }
 
 Played play(const std::string& scene, bool partial) {
-    const fs::path data = fs::temp_directory_path() / ("partial_redraw_" + scene +
-                                                       (partial ? "_a" : "_b"));
+    const fs::path data = headlessapp::scratchDir("partial_redraw_" + scene + (partial ? "_a" : "_b"));
     fs::remove_all(data);
     AppOptions ao = headlessapp::options(scene, data.string());
     const GameSetup setup = headlessapp::gameSetup();
