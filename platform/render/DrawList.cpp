@@ -44,28 +44,12 @@ void DrawList::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::v
 
 void DrawList::drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
                           std::span<const SlicePart> parts, Color color) {
-    Cmd c;
-    c.kind = Kind::Sliced;
-    c.asset = sprite;
-    c.raster = rasterPx;
-    c.color = color;
-    c.first = uint32_t(parts_.size());
-    c.count = uint32_t(parts.size());
-    parts_.insert(parts_.end(), parts.begin(), parts.end());
-    cmds_.push_back(c);
+    pushPooled(Kind::Sliced, sprite, rasterPx, parts_, parts, color);
 }
 
 void DrawList::drawTriangles(const Sprite* sprite, glm::vec2 rasterPx,
                              std::span<const Vertex> vertices, Color color) {
-    Cmd c;
-    c.kind = Kind::Triangles;
-    c.asset = sprite;
-    c.raster = rasterPx;
-    c.color = color;
-    c.first = uint32_t(vertices_.size());
-    c.count = uint32_t(vertices.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    cmds_.push_back(c);
+    pushPooled(Kind::Triangles, sprite, rasterPx, vertices_, vertices, color);
 }
 
 void DrawList::drawText(const Font* font, float pxSize, std::string_view text, TextAlign align,

@@ -72,6 +72,21 @@ class DrawList : public RenderBackend {
     bool screenshot(const std::string&) override { return false; }
 
   private:
+    // A textured command whose extra data (vertices, slices) runs from `first` in `pool`.
+    template <class T>
+    void pushPooled(Kind kind, const Sprite* sprite, glm::vec2 rasterPx, std::vector<T>& pool,
+                    std::span<const T> items, Color color) {
+        Cmd c;
+        c.kind = kind;
+        c.asset = sprite;
+        c.raster = rasterPx;
+        c.color = color;
+        c.first = uint32_t(pool.size());
+        c.count = uint32_t(items.size());
+        pool.insert(pool.end(), items.begin(), items.end());
+        cmds_.push_back(c);
+    }
+
     RenderBackend* target_;
     std::vector<Cmd> cmds_;
     std::vector<Vertex> vertices_;
