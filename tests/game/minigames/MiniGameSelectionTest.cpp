@@ -23,17 +23,26 @@ class MiniGameSelectionTest : public FrameFixture {
     // Every icon sits at its slot's anchor with the slot's look.
     void expectSlotsApplied(const char* when) {
         MiniGameSelection& p = panel();
+        // A broken carousel must fail here, not crash the suite: check before indexing.
+        ASSERT_EQ(p.currentPos.size(), p.gamesIcon.size()) << when;
         int interactable = 0;
         for (std::size_t i = 0; i < p.gamesIcon.size(); ++i) {
+            ASSERT_NE(p.gamesIcon[i].get(), nullptr) << when << " icon " << i;
             SceneObject& icon = *p.gamesIcon[i];
             const int slot = p.currentPos[i];
+            ASSERT_GE(slot, 0) << when << " icon " << i;
+            ASSERT_LT(std::size_t(slot), std::size(MiniGameSelection::kSlotLook)) << when;
+            ASSERT_LT(std::size_t(slot), p.positions.size()) << when << " icon " << i;
+            ASSERT_NE(p.positions[std::size_t(slot)].get(), nullptr) << when << " slot " << slot;
             const auto& look = MiniGameSelection::kSlotLook[slot];
             EXPECT_LT(glm::distance(icon.position(), p.positions[std::size_t(slot)]->position()),
                       1e-4f)
                 << when << " icon " << i;
             EXPECT_EQ(icon.siblingIndex(), look.sibling) << when << " icon " << i;
             EXPECT_FLOAT_EQ(icon.localScale().x, look.scale) << when << " icon " << i;
-            const bool on = icon.getComponent<Button>()->interactable;
+            const auto* button = icon.getComponent<Button>();
+            ASSERT_NE(button, nullptr) << when << " icon " << i;
+            const bool on = button->interactable;
             EXPECT_EQ(on, slot == MiniGameSelection::kCentreSlot) << when << " icon " << i;
             interactable += on;
         }

@@ -47,12 +47,25 @@ class MatchWithDragTest : public FrameFixture {
 
     SceneObject& question(int i) { return at("Questions/Q" + std::to_string(i + 1), kGame); }
     SceneObject& answer(const char* name) { return at(std::string("Answers/") + name, kGame); }
-    DragAndDrawLine* line(int i) { return question(i).getComponent<DragAndDrawLine>(); }
-    SceneObject& marker(int i) { return *question(i).child(1); }
-    MatchingColliderHandler& handler(int i) {
-        return *marker(i).getComponent<MatchingColliderHandler>();
+    // A missing piece fails the test (the fixture turns the throw into a failure), never crashes
+    // it.
+    template <class T>
+    static T* must(T* p, const std::string& what) {
+        if (!p) throw std::runtime_error("missing " + what);
+        return p;
     }
-    glm::vec3 lineEnd(int i) { return question(i).getComponent<LineRenderer>()->getPosition(1); }
+    // Null once the question is locked (its line component goes).
+    DragAndDrawLine* line(int i) { return question(i).getComponent<DragAndDrawLine>(); }
+    DragAndDrawLine& liveLine(int i) { return *must(line(i), "line of Q" + std::to_string(i + 1)); }
+    SceneObject& marker(int i) {
+        return *must(question(i).child(1), "marker of Q" + std::to_string(i + 1));
+    }
+    MatchingColliderHandler& handler(int i) {
+        return *must(marker(i).getComponent<MatchingColliderHandler>(), "marker's handler");
+    }
+    glm::vec3 lineEnd(int i) {
+        return must(question(i).getComponent<LineRenderer>(), "line renderer")->getPosition(1);
+    }
     Image& result(int i) {
         return comp<Image>("Canvas/Results/Result" + std::to_string(i + 1), kGame);
     }
@@ -60,7 +73,8 @@ class MatchWithDragTest : public FrameFixture {
     std::string resultSprite(int i) { return result(i).sprite ? result(i).sprite->name : ""; }
     MatchItem& item() { return comp<MatchItem>("GameController", kGame); }
     bool targetTaken(const char* name) {
-        return answer(name).getComponent<MatchedObject>()->isAttached;
+        return must(answer(name).getComponent<MatchedObject>(), std::string("target ") + name)
+            ->isAttached;
     }
 
     // The pointer at a world point of the game's view.
@@ -101,7 +115,7 @@ class MatchWithDragTest : public FrameFixture {
 };
 
 TEST_F(MatchWithDragTest, EachAxisFollowsTheFingerOnlyInsideTheRectangle) {
-    DragAndDrawLine& q = *line(0);
+    DragAndDrawLine& q = liveLine(0);
     const glm::vec3 start = question(0).position();
     const float camZ = cam->object().position().z;
     EXPECT_EQ(q.offset, start);
@@ -154,7 +168,7 @@ TEST_F(MatchWithDragTest, TheHintGoesAtTheFirstTouchAndAJudgementComesAFifthOfAS
     seconds(0.1f);
     EXPECT_TRUE(resultShown(0));
     EXPECT_EQ(resultSprite(0), "cross");
-    EXPECT_EQ(line(0)->count, 1);
+    EXPECT_EQ(liveLine(0).count, 1);
     EXPECT_TRUE(playing("wrongInput"));
 }
 
@@ -184,15 +198,16 @@ TEST_F(MatchWithDragTest, TwoMarkersNeverRestOnOneTarget) {
     EXPECT_EQ(lineEnd(1), glm::vec3(0.0f));
     seconds(0.3f);
     EXPECT_FALSE(resultShown(1));
-    EXPECT_EQ(line(1)->count, 0);
+    EXPECT_EQ(liveLine(1).count, 0);
 
     // A marker that slides straight from one target onto another frees the first.
     MatchingColliderHandler& h = handler(2);
-    h.onOverlapBegin3D(*answer("A4").getComponent<BoxCollider3D>());
-    h.onOverlapBegin3D(*answer("A3").getComponent<BoxCollider3D>());
+    h.onOverlapBegin3D(*must(answer("A4").getComponent<BoxCollider3D>(), "3D collider"));
+    h.onOverlapBegin3D(*must(answer("A3").getComponent<BoxCollider3D>(), "3D collider"));
     EXPECT_FALSE(targetTaken("A4"));
     EXPECT_TRUE(targetTaken("A3"));
-    h.onOverlapEnd3D(*answer("A4").getComponent<BoxCollider3D>());  // not its target any more
+    h.onOverlapEnd3D(*must(answer("A4").getComponent<BoxCollider3D>(),
+                           "3D collider"));  // not its target any more
     EXPECT_TRUE(h.attached);
     EXPECT_TRUE(targetTaken("A3"));
 }
