@@ -187,6 +187,9 @@ void ObjectLifetime::destroyImmediate(SceneObject& obj) {
 }
 
 void ObjectLifetime::destroyTreeHooks(SceneObject& obj) {
+    // A child queued on its own beside its parent is reached twice in one flush.
+    if (obj.destroyHooksRan_) return;
+    obj.destroyHooksRan_ = true;
     obj.destroyed_ = true;
     for (auto& c : obj.components_) {
         if (c->removed_) continue;

@@ -146,6 +146,7 @@ class SceneObject : public WeakTarget {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // true only once in a loaded scene
     bool destroyed_ = false;
+    bool destroyHooksRan_ = false;  // once per object, however many times it was queued
     bool hasRect_ = false;
 
     SceneObject* parent_ = nullptr;

@@ -1,6 +1,8 @@
 // Hook order, activation, deferred destruction and handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 
 using namespace platform;
@@ -106,6 +108,47 @@ TEST_F(HooksTest, DestroyIsDeferredToFrameEndAndEmptiesHandles) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(cref);
     EXPECT_EQ(rt.find("a"), nullptr);
+}
+
+TEST_F(HooksTest, DestroyedTwiceInOneFrameRunsItsHooksOnce) {
+    // Two callers in one frame (a bin and a timer, say), and the child on its own.
+    struct Killer : Component {
+        std::vector<ObjectRef> victims;
+        void onFrame() override {
+            for (ObjectRef& v : std::exchange(victims, {}))
+                if (v) runtime().destroy(*v);
+        }
+    };
+    Recorder& a = make("a");
+    Recorder& child = make("child", &a.object());
+    auto* killer = rt.createObject("k").addComponent<Killer>();
+    rt.frame(0.0f);
+    take();
+    killer->victims = {ObjectRef(a.object()), ObjectRef(a.object()), ObjectRef(child.object())};
+    rt.frame(0.0f);
+    const V got = take();
+    for (const char* hook : {"a:disable", "a:destroy", "child:destroy"})
+        EXPECT_EQ(std::count(got.begin(), got.end(), hook), 1)
+            << hook << " in " << ::testing::PrintToString(got);
+}
+
+TEST_F(HooksTest, DelayedDestroyWaitsItsGameTimeAndFreezesWithTheTimeScale) {
+    Recorder& a = make("a");
+    ObjectRef ref(a.object());
+    rt.frame(0.0f);
+    take();
+    rt.destroy(a.object(), 0.5f);  // outside a frame too: the delay holds
+    rt.runSeconds(0.4f);
+    EXPECT_TRUE(ref) << "freed before its delay";
+    EXPECT_NE(rt.find("a"), nullptr) << "a delayed destroy does not mark the object yet";
+    rt.time().setTimeScale(0.0f);
+    rt.runSeconds(1.0f);
+    EXPECT_TRUE(ref) << "game time stood still";
+    rt.time().setTimeScale(1.0f);
+    rt.runSeconds(0.15f);
+    EXPECT_FALSE(ref);
+    const V got = take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "a:destroy"), 1) << ::testing::PrintToString(got);
 }
 
 TEST_F(HooksTest, HandleToMarkedObjectStillResolvesUntilFrameEnd) {

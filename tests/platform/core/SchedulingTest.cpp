@@ -56,6 +56,21 @@ TEST_F(SchedulingTest, DelayedCallRunsOnceWhenDueAndCanBeCancelledByName) {
     EXPECT_EQ(t->blinks, 1);
 }
 
+TEST_F(SchedulingTest, CancellingEveryCallLeavesRoutinesAndOtherComponentsAlone) {
+    Ticker* other = rt.createObject("other").addComponent<Ticker>();
+    int steps = 0;
+    t->invoke("Blink", 0.2f);
+    t->invokeRepeating("Blink", 0.3f, 0.3f);
+    other->invoke("Blink", 0.2f);
+    t->startRoutine(t->gameWait(0.5f, &steps));
+    t->cancelAllInvokes();
+    EXPECT_FALSE(t->isInvoking("Blink"));
+    rt.runSeconds(1.0f);
+    EXPECT_EQ(t->blinks, 0);
+    EXPECT_EQ(other->blinks, 1);
+    EXPECT_EQ(steps, 3) << "a routine is not a delayed call";
+}
+
 TEST_F(SchedulingTest, TimeScaleZeroFreezesDelayedCallsAndGameRoutines) {
     int steps = 0;
     bool realDone = false;
@@ -153,7 +168,7 @@ TEST(SchedulingOrderTest, FrameHooksThenDueCallsInDueTimeOrderThenRoutines) {
     rt.frame(0.0f);  // frame 2: nothing is due (no time passed), the routine waits one frame
     ASSERT_TRUE(seen.empty());
     rt.frame(0.2f);  // frame 3
-    const std::vector<std::string> want = {"p.onFrame", "q.onFrame", "q.A", "p.B",
+    const std::vector<std::string> want = {"p.onFrame", "q.onFrame", "q.A",      "p.B",
                                            "q.B",       "p.C",       "p.routine"};
     EXPECT_EQ(seen, want);
 }

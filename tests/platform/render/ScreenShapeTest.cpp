@@ -201,4 +201,43 @@ TEST_F(AnchorTest, AboveAHomeBarVeilsCoverTheViewAndTheRoomMovesWithTheDesignedA
     EXPECT_NEAR(screen().design.y + screen().design.w, 190.0f, 0.01f);
 }
 
+// A notch on one side only: edge anchors keep out of it, but an element centred on an axis stays
+// on the screen's centre, not the safe part's (a title would look off-centre otherwise).
+TEST_F(AnchorTest, WithANotchOnOneSideCentredElementsStayOnTheScreensCentre) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    Image& title = image("title", cv.object(), {0, 0}, {300, 80}, kRed);
+    anchored(title, {0.5f, 1}, {0, -60});  // top centre
+    Image& home = image("home", cv.object(), {0, 0}, {100, 100}, kBlue);
+    anchored(home, {0, 1}, {70, -70});  // top left
+    resize(600, 300);
+    const float w = cv.object().rectSize().x;
+    const float notch = w * 60.0f / 600.0f;  // 60 window pixels, in canvas units
+    screen().setSafeArea({60, 0, 0, 0});
+    draw();
+    EXPECT_NEAR(title.object().localPosition().x, 0.0f, 0.01f);
+    EXPECT_NEAR(home.object().localPosition().x, -w / 2 + notch + 70, 0.5f);
+    screen().setSafeArea({0, 0, 60, 0});  // the other side
+    draw();
+    EXPECT_NEAR(title.object().localPosition().x, 0.0f, 0.01f);
+    EXPECT_NEAR(home.object().localPosition().x, -w / 2 + 70, 0.5f);
+}
+
+// A corner pivot puts that corner of the element, drawn size and all, at the anchor point.
+TEST_F(AnchorTest, ACornerPivotPlacesThatCornerAtTheAnchorPoint) {
+    Camera& cam = camera();
+    Canvas& cv = canvas(&cam);
+    Image& tag = image("tag", cv.object(), {0, 0}, {200, 100}, kRed);
+    tag.object().setLocalScale({0.5f, 0.5f, 1});  // drawn 100 x 50
+    RectAnchor& a = anchored(tag, {1, 0}, {-20, 30});  // bottom right
+    a.pivot = {1, 0};
+    resize(600, 300);
+    const glm::vec2 h = cv.object().rectSize() * 0.5f;
+    // Its bottom-right corner is 20 in from the right edge and 30 up from the bottom.
+    EXPECT_NEAR(tag.object().localPosition().x + 50, h.x - 20, 0.01f);
+    EXPECT_NEAR(tag.object().localPosition().y - 25, -h.y + 30, 0.01f);
+    const glm::vec2 px = objectToPx(tag.object(), cv.view()).apply({95, -45});  // near that corner
+    EXPECT_TRUE(near(*backend->pixel(int(px.x), int(px.y)), kRed));
+}
+
 }  // namespace
