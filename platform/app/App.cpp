@@ -225,7 +225,17 @@ struct AppInstance::Impl {
     // The texts' language; the web page may have passed the browser's list as an override.
     bool addStrings() {
         const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
-        const std::vector<std::string> have = availableLanguages(dir);
+        std::vector<std::string> have = availableLanguages(dir);
+        Strings::Table builtIn;
+        std::string error;
+        if (!setup.englishTexts.empty() &&
+            !parseStringTable(setup.englishTexts, builtIn, error))
+            rt.log().error("The built-in English texts " + error);
+        // English is always there: the program carries it.
+        if (!builtIn.empty() &&
+            std::find(have.begin(), have.end(), Strings::kFallback) == have.end())
+            have.insert(std::lower_bound(have.begin(), have.end(), Strings::kFallback),
+                        Strings::kFallback);
         const SdlLocaleSource sdlLocales;
         const LocaleSource* device = localeSourceOverride();
         const std::optional<std::string> lang =
@@ -238,7 +248,7 @@ struct AppInstance::Impl {
             return false;
         }
         rt.log().debug("Language " + *lang);
-        rt.addSubsystem(Strings::load(dir, *lang, rt.log()));
+        rt.addSubsystem(Strings::load(dir, *lang, rt.log(), builtIn));
         return true;
     }
 
