@@ -46,7 +46,16 @@ cp scenes/*.json tests/fuzz/seeds/scene/*.json "$out/corpus/scene/"
   head -c 100000 /dev/zero | tr '\0' '['
   head -c 100000 /dev/zero | tr '\0' ']'
   printf '}]}'; } >"$out/corpus/scene/deep.json"
-cp tests/scripts/*.txt tests/robustness/open/*.txt "$out/corpus/script/"
+cp tests/scripts/*.txt tests/robustness/open/*.txt tests/fuzz/seeds/script/*.txt "$out/corpus/script/"
+# Words nested past the script reader's limits (a JSON value, a regular expression's groups);
+# short enough not to raise the fuzzer's input length.
+{ printf 'expect field Canvas/Caption Text text '
+  head -c 1000 /dev/zero | tr '\0' '['
+  head -c 1000 /dev/zero | tr '\0' ']'
+  printf '\nexpect text-matches Canvas/Caption "'
+  head -c 1000 /dev/zero | tr '\0' '('
+  head -c 1000 /dev/zero | tr '\0' ')'
+  printf '"\n'; } >"$out/corpus/script/deep.txt"
 
 # Every scene the game has, each mini-game over a host room (the way in is a script).
 scenes=("0.LoadingScene" "1.MainMenu" "2.MainScene" "3.Laboratory" "4.Nursery" "5.TestScene"

@@ -5,25 +5,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Fields.h"
+
 namespace game {
 
 namespace {
 
 using nlohmann::json;
+using platform::describeJson;
+
+// The file nests two deep; anything past this is refused before it is parsed.
+constexpr int kMaxDepth = 16;
 
 struct BadConfig {
     std::string what;
 };
 
 std::string readId(const json& v, const std::string& key) {
-    if (!v.is_string()) throw BadConfig{"'" + key + "' must be a text, got " + v.dump()};
+    if (!v.is_string()) throw BadConfig{"'" + key + "' must be a text, got " + describeJson(v)};
     std::string s = v.get<std::string>();
     if (s.empty()) throw BadConfig{"'" + key + "' must not be empty"};
     return s;
 }
 
 std::vector<std::string> readIds(const json& v, const std::string& key) {
-    if (!v.is_array()) throw BadConfig{"'" + key + "' must be a list of texts, got " + v.dump()};
+    if (!v.is_array()) throw BadConfig{"'" + key + "' must be a list of texts, got " + describeJson(v)};
     std::vector<std::string> out;
     for (std::size_t i = 0; i < v.size(); ++i)
         out.push_back(readId(v[i], key + "[" + std::to_string(i) + "]"));
@@ -43,6 +49,9 @@ std::optional<AdAudience> parseAudience(const std::string& name) {
 }
 
 AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileLabel) {
+    if (platform::jsonNestingDepth(text, kMaxDepth) > kMaxDepth)
+        return {std::nullopt, fileLabel + ": nested more than " + std::to_string(kMaxDepth) +
+                                  " levels deep (lists and objects)"};
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {std::nullopt, fileLabel + ": not valid JSON"};
     if (!doc.is_object()) return {std::nullopt, fileLabel + ": expected an object {...}"};
@@ -53,7 +62,7 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
                 auto a = v.is_string() ? parseAudience(v.get<std::string>()) : std::nullopt;
                 if (!a)
                     throw BadConfig{"'audience' must be \"families\" or \"general\", got " +
-                                    v.dump()};
+                                    describeJson(v)};
                 c.audience = *a;
             } else if (key == "bannerId")
                 c.bannerId = readId(v, key);
@@ -67,7 +76,7 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
                 c.interstitialIdsP3 = readIds(v, key);
             else if (key == "packageName") {
                 if (!v.is_string())
-                    throw BadConfig{"'packageName' must be a text, got " + v.dump()};
+                    throw BadConfig{"'packageName' must be a text, got " + describeJson(v)};
                 c.packageName = v.get<std::string>();
             } else if (key == "storeDetailsLink") {
                 c.storeDetailsLink = readId(v, key);
@@ -75,7 +84,7 @@ AdsConfigResult parseAdsConfig(const std::string& text, const std::string& fileL
                     c.storeDetailsLink.find_first_of("?# ") != std::string::npos)
                     throw BadConfig{"'storeDetailsLink' must be an https address without a query"};
             } else {
-                throw BadConfig{"unknown key '" + key +
+                throw BadConfig{"unknown key '" + key.substr(0, 60) +
                                 "' (known: audience, bannerId, rewardedVideoId, interstitialIdsP1, "
                                 "interstitialIdsP2, interstitialIdsP3, packageName, "
                                 "storeDetailsLink)"};

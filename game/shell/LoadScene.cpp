@@ -33,11 +33,17 @@ std::string sceneNameForIndex(int32_t index) {
 namespace {
 
 // A scene that does not load (its file lost or damaged: the loader logged why) leaves the
-// player on the main menu rather than on a dead screen.
+// player on the main menu rather than on a dead screen. Without a main menu there is nowhere
+// to go: the game ends rather than showing a full loading bar for ever.
 void loadOrMenu(Runtime& rt, const std::string& name) {
-    if (rt.loadScene(name, LoadMode::Single) || name == kMainMenuSceneName) return;
-    rt.log().debug("Scene '" + name + "' did not load: back to the main menu");
-    rt.loadScene(kMainMenuSceneName, LoadMode::Single);
+    if (rt.loadScene(name, LoadMode::Single)) return;
+    if (name != kMainMenuSceneName) {
+        rt.log().debug("Scene '" + name + "' did not load: back to the main menu");
+        if (rt.loadScene(kMainMenuSceneName, LoadMode::Single)) return;
+    }
+    rt.log().error(std::string("The main menu (") + kMainMenuSceneName +
+                   ") did not load: the game ends");
+    device().quit();
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ struct AppInstance::Impl {
     bool background = false;  // minimised or hidden: time stands still
     double lastClock = 0;
 
+    std::vector<ScriptCommand> script;  // --script's commands, read before start
     bool firstFrameReported = false;
     bool audioDeviceDue = false;  // the sound device opens after the first presented frame
 
@@ -199,11 +200,8 @@ struct AppInstance::Impl {
 
         std::string first = opt.scene.empty() ? setup.firstScene : opt.scene;
         // A script that opens with `load SCENE` starts there instead of the first scene.
-        if (opt.scene.empty() && !opt.script.empty()) {
-            auto parsed = parseScriptFile(opt.script);
-            if (!parsed.commands.empty() && parsed.commands.front().name == "load")
-                first = parsed.commands.front().args[0];
-        }
+        if (opt.scene.empty() && !script.empty() && script.front().name == "load")
+            first = script.front().args[0];
         if (!rt.loadScene(first)) {
             // The loader logged why; a game that can still show its menu does.
             const std::string& fallback = setup.fallbackScene;
@@ -225,7 +223,17 @@ struct AppInstance::Impl {
     // The texts' language; the web page may have passed the browser's list as an override.
     bool addStrings() {
         const std::string dir = (fs::path(rt.assets().root()) / "strings").string();
-        const std::vector<std::string> have = availableLanguages(dir);
+        std::vector<std::string> have = availableLanguages(dir);
+        Strings::Table builtIn;
+        std::string error;
+        if (!setup.englishTexts.empty() &&
+            !parseStringTable(setup.englishTexts, builtIn, error))
+            rt.log().error("The built-in English texts " + error);
+        // English is always there: the program carries it.
+        if (!builtIn.empty() &&
+            std::find(have.begin(), have.end(), Strings::kFallback) == have.end())
+            have.insert(std::lower_bound(have.begin(), have.end(), Strings::kFallback),
+                        Strings::kFallback);
         const SdlLocaleSource sdlLocales;
         const LocaleSource* device = localeSourceOverride();
         const std::optional<std::string> lang =
@@ -238,7 +246,7 @@ struct AppInstance::Impl {
             return false;
         }
         rt.log().debug("Language " + *lang);
-        rt.addSubsystem(Strings::load(dir, *lang, rt.log()));
+        rt.addSubsystem(Strings::load(dir, *lang, rt.log(), builtIn));
         return true;
     }
 
@@ -332,15 +340,22 @@ struct AppInstance::Impl {
         return h;
     }
 
-    int runScript() {
+    // Reads --script's file; false with its one error line on stderr.
+    bool readScript() {
+        if (opt.script.empty()) return true;
         auto parsed = parseScriptFile(opt.script);
         if (!parsed.error.empty()) {
             std::cerr << parsed.error << "\n";
-            return 2;
+            return false;
         }
+        script = std::move(parsed.commands);
+        return true;
+    }
+
+    int runScript() {
         const char* out = std::getenv("HOSPITAL_SCRIPT_OUT");
         ScriptRunner runner(rt, scriptHost(), out && *out ? out : fs::current_path().string());
-        return runner.run(parsed.commands, opt.script);
+        return runner.run(script, opt.script);
     }
 
     int runMonkey() {
@@ -349,14 +364,7 @@ struct AppInstance::Impl {
         cfg.seed = opt.seed;
         cfg.startScene = rt.activeSceneName();
         cfg.focusScene = opt.monkeyFocus;
-        if (!opt.script.empty()) {
-            auto parsed = parseScriptFile(opt.script);
-            if (!parsed.error.empty()) {
-                std::cerr << parsed.error << "\n";
-                return 2;
-            }
-            cfg.prelude = std::move(parsed.commands);
-        }
+        cfg.prelude = script;
         const std::string allow =
             opt.monkeyAllow.empty()
                 ? std::string(HOSPITAL_SOURCE_DIR) + "/tests/robustness/allowed_errors.txt"
@@ -531,7 +539,7 @@ AppInstance::AppInstance(AppOptions options, const GameSetup& setup)
     : impl_(std::make_unique<Impl>(std::move(options), setup)) {}
 AppInstance::~AppInstance() = default;
 bool AppInstance::start() {
-    return impl_->start();
+    return impl_->readScript() && impl_->start();
 }
 void AppInstance::frame(float dt) {
     impl_->frame(dt);
@@ -560,6 +568,11 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
         const std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
         return printAnalyticsQueue(analyticsQueuePath(dir), std::cout, std::cerr);
     }
+    // Folders and files the options name, and the script, are checked before anything runs.
+    if (const std::string bad = checkOptionPaths(opt); !bad.empty()) {
+        std::cerr << program << ": " << bad << "\n";
+        return 2;
+    }
     if (opt.headless) {
         // No window, no sound card: the offscreen software path, and the same frames every run.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -577,6 +590,7 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
         }
 #endif
         AppInstance::Impl app(opt, setup);
+        if (!app.readScript()) return 2;
         if (!app.start()) return 1;
         if (opt.monkeyEvents >= 0) return app.runMonkey();
         if (!opt.script.empty()) return app.runScript();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Options.h"
@@ -20,6 +21,9 @@ struct GameSetup {
     std::string fallbackScene;  // opened instead when the first scene does not load
     std::function<void(ComponentRegistry&)> registerKinds;  // the game's component kinds
     std::vector<std::string> demoScenes;                    // visited by --demo
+    // The English string table the program carries (JSON text): shown when the one in the
+    // assets is missing or damaged.
+    std::string_view englishTexts;
     // Called by --demo right after it loads a scene directly, so the scene shows what a player
     // arriving through the game's own flow would see (that flow is skipped).
     std::function<void(Runtime&, const std::string&)> demoArrived;

@@ -479,6 +479,7 @@ void Monkey::writeTrace() const {
     std::ofstream out(cfg_.tracePath);
     out << "# Random play, seed " << cfg_.seed << ": the commands it played.\n";
     for (const auto& l : trace_) out << l << "\n";
+    if (!out) std::cerr << "monkey: cannot write the trace " << cfg_.tracePath << "\n";
 }
 
 int Monkey::run() {

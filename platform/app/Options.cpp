@@ -1,6 +1,8 @@
 #include "platform/app/Options.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 
 namespace platform {
 
@@ -202,6 +204,41 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (o.sizes.size() > 1 && o.demoDir.empty())
         r.error = "option --size takes several sizes only with --demo";
     return r;
+}
+
+namespace {
+
+// A folder the run writes into: there already, or made now.
+std::string usableFolder(const char* option, const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        return std::string("option ") + option + ": '" + dir + "' is a file, not a folder";
+    if (!fs::create_directories(dir, ec) && ec)
+        return std::string("option ") + option + ": cannot make the folder '" + dir +
+               "' (" + ec.message() + ")";
+    return "";
+}
+
+}  // namespace
+
+std::string checkOptionPaths(const AppOptions& o) {
+    namespace fs = std::filesystem;
+    if (!o.dataDir.empty())
+        if (auto e = usableFolder("--data-dir", o.dataDir); !e.empty()) return e;
+    if (!o.demoDir.empty())
+        if (auto e = usableFolder("--demo", o.demoDir); !e.empty()) return e;
+    if (!o.monkeyTrace.empty()) {
+        // The trace is written only when a run breaks: find out now that it can be.
+        std::error_code ec;
+        if (fs::is_directory(o.monkeyTrace, ec))
+            return "option --monkey-trace: '" + o.monkeyTrace + "' is a folder, not a file";
+        const bool existed = fs::exists(o.monkeyTrace, ec);
+        const bool writable = std::ofstream(o.monkeyTrace, std::ios::app).good();
+        if (!existed) fs::remove(o.monkeyTrace, ec);
+        if (!writable) return "option --monkey-trace: cannot write '" + o.monkeyTrace + "'";
+    }
+    return "";
 }
 
 }  // namespace platform

@@ -44,6 +44,10 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+// The folders and files the options name, checked before anything runs: "" when each is usable,
+// else one line naming the option and what is wrong. Makes the data and demo folders; leaves no
+// trace file behind.
+std::string checkOptionPaths(const AppOptions& options);
 std::string usage(const std::string& program);
 
 }  // namespace platform

@@ -1,25 +1,33 @@
 #include "platform/app/Script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "platform/core/Fields.h"
+
 namespace platform {
 
 namespace {
 
+// Handlers read numbers as floats: a number a float cannot hold ("1e-50") is refused here.
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(v);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    errno = 0;
+    const float f = std::strtof(s.c_str(), nullptr);
+    return errno != ERANGE && std::isfinite(f);
 }
 
 bool isInteger(const std::string& s) {
@@ -38,7 +46,14 @@ bool inRange(const std::string& s, double lo, double hi) {
 
 // "" when `v` is a number within [lo, hi]; else what was wanted.
 std::string numberIn(const std::string& v, double lo, double hi, const char* wanted) {
-    if (!isNumber(v)) return "expected a number, got '" + v + "'";
+    if (!isNumber(v)) {
+        char* end = nullptr;
+        const double d = std::strtod(v.c_str(), &end);
+        if (!v.empty() && end == v.c_str() + v.size() && std::isfinite(d) && d != 0 &&
+            std::abs(d) < 1)
+            return "expected a number, got '" + v + "', too close to 0 to hold (write 0)";
+        return "expected a number, got '" + v + "'";
+    }
     return inRange(v, lo, hi) ? "" : std::string("expected ") + wanted + ", got '" + v + "'";
 }
 
@@ -59,6 +74,59 @@ bool staysInside(const std::string& v) {
         start = end + 1;
     }
     return true;
+}
+
+// A JSON word (an expected field value, an operation's argument) and a regular expression are
+// parsed, compared and compiled by recursion: their size and nesting are bounded before that.
+constexpr std::size_t kMaxValueLength = 10000;
+constexpr int kMaxValueDepth = 64;
+constexpr std::size_t kMaxRegexLength = 1000;
+constexpr int kMaxRegexGroups = 32;
+
+// Deepest nesting of groups in a regular expression (escaped and bracketed parentheses skipped).
+int groupDepth(const std::string& re) {
+    int depth = 0, deepest = 0;
+    bool inClass = false;
+    for (std::size_t i = 0; i < re.size(); ++i) {
+        const char c = re[i];
+        if (c == '\\') {
+            ++i;
+        } else if (inClass) {
+            inClass = c != ']';
+        } else if (c == '[') {
+            inClass = true;
+            if (i + 1 < re.size() && re[i + 1] == ']') ++i;
+        } else if (c == '(') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ')') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string checkValue(const std::string& v) {
+    if (jsonNestingDepth(v, kMaxValueDepth) > kMaxValueDepth)
+        return "value nested more than " + std::to_string(kMaxValueDepth) +
+               " levels deep (lists and objects)";
+    if (v.size() > kMaxValueLength)
+        return "value longer than " + std::to_string(kMaxValueLength) + " characters";
+    return "";
+}
+
+std::string checkRegex(const std::string& v) {
+    if (groupDepth(v) > kMaxRegexGroups)
+        return "regular expression with groups nested more than " +
+               std::to_string(kMaxRegexGroups) + " deep";
+    if (v.size() > kMaxRegexLength)
+        return "regular expression longer than " + std::to_string(kMaxRegexLength) +
+               " characters";
+    try {
+        std::regex re(v);
+        return "";
+    } catch (const std::regex_error& e) {
+        return "expected a regular expression, got '" + v + "' (" + e.what() + ")";
+    }
 }
 
 bool isClock(const std::string& s) {
@@ -190,14 +258,9 @@ std::string checkArg(Arg a, const std::string& v) {
         case Arg::Number:
             return isNumber(v) ? "" : "expected a number, got '" + v + "'";
         case Arg::Value:
-            return "";
+            return checkValue(v);
         case Arg::Regex:
-            try {
-                std::regex re(v);
-                return "";
-            } catch (const std::regex_error& e) {
-                return "expected a regular expression, got '" + v + "' (" + e.what() + ")";
-            }
+            return checkRegex(v);
         case Arg::Word:
             return "";
         case Arg::Path:
@@ -250,6 +313,12 @@ std::string checkShape(const Shape& shape, const std::vector<std::string>& args,
 
 }  // namespace
 
+std::string clipped(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    return std::string(text.substr(0, most)) + "... (" + std::to_string(text.size()) +
+           " characters)";
+}
+
 std::optional<std::vector<std::string>> splitScriptLine(std::string_view line, std::string* error) {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -299,8 +368,8 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel)
         ++lineNo;
         start = end + 1;
         auto fail = [&](const std::string& why) {
-            result.error = std::string(fileLabel) + ":" + std::to_string(lineNo) + ": " + why +
-                           ": " + std::string(raw);
+            result.error = std::string(fileLabel) + ":" + std::to_string(lineNo) + ": " +
+                           clipped(why) + ": " + clipped(raw);
             result.commands.clear();
         };
         std::string_view trimmed = raw;
@@ -368,9 +437,16 @@ ScriptParseResult parseScriptFile(const std::string& path) {
         r.error = path + ": cannot read the script";
         return r;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r = parseScript(ss.str(), path);
+    // Read at most one byte past the cap: a device such as /dev/zero never ends.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        r.error = path + ": the script is longer than " + std::to_string(kMaxScriptBytes) +
+                  " bytes";
+        return r;
+    }
+    r = parseScript(text, path);
     // A script that does nothing would report "0 passed, 0 failed" as if it had played.
     if (r.error.empty() && r.commands.empty()) r.error = path + ": the script has no commands";
     return r;

@@ -2,6 +2,7 @@
 // Scripted play: a text file of commands, one a line, played through the same input path a
 // player uses. Parsing checks every line before anything runs; a bad line stops with a message
 // naming its number.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ struct ScriptParseResult {
 // Splits a line into words; "double quoted" words may hold spaces and \" escapes.
 std::optional<std::vector<std::string>> splitScriptLine(std::string_view line, std::string* error);
 
+// At most `most` characters of `text` (and its length), for a message that echoes outside input.
+std::string clipped(std::string_view text, std::size_t most = 200);
+
 ScriptParseResult parseScript(std::string_view text, std::string_view fileLabel);
+// A file longer than kMaxScriptBytes is an error, read no further than that.
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
 ScriptParseResult parseScriptFile(const std::string& path);
 
 // A path of names with an optional "SCENE:" prefix.

@@ -180,6 +180,11 @@ const FieldList& recordFields() {
 std::string describeJson(const Json& v);
 [[noreturn]] void throwNotFinite(const Json& v);
 
+// Deepest nesting of lists and objects in JSON text (strings and comments skipped), counting
+// stops once past `limit`. Text from outside is checked with it before it is parsed: reading,
+// copying, comparing and dumping a value recurse over it, and 100,000 levels overflow the stack.
+int jsonNestingDepth(std::string_view text, int limit);
+
 // A number of scene data as T, refused (DataError) unless finite as T: 1e39 is a double but
 // no float.
 template <typename T>

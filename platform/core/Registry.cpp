@@ -4,6 +4,21 @@
 
 namespace platform {
 
+namespace detail {
+
+ReadContext& plainValues() {
+    struct Plain final : ReadContext {
+        Assets& assets() override { throw DataError("an operation's argument names no asset"); }
+        void resolveObject(const std::string&, std::function<void(SceneObject&)>) override {
+            throw DataError("an operation's argument names no object here");
+        }
+    };
+    static Plain plain;
+    return plain;
+}
+
+}  // namespace detail
+
 ComponentKind& ComponentRegistry::insert(std::unique_ptr<ComponentKind> kind) {
     ComponentKind* raw = kind.get();
     byType_[raw->type] = raw;

@@ -46,6 +46,9 @@ class ComponentKind {
 };
 
 namespace detail {
+// The reading context of a plain value (a number, a flag, a text): it has no assets or objects.
+ReadContext& plainValues();
+
 template <typename A>
 A argFrom(const OpArg& arg, std::string_view op) {
     using D = std::remove_cvref_t<A>;
@@ -54,12 +57,16 @@ A argFrom(const OpArg& arg, std::string_view op) {
     } else {
         if (arg.value.is_null())
             throw DataError("operation '" + std::string(op) + "' needs an argument");
+        // Read as a field of that type is: a number beyond an int's range (1e20) is refused,
+        // never converted.
+        D out{};
         try {
-            return arg.value.get<D>();
-        } catch (const Json::exception&) {
-            throw DataError("operation '" + std::string(op) + "' got a wrong argument " +
-                            describeJson(arg.value));
+            FieldCodec<D>::read(arg.value, out, plainValues());
+        } catch (const DataError& e) {
+            throw DataError("operation '" + std::string(op) + "' got a wrong argument: " +
+                            e.what());
         }
+        return out;
     }
 }
 template <typename A>

@@ -46,35 +46,11 @@ const std::initializer_list<std::string_view> kObjectKeys = {
     "name",  "tag",  "layer",      "active",   "position", "rotation",
     "scale", "size", "components", "children", "note"};
 
-// Deepest nesting of lists and objects in JSON text (strings and comments skipped), stopping
-// once past `limit`. Our scenes nest about 20 deep; reading, copying and dumping a value
-// recurse over it, and 100,000 levels overflowed the stack before any error was written.
-int nestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            i = std::min(text.find('\n', i), text.size());
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            i = std::min(text.find("*/", i + 2), text.size());
-            ++i;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) break;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 std::optional<Json> SceneLoader::parse(const std::string& text, const std::string& fileLabel) {
-    if (nestingDepth(text, kMaxDepth) > kMaxDepth) {
+    // Our scenes nest about 20 deep; kMaxDepth leaves room and keeps the stack safe.
+    if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) {
         error_ = fileLabel + ": nested more than " + std::to_string(kMaxDepth) +
                  " levels deep (lists and objects)";
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,12 @@ bool readStringTable(const std::string& path, Strings::Table& out, std::string& 
         error = "cannot be read";
         return false;
     }
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return parseStringTable(text, out, error);
+}
+
+bool parseStringTable(std::string_view text, Strings::Table& out, std::string& error) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "is not a JSON object";
         return false;
@@ -47,7 +53,7 @@ bool readStringTable(const std::string& path, Strings::Table& out, std::string& 
     Strings::Table table;
     for (const auto& [key, value] : j.items()) {
         if (!value.is_string()) {
-            error = "has a value that is not a text at \"" + key + "\"";
+            error = "has a value that is not a text at \"" + key.substr(0, 60) + "\"";
             return false;
         }
         table.emplace(key, value.get<std::string>());
@@ -57,17 +63,26 @@ bool readStringTable(const std::string& path, Strings::Table& out, std::string& 
 }
 
 std::unique_ptr<Strings> Strings::load(const std::string& dir, const std::string& language,
-                                       Log& log) {
-    auto read = [&](const std::string& lang) {
-        Table t;
+                                       Log& log, const Table& builtInEnglish) {
+    auto read = [&](const std::string& lang, Table& t) {
         std::string error;
         const std::string path = (fs::path(dir) / (lang + ".json")).string();
-        if (!readStringTable(path, t, error))
-            log.error("Strings " + path + " " + error + ": English texts are shown instead");
-        return t;
+        if (readStringTable(path, t, error)) return true;
+        // One line, and it says what is shown instead.
+        const bool english = lang == kFallback;
+        log.error("Strings " + path + " " + error + ": " +
+                  (!english                 ? "English texts are shown instead"
+                   : builtInEnglish.empty() ? "texts show their keys"
+                                            : "the built-in English texts are shown"));
+        return false;
     };
-    Table english = read(kFallback);
-    Table chosen = language == kFallback ? english : read(language);
+    Table english;
+    if (!read(kFallback, english)) english = builtInEnglish;
+    Table chosen;
+    if (language == kFallback)
+        chosen = english;
+    else
+        read(language, chosen);
     return std::make_unique<Strings>(std::move(english), std::move(chosen), language, &log);
 }
 

@@ -28,9 +28,10 @@ class Strings : public Subsystem {
     static constexpr const char* kFallback = "en";
 
     // Reads the English table and the one of `language` from `dir`. A missing or bad file gives
-    // one error line and leaves that table empty (English fills in for a bad language).
+    // one error line: English fills in for a bad language, and `builtInEnglish` (the texts the
+    // program carries) for a bad English table.
     static std::unique_ptr<Strings> load(const std::string& dir, const std::string& language,
-                                         Log& log);
+                                         Log& log, const Table& builtInEnglish = Table{});
     Strings(Table english, Table chosen, std::string language, Log* log);
 
     const std::string& language() const { return language_; }
@@ -51,6 +52,8 @@ class Strings : public Subsystem {
 // Reads one table file; false (and `error` set) when it is missing, not JSON, or holds anything
 // but texts.
 bool readStringTable(const std::string& path, Strings::Table& out, std::string& error);
+// The same for a table's text.
+bool parseStringTable(std::string_view text, Strings::Table& out, std::string& error);
 
 // The language tags with a table in `dir` (file names without ".json"), sorted.
 std::vector<std::string> availableLanguages(const std::string& dir);

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -106,6 +107,9 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<std::string, TextLayout> layouts;  // fitted texts by font, sizes, box
     std::unordered_map<std::string, bool> lacking;  // font file + text: a character is missing
     std::set<std::string> reported;  // assets whose failure was already logged
+    // Sprites whose file gave no picture: read and parsed again they would fail again, at
+    // milliseconds a frame, so they draw the placeholder from then on.
+    std::unordered_set<const Sprite*> unreadable;
     SDL_Texture* white = nullptr;
     SDL_Texture* missing = nullptr;
     uint64_t frame = 0;
@@ -293,9 +297,9 @@ struct SdlRenderBackend::Impl {
         Tex t;
         if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque, &t.uniform);
         if (!t.tex) {
+            const bool decoded = s != nullptr;
             if (s) SDL_FreeSurface(s);
-            scratch = Tex{missing, 16, 16, frame, 0};
-            return &scratch;
+            return unreadableSprite(sprite, decoded, scratch);
         }
         SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         t.w = s->w;
@@ -332,9 +336,23 @@ struct SdlRenderBackend::Impl {
         });
     }
 
+    // A sprite gave no picture: said once and drawn as the placeholder. A file that did not
+    // decode is remembered; a texture that could not be made may yet be at another size.
+    const Tex* unreadableSprite(const Sprite* sprite, bool decoded, Tex& scratch) {
+        reportOnce(sprite->ref, "Sprite " + sprite->ref + " cannot be drawn (" + sprite->file +
+                                    "): " + (decoded ? SDL_GetError() : IMG_GetError()));
+        if (!decoded) unreadable.insert(sprite);
+        scratch = Tex{missing, 16, 16, frame, 0};
+        return &scratch;
+    }
+
     // The texture of a sprite drawn at `px` pixels, created on first use.
     const Tex* texture(const Sprite* sprite, glm::vec2 px, Tex& scratch) {
         if (const Tex* t = builtIn(sprite, scratch)) return t;
+        if (unreadable.count(sprite)) {
+            scratch = Tex{missing, 16, 16, frame, 0};
+            return &scratch;
+        }
         TexKey key{sprite, 0, 0};
         bool standIn = false;
         if (sprite->isSvg) {
@@ -377,11 +395,9 @@ struct SdlRenderBackend::Impl {
         Tex t;
         if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque, &t.uniform);
         if (!t.tex) {
-            reportOnce(sprite->ref, "Sprite " + sprite->ref + " cannot be drawn (" + sprite->file +
-                                        "): " + (s ? SDL_GetError() : IMG_GetError()));
+            const bool decoded = s != nullptr;
             if (s) SDL_FreeSurface(s);
-            scratch = Tex{missing, 16, 16, frame, 0};
-            return &scratch;
+            return unreadableSprite(sprite, decoded, scratch);
         }
         t.w = s->w;
         t.h = s->h;

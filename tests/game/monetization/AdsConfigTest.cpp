@@ -32,6 +32,23 @@ TEST(AdsConfigTest, BadInputNamesTheKey) {
         {R"({"storeDetailsLink": "http://x/details"})", "must be an https address"},
         {R"({"storeDetailsLink": "https://x/details?id=evil"})", "must be an https address"},
     };
+    // Deep or long values: one short line, never the whole value (dumping it overflowed the
+    // stack at start-up).
+    const std::string deep = R"({"bannerId": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    const std::string longText = R"({"audience": ")" + std::string(100000, 'k') + R"("})";
+    const std::string deepIds = R"({"interstitialIdsP1": [[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]})";
+    const std::pair<std::string, const char*> large[] = {
+        {deep, "nested more than 16 levels deep"},
+        {longText, "'audience' must be"},
+        {deepIds, "'interstitialIdsP1[0]' must be a text"},
+    };
+    for (const auto& [text, message] : large) {
+        const AdsConfigResult r = parseAdsConfig(text, "ads.json");
+        EXPECT_FALSE(r.config);
+        EXPECT_NE(r.error.find(message), std::string::npos) << r.error.substr(0, 200);
+        EXPECT_LT(r.error.size(), 300u);
+    }
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         const AdsConfigResult r = parseAdsConfig(text, "ads.json");

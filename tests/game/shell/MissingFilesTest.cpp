@@ -94,5 +94,16 @@ TEST_F(MissingFilesTest, AMissingSceneIsOneErrorAndThePlayerLandsOnTheMainMenu) 
     EXPECT_EQ(errorsWith("Scene '0.LoadingScene' not found").size(), 1u);
 }
 
+TEST_F(MissingFilesTest, WithoutAMainMenuTheGameEndsAfterTheLoadingScreen) {
+    // A full bar left standing for ever was all a player saw.
+    rt->setSceneFolder(copyWithout("scenes", "1.MainMenu.json"));
+    enter(kLoadingSceneName);
+    seconds(7.2f);
+    step();
+    EXPECT_EQ(errorsWith("Scene '1.MainMenu' not found").size(), 1u);
+    EXPECT_EQ(errorsWith("did not load: the game ends").size(), 1u);
+    EXPECT_EQ(dev->quitRequests(), 1);
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -123,6 +123,10 @@ TEST_F(ScriptRunnerTest, CallRunsARegisteredOperationOrSaysWhyNot) {
         {"call Panel Probe Bump", "Probe.Bump needs an argument (integer)"},
         {"call Panel Probe Reset 1", "Probe.Reset takes no argument"},
         {"call Panel Probe Bump soon", "Probe.Bump failed"},
+        // Beyond an int's range: refused as a field's value would be.
+        {"call Panel Probe Bump 99999999999999999999", "Probe.Bump failed"},
+        {"call Panel Probe Bump 1e20", "Probe.Bump failed"},
+        {"call Panel Probe Bump 4294967296", "Probe.Bump failed"},
         {"call Panel Fan Bump 1", "Panel has no Fan"},
         {"call Nowhere Probe Bump 1", "no object at 'Nowhere'"},
     };

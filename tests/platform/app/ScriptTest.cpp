@@ -76,6 +76,35 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
     }
 }
 
+// Words that are parsed, compared or compiled by recursion are bounded first (100,000 levels
+// overflowed the stack), and the message stays one short line naming the line.
+TEST(ScriptTest, DeepOrLongWordsAreOneShortError) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string groups = std::string(40000, '(') + "a" + std::string(40000, ')');
+    const std::pair<std::string, const char*> cases[] = {
+        {"expect field X Probe label " + deep, "nested more than 64 levels deep"},
+        {"call X Probe Bump " + deep, "nested more than 64 levels deep"},
+        {"call X Probe Bump \"" + std::string(20000, '7') + "\"", "longer than 10000"},
+        {"expect text-matches X \"" + groups + "\"", "groups nested more than 32 deep"},
+        {"expect text-matches X " + std::string(5000, 'a'), "longer than 1000 characters"},
+        // Numbers a float cannot hold pass strtod but made the runner's stof throw.
+        {"wait 1e-50", "too close to 0"},
+        {"press 1e-45 0", "too close to 0"},
+    };
+    for (const auto& [line, want] : cases) {
+        auto r = parseScript("wait 1\n" + line, "t.txt");
+        EXPECT_TRUE(r.commands.empty());
+        EXPECT_EQ(r.error.rfind("t.txt:2: ", 0), 0u) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find(want), std::string::npos) << r.error.substr(0, 300);
+        EXPECT_LT(r.error.size(), 500u);
+    }
+    auto good = parseScript("expect field X Probe list " + std::string(64, '[') +
+                                std::string(64, ']') +
+                                "\nexpect text-matches X \"^((a|b)(c))$\"\nwait 1e-3\n",
+                            "t.txt");
+    EXPECT_TRUE(good.error.empty()) << good.error;
+}
+
 TEST(ScriptTest, GoodNumbersAndFileNamesPass) {
     auto r = parseScript(
         "wait 0\nwait 86400\nframes 1000000\nset-setting Coins -2147483648\n"

@@ -114,6 +114,10 @@ TEST_F(UiEventsTest, ClickCallsRunThroughTheRegistryInOrder) {
     a.onClick.push_back(UiCall{ObjectRef(panel), "SceneObject", "SetActive", false, {}});
     a.onClick.push_back(UiCall{ObjectRef(counter->object()), "", "Missing", nullptr, {}});
     a.onClick.push_back(UiCall{ObjectRef(counter->object()), "", "Add", "seven", {}});
+    // Arguments an int cannot hold are refused as a field's would be, never converted.
+    a.onClick.push_back(UiCall{ObjectRef(counter->object()), "", "Add", 1e20, {}});
+    a.onClick.push_back(UiCall{ObjectRef(counter->object()), "", "Add", int64_t(1) << 40, {}});
+    a.onClick.push_back(UiCall{ObjectRef(counter->object()), "", "Add", 2.5, {}});
     int listened = 0;
     a.addListener([&] { ++listened; });
     hold({0, 0});
@@ -122,10 +126,10 @@ TEST_F(UiEventsTest, ClickCallsRunThroughTheRegistryInOrder) {
     EXPECT_EQ(counter->last, 7);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(listened, 1);
-    // The two bad calls each leave one error line; nothing else breaks.
+    // The five bad calls each leave one error line; nothing else breaks.
     int errors = 0;
     for (const auto& l : rt.log().lines()) errors += l.level == LogLevel::Error;
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(errors, 5);
 }
 
 TEST_F(UiEventsTest, BlockingFollowsWhatIsDrawnOnTop) {

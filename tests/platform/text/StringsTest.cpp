@@ -66,6 +66,30 @@ TEST_F(StringsTest, BadTablesGiveOneErrorAndEnglish) {
               (std::vector<std::string>{"en", "xx", "yy", "zz"}));
 }
 
+TEST_F(StringsTest, AMissingOrDamagedEnglishTableFallsBackToTheBuiltInOne) {
+    // Keys drawn raw, one error line each, was what a player saw before.
+    const Strings::Table builtIn = {{"a", "Apple"}, {"b", "Bee"}};
+    write("de", R"({"a": "Apfel"})");
+    for (const char* english : {"", "{not json", R"({"a": 3})", "missing"}) {
+        SCOPED_TRACE(english);
+        fs::remove(dir / "en.json");
+        if (std::string(english) != "missing") write("en", english);
+        for (const char* lang : {"en", "de"}) {
+            log.clear();
+            auto s = Strings::load(dir.string(), lang, log, builtIn);
+            EXPECT_EQ(s->text("a"), std::string(lang) == "en" ? "Apple" : "Apfel");
+            EXPECT_EQ(s->text("b"), "Bee");
+            std::vector<std::string> errors;
+            for (const auto& l : log.lines())
+                if (l.level == LogLevel::Error) errors.push_back(l.text);
+            ASSERT_EQ(errors.size(), 1u) << lang;
+            EXPECT_NE(errors[0].find("en.json"), std::string::npos);
+            EXPECT_NE(errors[0].find(": the built-in English texts are shown"), std::string::npos)
+                << errors[0];
+        }
+    }
+}
+
 TEST(PickLanguageTest, DeviceListToFirstLanguageWeHave) {
     const std::vector<std::string> have = {"de", "en", "es", "pt-BR", "ru"};
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,41 @@ TEST_F(SdlRenderBackendTest, PiecesOfAScaledImageMeetWithoutSeams) {
     for (int x = 21; x < 121; ++x) {
         ASSERT_TRUE(be->pixel(x, 60));
         EXPECT_LT(be->pixel(x, 60)->r, 0.1f) << "seam at x " << x;
+    }
+}
+
+TEST_F(SdlRenderBackendTest, AFileThatGivesNoPictureIsTriedOnceAndDrawsThePlaceholder) {
+    // Parsing a bad file again every frame cost milliseconds and leaked a little each time.
+    const char* bads[] = {"", "not an svg at all", "<svg xmlns=\"http://www.w3.org/2000/svg\""};
+    Sprite sprites[3];
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(std::string("'") + bads[k] + "'");
+        Sprite& broken = sprites[k];
+        broken.ref = "test/broken" + std::to_string(k);
+        broken.file = (dir / ("broken" + std::to_string(k) + ".svg")).string();
+        broken.isSvg = true;
+        std::ofstream(broken.file, std::ios::trunc) << bads[k];
+        log().clear();
+        auto draw = [&] {
+            be->beginFrame();
+            const Quad q{glm::vec2(20, 20), glm::vec2(120, 20), glm::vec2(120, 120),
+                         glm::vec2(20, 120)};
+            be->drawSprite(&broken, glm::vec2(100), glm::vec4(0, 0, 1, 1), q, Color{});
+            be->endFrame();
+        };
+        for (int i = 0; i < 5; ++i) draw();
+        // Mended on disk now: the run keeps the placeholder, so the file was not read again.
+        std::ofstream(broken.file, std::ios::trunc)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+               "height=\"10\" fill=\"#00ff00\"/></svg>";
+        for (int i = 0; i < 5; ++i) draw();
+        std::size_t said = 0;
+        for (const auto& l : log().lines())
+            said += l.text.find(broken.ref + " cannot be drawn") != std::string::npos;
+        EXPECT_EQ(said, 1u);
+        EXPECT_EQ(be->rasterisations(), 0u);
+        ASSERT_TRUE(be->pixel(60, 60));
+        EXPECT_LT(be->pixel(60, 60)->g, 0.9f);  // the checker, not the mended art
     }
 }
 
