@@ -1,5 +1,7 @@
 #include "game/monetization/MobAdsNetwork.h"
 
+#include <utility>
+
 #include "game/monetization/AdConsent.h"
 #include "game/monetization/ParentalGate.h"
 #include "platform/core/Runtime.h"
@@ -105,7 +107,9 @@ void MobAdsNetwork::onStart() {
 void MobAdsNetwork::onFrame() {
     // Consent given anywhere (the consent panel, the privacy panel, an earlier run's store)
     // starts what was held back.
-    if (waitingForConsent_ && instance == this && advertsAllowed()) InitializeAds();
+    if (instance != this || !advertsAllowed()) return;
+    if (waitingForConsent_) InitializeAds();
+    if (initialized) loadHeldBack();
 }
 
 void MobAdsNetwork::onDisable() {
@@ -122,12 +126,52 @@ platform::AdRequest MobAdsNetwork::CreateAdRequest() const {
 
 void MobAdsNetwork::ConsentWithdrawn() {
     if (advertsAllowed()) return;
-    if (isBannerCreated && bannerView) bannerView->hide();
+    // Hiding is not enough: a banner still loading would display itself when it fills.
+    if (bannerView) {
+        bannerView->destroy();
+        bannerView.reset();
+        held_.banner = true;
+    }
     isBannerCreated = false;
+    // A dropped advert's events are discarded: a load in flight never lands, and one on screen
+    // stays until the player closes it without loading the next.
+    for (int n = 1; n <= 3; ++n) {
+        Pool p = pool(n);
+        if (!p.ad) continue;
+        p.ad.reset();
+        held_.pools[n - 1] = true;
+    }
+    // A rewarded advert on screen keeps its events: the child who watches it to the end is paid.
+    if (rewardedAd && !rewardedShowing_) {
+        rewardedAd.reset();
+        held_.rewarded = true;
+    }
+}
+
+bool MobAdsNetwork::mayLoad(bool& held) {
+    if (advertsAllowed()) return true;
+    held = true;
+    return false;
+}
+
+void MobAdsNetwork::loadHeldBack() {
+    const HeldBack h = std::exchange(held_, HeldBack{});
+    // A banner wanted hidden is requested by the next ShowBanner.
+    if (h.banner && bannerUsed && statusOfBanner == BannerStatus::Show && !bannerView)
+        RequestBanner();
+    for (int n = 1; n <= 3; ++n)
+        if (h.pools[n - 1]) loadInterstitial(n);
+    if (h.rewarded && rewardedShowing_)
+        held_.rewarded = true;  // replaced once the one on screen is closed
+    else if (h.rewarded && rewardedAdUsed)
+        CreateAndLoadRewardedAd();
 }
 
 void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+    if (initialized) {
+        if (advertsAllowed()) loadHeldBack();
+        return;
+    }
     if (!advertsAllowed()) {
         if (!waitingForConsent_) runtime().log().debug("Adverts wait for the player's consent");
         waitingForConsent_ = true;
@@ -167,6 +211,7 @@ void MobAdsNetwork::HandleInitializationComplete(const platform::InitializationS
 // --- 4. banner --------------------------------------------------------------------------------
 
 void MobAdsNetwork::RequestBanner() {
+    if (!mayLoad(held_.banner)) return;
     if (bannerView) {
         bannerView->destroy();
         bannerView.reset();
@@ -239,6 +284,8 @@ void MobAdsNetwork::loadInterstitial(int n, int32_t id) {
         loadInterstitial(n);
         return;
     }
+    // Every reload passes here: after a close, a failure's retry, a show with none ready.
+    if (!mayLoad(held_.pools[n - 1])) return;
     if (p.ad) {
         p.ad->destroy();
         p.ad.reset();
@@ -301,6 +348,7 @@ void MobAdsNetwork::interstitialClosed(int n) {
 }
 
 void MobAdsNetwork::showInterstitial(int n) {
+    if (!advertsAllowed()) return;
     Pool p = pool(n);
     if (p.ad && p.ad->isLoaded()) {
         p.ad->show();
@@ -396,8 +444,10 @@ void MobAdsNetwork::HandleInterstitialClosed3() {
 // --- 6. rewarded advert -----------------------------------------------------------------------
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
+    if (!mayLoad(held_.rewarded)) return;
     auto* s = sdk();
     if (!s) return;
+    rewardedShowing_ = false;
     rewardedAd = s->createRewarded(RewardedVideoId);
     rewardedAd->events.loaded = handler(&MobAdsNetwork::HandleRewardedAdLoaded);
     rewardedAd->events.opening = handler(&MobAdsNetwork::HandleRewardedAdOpening);
@@ -423,6 +473,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
         return;
     }
     if (rewardedAd && rewardedAd->isLoaded()) {
+        rewardedShowing_ = true;
         rewardedAd->show();
         return;
     }
@@ -434,10 +485,12 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::ShowRewardedAd() {
-    if (rewardedAd && rewardedAd->isLoaded() && advertsAllowed())
+    if (rewardedAd && rewardedAd->isLoaded() && advertsAllowed()) {
+        rewardedShowing_ = true;
         rewardedAd->show();
-    else
+    } else {
         runtime().log().debug("Rewarded ad is not ready yet");
+    }
 }
 
 void MobAdsNetwork::OnSuccess(const platform::AdReward&) {
@@ -446,6 +499,7 @@ void MobAdsNetwork::OnSuccess(const platform::AdReward&) {
 
 void MobAdsNetwork::HandleRewardedAdFailedToShow(const AdError& error) {
     RemoveRewardedEvents();
+    rewardedShowing_ = false;
     if (auto fail = failAction) fail();
     CreateAndLoadRewardedAd();
     runtime().log().debug("RewardedAdFailedToShow event received with message: " + error.message);
@@ -453,6 +507,7 @@ void MobAdsNetwork::HandleRewardedAdFailedToShow(const AdError& error) {
 
 void MobAdsNetwork::HandleRewardedAdClosed() {
     RemoveRewardedEvents();
+    rewardedShowing_ = false;
     CreateAndLoadRewardedAd();
     runtime().log().debug("RewardedAdClosed event received");
 }

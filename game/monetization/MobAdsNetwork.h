@@ -87,7 +87,9 @@ class MobAdsNetwork : public platform::Component {
     void RemoveRewardedEvents();
     // Families: child-directed and non-personalised; general: no flags.
     platform::AdRequest CreateAdRequest() const;
-    // Consent taken back: the banner goes at once; nothing is requested or shown from now on.
+    // Consent taken back (families): every advert that is loading or loaded is dropped at once
+    // (one on screen stays until the player closes it), and nothing is requested, loaded or
+    // shown until consent is given again; then what was dropped or held back is loaded anew.
     void ConsentWithdrawn();
 
     // --- SDK event handlers ---
@@ -139,8 +141,18 @@ class MobAdsNetwork : public platform::Component {
     platform::Routine InitializeWithTimeDelay();
     template <typename... A>
     std::function<void(A...)> handler(void (MobAdsNetwork::*fn)(A...));
+    // False (and the load remembered in held_) while adverts are not allowed.
+    bool mayLoad(bool& held);
+    void loadHeldBack();
     bool warnedNoSdk_ = false;
     bool waitingForConsent_ = false;  // an initialisation was held back for want of consent
+    // Loads dropped or held back while consent was withdrawn.
+    struct HeldBack {
+        bool banner = false;
+        bool pools[3] = {false, false, false};
+        bool rewarded = false;
+    } held_;
+    bool rewardedShowing_ = false;  // shown, and neither closed nor failed yet
 };
 
 }  // namespace game

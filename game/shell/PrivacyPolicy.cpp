@@ -30,11 +30,15 @@ void PrivacyPolicy::OnEnablePolicy() {
 }
 
 void PrivacyPolicy::OnDisablePolicy() {
+    close();
+    if (MobAdsNetwork::config().audience == AdAudience::General)
+        platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
+}
+
+void PrivacyPolicy::close() {
     object().setActive(false);
     MainMenu::isPanelActive = false;
     playSound("Click");
-    if (MobAdsNetwork::config().audience == AdAudience::General)
-        platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
 }
 
 void PrivacyPolicy::AllowAdverts() {
@@ -45,7 +49,7 @@ void PrivacyPolicy::AllowAdverts() {
 
 void PrivacyPolicy::RefuseAdverts() {
     declineAdverts();
-    OnDisablePolicy();
+    close();  // not OnDisablePolicy: with the general audience that would store an acceptance
 }
 
 }  // namespace game

@@ -18,6 +18,9 @@ class PrivacyPolicy : public platform::Component {
     void OnDisablePolicy();
     void AllowAdverts();   // as the consent panel's accept, then closes the panel
     void RefuseAdverts();  // as its decline: no advert from now on, then closes the panel
+
+  private:
+    void close();  // without an answer
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 // The advert manager against the scripted advertising SDK.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/helpers/TestRuntime.h"
 #include "game/monetization/MobAdsNetwork.h"
 #include "game/monetization/MonetizationKinds.h"
+#include "game/shell/AdsConsent.h"
 #include "platform/ads/scripted/ScriptedAdsSdk.h"
 #include "platform/core/Runtime.h"
+#include "platform/settings/SettingsStore.h"
 
 using namespace platform;
 using namespace game;
@@ -367,6 +371,170 @@ TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageOfThePackage) {
     ASSERT_TRUE(testkit::solveParentalGate(*rt));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.test.app%26x%3D1");
+}
+
+// --- consent withdrawn, by the families' rules -------------------------------------------------
+
+class ConsentWithdrawalTest : public MobAdsNetworkTest {
+  protected:
+    void SetUp() override {
+        MobAdsNetworkTest::SetUp();
+        testkit::useAudience(AdAudience::Families);
+        platform::settings(*rt).setInt(kPolicyKey, kPolicyAccepted);
+    }
+    MobAdsNetwork& m() { return *MobAdsNetwork::instance; }
+    // Alive adverts that are loaded (a banner so, hidden or not).
+    int loaded() const {
+        int n = 0;
+        for (const auto& s : sdk->slots())
+            if (s->alive() && s->state == AdState::Loaded) ++n;
+        return n;
+    }
+    // A session's worth of chances to request, load or show: every pending load answered
+    // (filled, then failed, in turns), what is on screen watched and closed, every advert asked
+    // for, the network gone and back, initialisation retried and completed.
+    void playSession(Outcomes& asked) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            const bool failing = round % 2 == 1;
+            while (failing ? sdk->fail() : sdk->fill()) {
+            }
+            EXPECT_FALSE(sdk->bannerOnScreen());  // not even until its event arrives
+            sdk->earnReward();
+            sdk->closeShowing();
+            step();
+            m().ShowBanner();
+            m().HideBanner();
+            m().ShowBanner();
+            for (int i = 0; i < 3; ++i) m().ShowInterstitialInGame();
+            m().ShowInterstitial2();
+            m().ShowRewardedAd(asked.onSuccess(), asked.onFail());
+            m().ShowRewardedAd();
+            m().InitializeAds();
+            net = failing ? NetworkReachability::NotReachable
+                          : NetworkReachability::ViaLocalAreaNetwork;
+            rt->runSeconds(6.0f);
+            sdk->completeInitializations();
+            step();
+            EXPECT_FALSE(sdk->bannerOnScreen());
+            EXPECT_EQ(loaded(), 0);
+        }
+        net = NetworkReachability::ViaLocalAreaNetwork;
+    }
+};
+
+TEST_F(ConsentWithdrawalTest, NothingIsRequestedLoadedOrShownUntilConsentIsGivenAgain) {
+    struct Point {
+        const char* name;
+        std::function<void(Outcomes&)> reach;
+        int paid;  // rewards of the advert on screen at the withdrawal
+    };
+    auto allLoaded = [this] {
+        bootInitialised();
+        while (sdk->fill()) {
+        }
+        step();
+    };
+    const Point points[] = {
+        {"initialising", [this](Outcomes&) { boot(); }, 0},
+        {"offline, initialisation retry pending",
+         [this](Outcomes&) {
+             net = NetworkReachability::NotReachable;
+             boot();
+         },
+         0},
+        {"every advert loading", [this](Outcomes&) { bootInitialised(); }, 0},
+        {"every advert loaded", [&](Outcomes&) { allLoaded(); }, 0},
+        {"interstitial shown",
+         [&](Outcomes&) {
+             allLoaded();
+             m().ShowInterstitialInGame();
+             step();
+         },
+         0},
+        {"interstitial closing",
+         [&](Outcomes&) {
+             allLoaded();
+             m().ShowInterstitialInGame();
+             step();
+             sdk->closeShowing();  // its closed event not delivered yet
+         },
+         0},
+        {"interstitial failed, retry due at once",
+         [this](Outcomes&) {
+             bootInitialised();
+             sdk->fail("p1a");
+         },
+         0},
+        {"interstitial failed offline, retry at the next show",
+         [this](Outcomes&) {
+             bootInitialised();
+             net = NetworkReachability::NotReachable;
+             sdk->fail("p1a");
+             step();
+             net = NetworkReachability::ViaLocalAreaNetwork;
+         },
+         0},
+        {"rewarded shown",
+         [&](Outcomes& o) {
+             allLoaded();
+             m().ShowRewardedAd(o.onSuccess(), o.onFail());
+             step();
+         },
+         1},
+        {"rewarded closing",
+         [&](Outcomes& o) {
+             allLoaded();
+             m().ShowRewardedAd(o.onSuccess(), o.onFail());
+             step();
+             sdk->closeShowing();
+         },
+         0},
+        {"rewarded failing to show",
+         [&](Outcomes& o) {
+             allLoaded();
+             sdk->failNextShow("Internal error");
+             m().ShowRewardedAd(o.onSuccess(), o.onFail());
+         },
+         0},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.name);
+        TearDown();
+        rt.reset();
+        rt = std::make_unique<Runtime>();
+        SetUp();
+        Outcomes before;
+        p.reach(before);
+        declineAdverts();  // both panels' "no adverts"
+        EXPECT_FALSE(sdk->bannerOnScreen());
+        const std::size_t requests = sdk->requests().size();
+        const std::size_t shown = sdk->shown().size();
+
+        Outcomes asked;
+        playSession(asked);
+        EXPECT_EQ(sdk->requests().size(), requests);
+        EXPECT_EQ(sdk->shown().size(), shown);
+        EXPECT_EQ(asked.success, 0);
+        EXPECT_EQ(asked.fail, 4);  // each offer told at once that no advert is there
+        EXPECT_EQ(before.success, p.paid);
+
+        // Consent again: what was dropped or held back is loaded anew, and adverts show.
+        acceptAdverts();
+        step();
+        sdk->completeInitializations();
+        step();
+        std::set<std::string> asks;
+        for (std::size_t i = requests; i < sdk->requests().size(); ++i)
+            asks.insert(sdk->requests()[i].unitId.substr(0, 2));
+        EXPECT_EQ(asks, (std::set<std::string>{"ba", "p1", "p2", "p3", "re"}));
+        while (sdk->fill()) {
+        }
+        step();
+        EXPECT_TRUE(sdk->bannerOnScreen());
+        m().ShowInterstitialInGame();
+        EXPECT_EQ(sdk->shown().size(), shown + 1);
+    }
 }
 
 }  // namespace

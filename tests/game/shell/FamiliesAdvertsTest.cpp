@@ -139,6 +139,62 @@ TEST_F(FamiliesAdvertsTest, ThePrivacyPanelBehindTheGateChangesTheChoiceEitherWa
     EXPECT_TRUE(sdk->bannerOnScreen());
 }
 
+TEST_F(FamiliesAdvertsTest, AfterARefusalInThePrivacyPanelTheLoadedRewardedAdvertDoesNotPlay) {
+    dev->requireAdultPass(true);
+    bootToMenu();
+    click("AcceptBtn");
+    seconds(1.0f);  // every advert loaded, the rewarded one too
+    click("PrivacyBtn");
+    ASSERT_TRUE(testkit::solveParentalGate(*rt));
+    click("RefuseBtn");
+    const std::size_t requests = sdk->requests().size();
+
+    playToHall();
+    ASSERT_EQ(rt->activeSceneName(), "2.MainScene");
+    RewardedVideoScript& offer = only<RewardedVideoScript>();
+    offer.VideoAdButtonPressed();
+    offer.YesPressed();
+    step(3);
+    EXPECT_TRUE(object("NotAvailable").activeSelf());
+    EXPECT_EQ(sdk->shownCount(AdKind::Rewarded), 0);
+    EXPECT_EQ(sdk->covering(), nullptr);
+    EXPECT_EQ(interstitialsShown(), 0);
+    EXPECT_EQ(sdk->requests().size(), requests);
+}
+
+TEST_F(FamiliesAdvertsTest, ThePrivacyPanelStoresTheAnswerGivenAndOnlyGeneralTakesCloseAsYes) {
+    struct Case {
+        AdAudience audience;
+        const char* button;
+        int32_t stored;
+    };
+    const Case cases[] = {
+        {AdAudience::General, "RefuseBtn", kPolicyDeclined},
+        {AdAudience::General, "CloseBtn", kPolicyAccepted},
+        {AdAudience::General, "AllowBtn", kPolicyAccepted},
+        {AdAudience::Families, "RefuseBtn", kPolicyDeclined},
+        {AdAudience::Families, "CloseBtn", kPolicyDeclined},
+        {AdAudience::Families, "AllowBtn", kPolicyAccepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(audienceName(c.audience)) + " " + c.button);
+        TearDown();
+        SetUp();
+        testkit::useAudience(c.audience);
+        dev->requireAdultPass(true);
+        bootToMenu();
+        click("DeclineBtn");  // "no adverts" on the first run
+        click("PrivacyBtn");
+        ASSERT_TRUE(testkit::solveParentalGate(*rt));
+        click(c.button);
+        EXPECT_EQ(stored(kPolicyKey), c.stored);
+        EXPECT_FALSE(object("PolicyPanel").activeSelf());
+        // General starts the SDK with the game whatever the answer; families only on a yes.
+        const bool started = c.audience == AdAudience::General || c.stored == kPolicyAccepted;
+        EXPECT_EQ(sdk->initializeCalls() > 0, started);
+    }
+}
+
 TEST_F(FamiliesAdvertsTest, NoAdvertisingOrDeviceIdentifierIsKeptOrReported) {
     bootToMenu();
     click("AcceptBtn");
