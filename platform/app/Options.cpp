@@ -35,6 +35,8 @@ std::string usage(const std::string& program) {
            "  --size WxH[,WxH...] window size in pixels (default 1500x1000); with --demo, every\n"
            "                      scene is written at each size\n"
            "  --safe-area L,T,R,B insets of the screen's unsafe strips (notches), window pixels\n"
+           "  --test-hooks        dumps show what only tests may see (the parental gate's\n"
+           "                      answer keys)\n"
            "  --help              this text\n";
 }
 
@@ -190,6 +192,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = sizes(o.sizes);
         else if (a == "--safe-area")
             ok = insets(o.safeArea);
+        else if (a == "--test-hooks")
+            o.testHooks = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else {
