@@ -120,7 +120,10 @@ void registerCoinsKinds(platform::ComponentRegistry& registry) {
         k.field("answerText", &ParentalGate::answerText);
         k.field("questionFormat", &ParentalGate::questionFormat);
         k.field("numberWords", &ParentalGate::numberWords);
-        k.field("answerKeys", &ParentalGate::answerKeys);
+        k.field("questionParts", &ParentalGate::questionParts);
+        k.field("pausePicture", &ParentalGate::pausePicture);
+        k.field("pauseFill", &ParentalGate::pauseFill);
+        k.testHook("answerKeys", &ParentalGate::answerKeys);
         k.op("KeyPressed", &ParentalGate::KeyPressed);
         k.op("Cancel", &ParentalGate::Cancel);
     });

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <span>
 #include <algorithm>
 #include <thread>
@@ -71,6 +72,23 @@ std::optional<fs::path> dataBesideBinary() {
 
 }  // namespace
 
+bool isPlayersRun(const AppOptions& o) {
+    return !o.headless && o.script.empty() && o.monkeyEvents < 0 && o.demoDir.empty();
+}
+
+uint64_t unguessableSeed(const AppOptions& o) {
+    if (!isPlayersRun(o)) return o.seed;
+    uint64_t seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                    (uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) << 17);
+    try {
+        std::random_device entropy;
+        seed ^= (uint64_t(entropy()) << 32) ^ uint64_t(entropy());
+    } catch (const std::exception&) {
+        // No entropy source: the clocks alone still differ from one start to the next.
+    }
+    return seed;
+}
+
 struct AppInstance::Impl {
     AppOptions opt;
     const GameSetup& setup;
@@ -124,6 +142,7 @@ struct AppInstance::Impl {
         else if (opt.headless)
             device->setForcedReachability(
                 NetworkReachability::ViaLocalAreaNetwork);  // same on every machine
+        device->unguessable().seed(unguessableSeed(opt));
         rt.addSubsystem(std::move(dev));
 
         LocalAdsConfig adsConfig;
@@ -321,6 +340,7 @@ struct AppInstance::Impl {
             }
             return false;
         };
+        h.testHooks = opt.testHooks;
         h.dumpExtras = [this](Json& out) {
             Json sounds = Json::array();
             if (audio)
@@ -525,7 +545,7 @@ struct AppInstance::Impl {
         setBrowserSceneSource([this] { return rt.activeSceneName(); });
         setBrowserStateSource([this](const std::string& path) {
             if (!path.empty()) return pointOf(path).dump();
-            Json state = dumpRuntime(rt);
+            Json state = dumpRuntime(rt, opt.testHooks);
             state["reachability"] = reachabilityName(platform::device().reachability());
             state["background"] = background;
             return state.dump();

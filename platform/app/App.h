@@ -2,6 +2,7 @@
 // The game executable's frame: options, the runtime with its backends (chosen once, here, with
 // a fallback to the silent or local backend and one log line), the first scene, and the loop in
 // a window, headless, scripted or as a demo.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ struct GameSetup {
 };
 
 int runApp(int argc, char** argv, const GameSetup& setup);
+
+// A player's run: a window or the browser page, with no script, random play or demo.
+bool isPlayersRun(const AppOptions& options);
+// The seed of the device's unguessable source: the device's entropy and time in a player's run
+// (every start asks other questions), --seed in every run that must repeat.
+uint64_t unguessableSeed(const AppOptions& options);
 
 class Renderer;
 

@@ -11,7 +11,7 @@ Json vec(const glm::vec3& v) {
 }
 }  // namespace
 
-Json dumpObject(const SceneObject& o) {
+Json dumpObject(const SceneObject& o, bool withTestHooks) {
     Json j;
     j["name"] = o.name();
     j["tag"] = o.tag();
@@ -31,18 +31,18 @@ Json dumpObject(const SceneObject& o) {
         Json cj;
         cj["kind"] = c->kindName().empty() ? std::string("?") : c->kindName();
         cj["enabled"] = c->enabled();
-        if (c->kind()) cj["fields"] = c->kind()->fields.writeAll(c.get());
+        if (c->kind()) cj["fields"] = c->kind()->fields.writeAll(c.get(), withTestHooks);
         comps.push_back(std::move(cj));
     }
     j["components"] = std::move(comps);
     Json kids = Json::array();
     for (const auto& ch : o.children())
-        if (!ch->isDestroyed()) kids.push_back(dumpObject(*ch));
+        if (!ch->isDestroyed()) kids.push_back(dumpObject(*ch, withTestHooks));
     j["children"] = std::move(kids);
     return j;
 }
 
-Json dumpRuntime(Runtime& rt) {
+Json dumpRuntime(Runtime& rt, bool withTestHooks) {
     Json out;
     Json scenes = Json::array();
     for (Scene* s : rt.scenes()) {
@@ -51,7 +51,7 @@ Json dumpRuntime(Runtime& rt) {
         sj["active"] = s == rt.activeScene();
         Json roots = Json::array();
         for (const auto& r : s->roots())
-            if (!r->isDestroyed()) roots.push_back(dumpObject(*r));
+            if (!r->isDestroyed()) roots.push_back(dumpObject(*r, withTestHooks));
         sj["objects"] = std::move(roots);
         scenes.push_back(std::move(sj));
     }

@@ -11,7 +11,8 @@ std::string usage(const std::string& program) {
            " [options]\n"
            "  --scene NAME        start in scene NAME instead of the loading scene\n"
            "  --headless          no window: offscreen video, fixed 1/60 s frames, silent audio\n"
-           "  --seed N            seed of the random source (default 1)\n"
+           "  --seed N            seed of the random source (default 1); in a window the\n"
+           "                      parental gate's questions come from the device instead\n"
            "  --clock HH:MM[:SS]  the local clock (the hall's and the test room's clocks) starts\n"
            "                      at this time and runs on with the frames; default 10:10:00,\n"
            "                      except in a window, which shows the device's time\n"
@@ -37,6 +38,8 @@ std::string usage(const std::string& program) {
            "  --size WxH[,WxH...] window size in pixels (default 1500x1000); with --demo, every\n"
            "                      scene is written at each size\n"
            "  --safe-area L,T,R,B insets of the screen's unsafe strips (notches), window pixels\n"
+           "  --test-hooks        dumps show what only tests may see (the parental gate's\n"
+           "                      answer keys)\n"
            "  --help              this text\n";
 }
 
@@ -192,6 +195,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ok = sizes(o.sizes);
         else if (a == "--safe-area")
             ok = insets(o.safeArea);
+        else if (a == "--test-hooks")
+            o.testHooks = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else {

@@ -33,6 +33,8 @@ struct AppOptions {
     bool draw = false;              // headless: draw every frame as a window would (timing)
     bool reportFirstFrame = false;  // print the clock reading once the first frame is drawn
     bool help = false;
+    // Dumps and the browser page's state show the test hooks (the parental gate's answer).
+    bool testHooks = false;
     // Window sizes in pixels; several only with --demo (every scene at each). Empty: 1500x1000.
     std::vector<std::pair<int, int>> sizes;
     std::array<float, 4> safeArea{0, 0, 0, 0};  // insets in window pixels: left, top, right, bottom

@@ -241,7 +241,7 @@ void runResize(Step& s) {
 
 void runDump(Step& s) {
     const std::filesystem::path out = outputFile(s);
-    Json d = dumpRuntime(s.runner.runtime());
+    Json d = dumpRuntime(s.runner.runtime(), s.runner.host().testHooks);
     if (s.runner.host().dumpExtras) s.runner.host().dumpExtras(d);
     std::ofstream f(out);
     f << d.dump(1) << "\n";

@@ -36,6 +36,8 @@ struct ScriptHost {
         eventSent;
     // Extra sections for `dump` (analytics, sounds, adverts).
     std::function<void(nlohmann::json& out)> dumpExtras;
+    // `dump` shows the test hooks (--test-hooks); the runner's own commands read them anyway.
+    bool testHooks = false;
 };
 
 // Each command, and each kind of `expect`, is one handler in a table (ScriptRunner.cpp): to add

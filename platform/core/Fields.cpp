@@ -98,9 +98,10 @@ void FieldList::readAll(void* owner, const Json& obj, ReadContext& ctx, std::str
     }
 }
 
-Json FieldList::writeAll(const void* owner) const {
+Json FieldList::writeAll(const void* owner, bool withTestHooks) const {
     Json out = Json::object();
-    for (const auto& f : fields_) out[f->name] = f->write(owner);
+    for (const auto& f : fields_)
+        if (withTestHooks || !f->testHook) out[f->name] = f->write(owner);
     return out;
 }
 

@@ -79,6 +79,8 @@ concept HasFieldCodec = requires {
 struct FieldDesc {
     std::string name;
     std::string typeName;
+    // A test hook: read by scripted plays, left out of dumps unless the run has test hooks on.
+    bool testHook = false;
     virtual ~FieldDesc() = default;
     virtual void read(void* owner, const Json& value, ReadContext& ctx) const = 0;
     virtual Json write(const void* owner) const = 0;
@@ -123,12 +125,13 @@ struct ComponentMemberField final : FieldDesc {
 class FieldList {
   public:
     template <typename C, typename B, typename T>
-    void addComponentField(std::string name, T B::*member) {
+    FieldDesc& addComponentField(std::string name, T B::*member) {
         auto f = std::make_unique<ComponentMemberField<C, B, T>>();
         f->name = std::move(name);
         f->typeName = FieldCodec<T>::typeName();
         f->member = member;
         fields_.push_back(std::move(f));
+        return *fields_.back();
     }
     template <typename Owner, typename T>
     void add(std::string name, T Owner::*member) {
@@ -149,7 +152,8 @@ class FieldList {
     // Reads an object of fields; unknown keys are a DataError listing the known ones.
     void readAll(void* owner, const Json& obj, ReadContext& ctx, std::string_view ownerName,
                  std::initializer_list<std::string_view> ignoredKeys = {}) const;
-    Json writeAll(const void* owner) const;
+    // Every field by name; test hooks only when asked for.
+    Json writeAll(const void* owner, bool withTestHooks = true) const;
     void copyAll(const void* src, void* dst, const CopyContext& ctx) const;
 
   private:

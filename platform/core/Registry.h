@@ -96,6 +96,13 @@ class KindBuilder {
         kind_.fields.template addComponentField<C, B, T>(std::move(name), member);
         return *this;
     }
+    // A field for tests only (what a scripted play presses, say): scripts read it, dumps and
+    // the browser page's state leave it out unless the run has test hooks on.
+    template <typename T, typename B>
+    requires std::is_base_of_v<B, C> KindBuilder& testHook(std::string name, T B::*member) {
+        kind_.fields.template addComponentField<C, B, T>(std::move(name), member).testHook = true;
+        return *this;
+    }
     // Fields of a base class registered under another kind (engine components share a base).
     KindBuilder& inherit(const ComponentKind& base) {
         kind_.fields.append(base.fields);

@@ -52,6 +52,12 @@ ClockTime Time::localClock() const {
     return ClockTime{int(s / 3600), int((s / 60) % 60), int(s % 60)};
 }
 
+int64_t Time::calendarSeconds() const {
+    if (!clockSet_) return int64_t(gSystemClock());
+    constexpr int64_t kFixedDay = 1767225600;  // 2026-01-01 00:00 UTC
+    return kFixedDay + clockBaseSeconds_ + int64_t(std::floor(realTime_ - clockBaseReal_));
+}
+
 void Time::setLocalClock(ClockTime t) {
     clockSet_ = true;
     clockBaseSeconds_ = ((t.hour % 24) * 3600 + (t.minute % 60) * 60 + (t.second % 60));

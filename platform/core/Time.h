@@ -43,6 +43,10 @@ class Time {
     // window and the browser page switch to the device's clock.
     ClockTime localClock() const;
     void setLocalClock(ClockTime t);
+    // The calendar in whole seconds since the epoch, for waits that must last across restarts:
+    // the device's in a window and the browser page; a set clock counts from a fixed day at its
+    // set time, so the same frames read the same seconds on every run.
+    int64_t calendarSeconds() const;
     void useSystemClock() { clockSet_ = false; }
     bool usesSystemClock() const { return !clockSet_; }
 

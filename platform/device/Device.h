@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/core/Subsystem.h"
 
 namespace platform {
@@ -62,6 +63,11 @@ class Device : public Subsystem {
         Device& d_;
     };
 
+    // Random numbers nobody may guess from an earlier run (the parental gate's questions):
+    // the app seeds this from the device's entropy in a player's run and from --seed in every
+    // run that must repeat (headless, scripted, random play); the runtime's own source is not it.
+    Random& unguessable() { return unguessable_; }
+
     void vibrate();
     int vibrations() const { return vibrations_; }
 
@@ -93,6 +99,7 @@ class Device : public Subsystem {
     int quitRequests_ = 0;
     SleepTimeout sleepTimeout_ = SleepTimeout::System;
     bool multiTouch_ = true;
+    Random unguessable_;
 };
 
 // The current runtime's device; without one, a process-wide device that is offline and does

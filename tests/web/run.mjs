@@ -73,10 +73,10 @@ const until = async (page, fn, what, seconds = 120, ...args) => {
   }
 };
 
-// Runs a script through the page's harness; returns its result line.
+// Runs a script through the page's harness (which needs the test hooks); returns its result line.
 async function runScript(page, script, query = '') {
   page.lines = [];
-  await page.goto(`${base}?script=/tests/${script}${query}`, { waitUntil: 'load' });
+  await page.goto(`${base}?test&script=/tests/${script}${query}`, { waitUntil: 'load' });
   await until(page, () => window.hospital && hospital.lines.some((l) => /^script: \d+ passed/.test(l)),
               `the result of ${script}`, 600);
   return page.evaluate(() => hospital.lines.find((l) => /^script: \d+ passed/.test(l)));
@@ -276,6 +276,38 @@ test('phone_shapes', async (browser) => {
   await playUntil(page, '2.MainScene');
   await new Promise((r) => setTimeout(r, 2500));
   await shot(page, 'phone-844x390-hall.png');
+});
+
+// A link cannot drive the game: without ?test a ?script= is not run and the state shows no
+// answer to the parental gate; with ?test both work as the harness needs.
+test('test_hooks', async (browser) => {
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  for (const testing of [false, true]) {
+    const query = `?fresh&scene=1.MainMenu&script=/tests/scripts/parental_gate.txt`;
+    if (testing) {
+      // The harness solves the gate through the answer keys it may read.
+      expectPassed(await runScript(page, 'scripts/parental_gate.txt', '&fresh'), 'parental_gate');
+      continue;
+    }
+    await open(page, query);
+    await new Promise((r) => setTimeout(r, 3000));
+    if (page.lines.some((l) => /^script: /.test(l))) throw new Error('a script ran without ?test');
+    if (!page.lines.some((l) => /a script runs only with \?test/.test(l)))
+      throw new Error('no line said the script was not run');
+    if (await scene(page) !== '1.MainMenu') throw new Error('the game does not play as usual');
+  }
+  for (const testing of [false, true]) {
+    await open(page, `?fresh&scene=1.MainMenu${testing ? '&test' : ''}`);
+    await untilShown(page, 'Canvas/ConsentPanel', true);
+    await tapObject(page, 'Canvas/ConsentPanel/Card/AcceptBtn');
+    await untilShown(page, 'Canvas/ConsentPanel', false);
+    await tapObject(page, 'Canvas/BtnCanvas/WebBtn');
+    await untilShown(page, 'Canvas/ParentalGate', true);
+    const gate = findObject(await state(page), 'Canvas/ParentalGate');
+    const fields = gate.components.find((c) => c.kind === 'ParentalGate').fields;
+    if (('answerKeys' in fields) !== testing)
+      throw new Error(`the answer keys ${testing ? 'missing with' : 'shown without'} ?test`);
+  }
 });
 
 test('offline_reload', async (browser) => {

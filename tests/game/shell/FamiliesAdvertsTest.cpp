@@ -205,7 +205,8 @@ TEST_F(FamiliesAdvertsTest, NoAdvertisingOrDeviceIdentifierIsKeptOrReported) {
     step(10);
     // What the game keeps: the documented keys (docs/data-safety.md), plus bought items' names.
     const std::regex known(
-        "PolicyOff|ConsentSet|Coins|GiveRate|RatePopup\\.(Launches|Events|Done)|[A-Za-z0-9 ]+");
+        "PolicyOff|ConsentSet|Coins|GiveRate|RatePopup\\.(Launches|Events|Done)|"
+        "Gate\\.(Misses|Pauses|PauseEnd|LastAnswer)|[A-Za-z0-9 ]+");
     const std::regex identifier("(?:^|[^a-z])(ad.?id|idfa|gaid|device|android.?id|uuid|imei|"
                                 "serial|mac|advertising|user.?id|install.?id)",
                                 std::regex::icase);

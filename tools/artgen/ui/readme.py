@@ -61,6 +61,9 @@ UI = {
  "fail_face": "Gentle fail face: a yellow face with closed eyes, a small frown and a sweat drop.",
  "wifi_off": "No-internet icon: grey wifi waves with a coral slash on a white disc.",
  "speech_bubble": "White speech bubble with a tail at the lower left.",
+ "gate_clock": "The parental gate's pause: a sky alarm clock with coral bells and an empty white face (centre 100, 110; face radius 62).",
+ "gate_clock_wait": "The time left of the gate's pause: a coral disc at 55 %, drawn radially filled over the clock's face.",
+ "gate_clock_hands": "The gate clock's hands and centre dot, drawn over the wait disc.",
 }
 for i in range(1, 7):
     UI[f"confetti_{i}"] = "Confetti piece for win effects (strip, wave or dot; six colours)."

@@ -442,3 +442,18 @@ out.append(save("ui/wifi_off", 140, 140, wifi))
 bubble = (path("M 40,12 L 200,12 Q 228,12 228,40 L 228,116 Q 228,144 200,144 L 96,144 L 58,172 L 64,144 L 40,144 Q 12,144 12,116 L 12,40 Q 12,12 40,12 Z", WH, 6) +
           sh("M 228,90 L 228,116 Q 228,144 200,144 L 150,144 Q 214,130 220,80 Z"))
 out.append(save("ui/speech_bubble", 240, 180, bubble))
+
+# ---- the parental gate's pause: an alarm clock, the time left as a wedge over its face, hands ----
+alarm = (line("M 58,168 L 44,186 M 142,168 L 156,186", 10) +
+         path("M 30,62 A 30 30 0 0 1 76,28 Z", CORAL, 5) + path("M 170,62 A 30 30 0 0 0 124,28 Z", CORAL, 5) +
+         line("M 100,30 L 100,18 M 86,16 L 114,16", 7) +
+         circle(100, 110, 80, SKY, 0) + sh(crescent(100, 110, 80, -5, 95, 1.3)) +
+         hl_ell(58, 66, 18, 9, -40) + circle(100, 110, 80, "none", 6) +
+         circle(100, 110, 62, WH, 5) +
+         "".join(line(f"M {f(100 + 52 * math.sin(math.radians(a)))},{f(110 - 52 * math.cos(math.radians(a)))} "
+                      f"L {f(100 + 44 * math.sin(math.radians(a)))},{f(110 - 44 * math.cos(math.radians(a)))}",
+                      6 if a % 90 == 0 else 4, O) for a in range(0, 360, 30)))
+out.append(save("ui/gate_clock", 200, 200, alarm))
+out.append(save("ui/gate_clock_wait", 124, 124, circle(62, 62, 60, CORAL, 0, ' opacity="0.55"')))
+out.append(save("ui/gate_clock_hands", 124, 124,
+                line("M 62,62 L 62,24", 9) + line("M 62,62 L 88,62", 9) + circle(62, 62, 8, O, 0)))

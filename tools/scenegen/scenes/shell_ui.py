@@ -198,6 +198,14 @@ def parental_gate(at):
                     border=[30, 30, 30, 30]),
               text("Answer", "", (290, 160), (220, 90), font_size=72, color=OUTLINE),
               obj("Keys", *keys),
+              # While the gate waits out a pause after wrong answers: a clock, no words; its
+              # coral wedge is the time left.
+              image("Pause", "ui/gate_clock", (0, 40), (340, 340),
+                    image("Wait", "ui/gate_clock_wait", (0, -17), (211, 211),
+                          imageType="Filled", fillMethod="Radial360", fillOrigin=0,
+                          fillAmount=1.0),
+                    image("Hands", "ui/gate_clock_hands", (0, -17), (211, 211)),
+                    active=False),
               button("CancelBtn", "ui/btn_capsule_coral", (0, -300), (360, 120),
                      call(here, "Cancel", "ParentalGate"), image_fields=CAPSULE_SLICES,
                      children=[text("Label", GATE_TEXTS["cancel"], (0, 4), (290, 90),
@@ -208,4 +216,7 @@ def parental_gate(at):
         active=False,
         comps=[comp("ParentalGate", questionText=card + "/Question", answerText=card + "/Answer",
                     questionFormat=str(GATE_TEXTS["question"]),
-                    numberWords=str(GATE_TEXTS["numbers"]))])
+                    numberWords=str(GATE_TEXTS["numbers"]),
+                    questionParts=[card + "/" + part for part in
+                                   ("Question", "Hint", "AnswerBox", "Answer", "Keys")],
+                    pausePicture=card + "/Pause", pauseFill=card + "/Pause/Wait")])

@@ -3,6 +3,10 @@
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
+  // A scripted play (?script=) runs only with the test hooks (?test): a link must not drive a
+  // child's game. The hooks also let the state show what only tests may see.
+  const testing = params.has('test');
+  const scripted = testing && params.has('script');
   const canvas = document.getElementById('canvas');
   const DATA = '/data';
 
@@ -129,7 +133,7 @@
   const args = [];
   function fetchScript() {
     const url = params.get('script');
-    if (!url) return;
+    if (!scripted || !url) return;
     Module.addRunDependency('script');
     fetch(url, { cache: 'no-store' }).then((r) => {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
@@ -143,7 +147,10 @@
       Module.removeRunDependency('script');
     });
   }
-  if (params.has('script')) args.push('--headless', '--script', '/script.txt');
+  if (params.has('script') && !testing)
+    console.error('error: a script runs only with ?test: the game plays as usual');
+  if (scripted) args.push('--headless', '--script', '/script.txt');
+  if (testing) args.push('--test-hooks');
   if (params.has('fresh')) args.push('--fresh-data');
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('scene')) args.push('--scene', params.get('scene'));
@@ -168,7 +175,7 @@
     onExit: (code) => { hospital.status = 'exited'; hospital.exitCode = code; },
     postRun: [() => {
       // A script has run to its end inside main(); what it wrote goes to the store.
-      if (params.has('script')) {
+      if (scripted) {
         persist().then(() => {
           hospital.status = 'exited';
           hospital.exitCode = hospital.exitCode === null ? 0 : hospital.exitCode;
@@ -204,7 +211,7 @@
   function watchFirstFrame() {
     const cover = document.getElementById('loading');
     const check = () => {
-      if (params.has('script') || Module._hospital_frames && Module._hospital_frames() > 0) {
+      if (scripted || Module._hospital_frames && Module._hospital_frames() > 0) {
         if (hospital.firstFrame === null) hospital.firstFrame = performance.now();
         cover.style.opacity = '0';
         setTimeout(() => { cover.style.display = 'none'; }, 300);
@@ -258,7 +265,7 @@
 
   // The browser's back gesture reaches the game as its back key: a history entry is kept to
   // be popped, and each pop becomes an Escape press.
-  if (!params.has('script')) {
+  if (!scripted) {
     history.pushState({ hospital: true }, '');
     window.addEventListener('popstate', () => {
       history.pushState({ hospital: true }, '');
