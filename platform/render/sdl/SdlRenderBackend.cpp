@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -417,6 +418,9 @@ struct SdlRenderBackend::Impl {
     // its big sprites come as quarter-size stand-ins, while later frames' exact rasters held
     // together would raise the peak memory by all of them at once.
     void prefetch(const DrawList& frame) {
+#ifdef __EMSCRIPTEN__
+        return;  // the browser build has no threads
+#endif
         if (!quick) return;
         struct Job {
             const Sprite* sprite;
@@ -438,10 +442,11 @@ struct SdlRenderBackend::Impl {
             if (!seen.insert({sp, {key.w, key.h}}).second) continue;
             jobs.push_back(Job{sp, key, quick && !still, {}});
         }
+        // This thread takes jobs too; a thread that cannot start leaves its share to the rest.
         const unsigned cores = std::thread::hardware_concurrency();
-        const std::size_t workers =
-            std::min<std::size_t>({jobs.size(), 4, cores > 1 ? cores - 1 : 0});
-        if (workers < 2) return;
+        const std::size_t extra = std::min<std::size_t>(
+            {jobs.size() > 0 ? jobs.size() - 1 : 0, 3, cores > 1 ? cores - 1 : 0});
+        if (extra == 0) return;
         std::atomic<std::size_t> next{0};
         auto work = [&] {
             for (std::size_t i; (i = next++) < jobs.size();) {
@@ -457,7 +462,11 @@ struct SdlRenderBackend::Impl {
             }
         };
         std::vector<std::thread> pool;
-        for (std::size_t i = 0; i < workers; ++i) pool.emplace_back(work);
+        try {
+            for (std::size_t i = 0; i < extra; ++i) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+        }
+        work();
         for (std::thread& t : pool) t.join();
         for (Job& j : jobs) {
             if (!j.out.s) continue;
