@@ -1,10 +1,11 @@
 #pragma once
 // The per-scene drawing baseline: a plain SDL2 loop drawing the same images at the same places
 // as one frame of the scene, written as a plain program would draw them. Built once from the
-// frame's recorded calls: each vector image rasterised at the size it is drawn, text rendered
-// once, every destination rounded to whole pixels beforehand; the loop then clears unblended
-// and copies (opaque images without blending), with the same clips. Nothing of our renderer
-// runs in the loop.
+// frame's recorded calls: each vector image rasterised at the size it is drawn (both sides, as
+// the game does), a nine-sliced panel composed once into one picture at its drawn size, text
+// rendered once, every destination rounded to whole pixels beforehand; the loop then clears
+// unblended and copies (opaque images without blending), with the same clips. Nothing of our
+// renderer runs in the loop.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -16,6 +17,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/sdl/SvgRaster.h"
 
 namespace bench {
 
@@ -27,7 +29,10 @@ class PlainReplay {
         for (const auto& c : frame.commands()) add(frame, c);
     }
     ~PlainReplay() {
-        for (auto& [k, t] : textures_) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : textures_) {
+            SDL_DestroyTexture(t.tex);
+            SDL_FreeSurface(t.pixels);
+        }
         for (auto& s : steps_)
             if (s.ownTex) SDL_DestroyTexture(s.tex);
         for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -69,6 +74,7 @@ class PlainReplay {
   private:
     struct Tex {
         SDL_Texture* tex = nullptr;
+        SDL_Surface* pixels = nullptr;  // kept to compose sliced panels from
         int w = 0, h = 0;
         bool opaque = false;
     };
@@ -100,10 +106,7 @@ class PlainReplay {
         if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
         SDL_Surface* raw = nullptr;
         if (s->isSvg) {
-            if (SDL_RWops* rw = SDL_RWFromFile(s->file.c_str(), "rb")) {
-                raw = IMG_LoadSizedSVG_RW(rw, w, h);
-                SDL_RWclose(rw);
-            }
+            raw = platform::rasteriseSvg(s->file, w, h);
         } else {
             raw = IMG_Load(s->file.c_str());
         }
@@ -111,46 +114,96 @@ class PlainReplay {
         if (raw) {
             SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(raw);
-            t.opaque = true;
-            for (int y = 0; y < c->h && t.opaque; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(
-                    static_cast<const char*>(c->pixels) + std::size_t(y) * c->pitch);
-                for (int x = 0; x < c->w && t.opaque; ++x) t.opaque = (row[x] >> 24) == 0xffu;
-            }
+            t.opaque = opaque(c);
             t.tex = SDL_CreateTextureFromSurface(r_, c);
             t.w = c->w;
             t.h = c->h;
-            SDL_FreeSurface(c);
+            t.pixels = c;
         }
         return &textures_.emplace(key, t).first->second;
     }
 
+    static bool opaque(const SDL_Surface* c) {
+        for (int y = 0; y < c->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(c->pixels) +
+                                                              std::size_t(y) * c->pitch);
+            for (int x = 0; x < c->w; ++x)
+                if ((row[x] >> 24) != 0xffu) return false;
+        }
+        return true;
+    }
+
+    // Where copy() puts a part: source texels and whole destination pixels (upright parts).
+    static SDL_Rect sourceRect(glm::vec4 uv, int tw, int th) {
+        if (uv.x > uv.z) std::swap(uv.x, uv.z);
+        if (uv.y > uv.w) std::swap(uv.y, uv.w);
+        return SDL_Rect{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
+                        std::max(1, int(std::lround((uv.z - uv.x) * float(tw)))),
+                        std::max(1, int(std::lround((uv.w - uv.y) * float(th))))};
+    }
+    static SDL_Rect destRect(const platform::Quad& q) {
+        const float lx = glm::length(q[1] - q[0]), ly = glm::length(q[3] - q[0]);
+        const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
+        return SDL_Rect{int(std::lround(centre.x - lx * 0.5f)),
+                        int(std::lround(centre.y - ly * 0.5f)), int(std::lround(lx)),
+                        int(std::lround(ly))};
+    }
+
+    // A nine-sliced panel as the game draws it once its layout holds: its parts composed into
+    // one picture at their drawn size (texels as they are, not blended), then copied whole.
+    bool composed(const platform::DrawList& frame, const platform::DrawList::Cmd& c) {
+        const auto* sp = static_cast<const platform::Sprite*>(c.asset);
+        Tex* t = image(sp, c.raster);
+        if (!t || !t->pixels) return false;
+        std::vector<std::pair<SDL_Rect, SDL_Rect>> parts;
+        SDL_Rect all{};
+        for (const platform::SlicePart& p : frame.parts(c)) {
+            const glm::vec2 ex = p.quad[1] - p.quad[0];
+            if (std::abs(ex.y) > 1e-3f || p.uv.x > p.uv.z || p.uv.y > p.uv.w) return false;
+            const SDL_Rect dst = destRect(p.quad);
+            parts.emplace_back(sourceRect(p.uv, t->w, t->h), dst);
+            if (parts.size() == 1)
+                all = dst;
+            else
+                SDL_UnionRect(&all, &dst, &all);
+        }
+        if (parts.empty() || all.w <= 0 || all.h <= 0) return false;
+        SDL_Surface* out =
+            SDL_CreateRGBSurfaceWithFormat(0, all.w, all.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* pr = SDL_CreateSoftwareRenderer(out);
+        SDL_Texture* src = SDL_CreateTextureFromSurface(pr, t->pixels);
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(pr, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(pr, 0, 0, 0, 0);
+        SDL_RenderClear(pr);
+        for (auto [from, to] : parts) {
+            to.x -= all.x;
+            to.y -= all.y;
+            SDL_RenderCopy(pr, src, &from, &to);
+        }
+        SDL_DestroyTexture(src);
+        SDL_DestroyRenderer(pr);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, out);
+        const bool solid = opaque(out);
+        SDL_FreeSurface(out);
+        const glm::vec2 o(float(all.x), float(all.y)), e(float(all.w), float(all.h));
+        const platform::Quad q{o, o + glm::vec2(e.x, 0), o + e, o + glm::vec2(0, e.y)};
+        copy(tex, all.w, all.h, solid, true, glm::vec4(0, 0, 1, 1), q, c.color);
+        return true;
+    }
+
     void copy(SDL_Texture* tex, int tw, int th, bool opaque, bool own, glm::vec4 uv,
               const platform::Quad& q, platform::Color c) {
-        const glm::vec2 ex = q[1] - q[0], ey = q[3] - q[0];
-        const float lx = glm::length(ex), ly = glm::length(ey);
+        const glm::vec2 ex = q[1] - q[0];
         Step s;
         s.kind = Step::Copy;
         s.tex = tex;
         s.ownTex = own;
         s.col = colour(c);
-        int flip = SDL_FLIP_NONE;
-        if (uv.x > uv.z) {
-            std::swap(uv.x, uv.z);
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (uv.y > uv.w) {
-            std::swap(uv.y, uv.w);
-            flip |= SDL_FLIP_VERTICAL;
-        }
-        s.flip = SDL_RendererFlip(flip);
-        s.src = SDL_Rect{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
-                         std::max(1, int(std::lround((uv.z - uv.x) * float(tw)))),
-                         std::max(1, int(std::lround((uv.w - uv.y) * float(th))))};
-        const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
-        s.dst = SDL_Rect{int(std::lround(centre.x - lx * 0.5f)),
-                         int(std::lround(centre.y - ly * 0.5f)), int(std::lround(lx)),
-                         int(std::lround(ly))};
+        s.flip = SDL_RendererFlip((uv.x > uv.z ? SDL_FLIP_HORIZONTAL : 0) |
+                                  (uv.y > uv.w ? SDL_FLIP_VERTICAL : 0));
+        s.src = sourceRect(uv, tw, th);
+        s.dst = destRect(q);
         s.angle = glm::degrees(std::atan2(ex.y, ex.x));
         if (std::abs(s.angle) < 0.01) s.angle = 0.0;
         SDL_SetTextureBlendMode(tex, opaque && s.col.a == 255 && s.angle == 0.0
@@ -192,7 +245,8 @@ class PlainReplay {
                 return;
             }
             case K::Sliced: {
-                // Nine copies, as a plain loop draws a nine-sliced panel.
+                if (composed(frame, c)) return;
+                // Turned or mirrored: nine copies.
                 platform::DrawList::Cmd part = c;
                 part.kind = K::Sprite;
                 for (const platform::SlicePart& p : frame.parts(c)) {

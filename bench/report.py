@@ -197,6 +197,18 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def peak_rss(pid):
+    """The process's peak resident memory so far (VmHWM), in bytes; None when unreadable."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) * 1024
+    except OSError:
+        pass
+    return None
+
+
 def at_rest(cmd, display, seconds, settle):
     """CPU share of one core and presented frames a second over `seconds`, after `settle`."""
     p = subprocess.Popen(cmd, cwd=ROOT, env=window_env(display), stdout=subprocess.PIPE,
@@ -205,12 +217,14 @@ def at_rest(cmd, display, seconds, settle):
     c0, t0 = cpu_seconds(p.pid), time.monotonic()
     time.sleep(seconds)
     c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    peak = peak_rss(p.pid)
     p.terminate()
     out, _ = p.communicate(timeout=30)
     m = re.search(r"frames (\d+) presented (\d+) seconds ([0-9.]+)", out)
     fps = float(m.group(2)) / float(m.group(3)) if m else None
     loops = float(m.group(1)) / float(m.group(3)) if m else None
-    return {"cpu_pct": 100.0 * (c1 - c0) / (t1 - t0), "presented_fps": fps, "loop_fps": loops}
+    return {"cpu_pct": 100.0 * (c1 - c0) / (t1 - t0), "presented_fps": fps, "loop_fps": loops,
+            "peak_bytes": peak}
 
 
 def window_start(cmd, display):
@@ -667,7 +681,7 @@ def goals_of(res):
             f"{ratio:.2f}x", "<= 1.15x", ratio <= 1.15)
     pb = res["physics_boxes"]
     add("physics, 200 falling + 100 resting boxes", f"{pb['ours_ms']:.1f} ms", f"{pb['raw_ms']:.1f} ms",
-        f"{pb['ratio']:.2f}x", "<= 1.15x", pb["ratio"] <= 1.15)
+        f"{pb['ratio']:.2f}x", "<= 1.10x", pb["ratio"] <= 1.10)
     rv = res["renderer"]
     add("renderer vs plain SDL2 loop", f"{rv['ours_ms']:.2f} ms", f"{rv['plain_ms']:.2f} ms", f"{rv['ratio']:.2f}x",
         "<= 1.25x", rv["ratio"] <= 1.25)
@@ -721,16 +735,23 @@ def goals_of(res):
             add(f"frame rate at rest in a window, {label} (loop; presented {shown:.1f}/s)", f"{loop:.1f}/s",
                 f"{bfps:.1f}/s blank window", f"{loop / bfps:.2f}x" if bfps > 0 else "-", "<= 1.2x",
                 bfps > 0 and loop <= 1.2 * bfps)
+        bmem = [x["peak_bytes"] for x in blank if x.get("peak_bytes")]
+        hmem = [x["peak_bytes"] for x in wf["rest"].get("hall", []) if x.get("peak_bytes")]
+        if bmem and hmem:
+            b, h = statistics.median(bmem), statistics.median(hmem)
+            add("peak memory in a window, hall",
+                f"{h / MIB:.1f} MiB ({min(hmem) / MIB:.0f}-{max(hmem) / MIB:.0f})",
+                f"{b / MIB:.1f} MiB blank window", f"{h / b:.2f}x", "<= 1.3x", h <= 1.3 * b)
     if "start" in wf and "blank window" in wf["start"]:
         b = wf["start"]["blank window"]["median_ms"]
         o = wf["start"]["loading screen"]
         add("start to first frame in a window (cold)", f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})",
-            f"{b:.1f} ms blank window", f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
+            f"{b:.1f} ms blank window", f"{o['median_ms'] / b:.2f}x", "<= 1.25x", o["median_ms"] <= 1.25 * b)
         if "loading screen, package build" in wf["start"]:
             o = wf["start"]["loading screen, package build"]
             add("start to first frame in a window (cold), package build",
                 f"{o['median_ms']:.1f} ms ({o['min_ms']:.0f}-{o['max_ms']:.0f})", f"{b:.1f} ms blank window",
-                f"{o['median_ms'] / b:.2f}x", "<= 1.3x", o["median_ms"] <= 1.3 * b)
+                f"{o['median_ms'] / b:.2f}x", "<= 1.25x", o["median_ms"] <= 1.25 * b)
     m = res["memory"]
     add(f"peak memory, busiest room ({m['scene']})", f"{m['peak_bytes'] / MIB:.1f} MiB",
         f"{m['baseline_bytes'] / MIB:.1f} MiB", f"{m['peak_bytes'] / m['baseline_bytes']:.1f}x", "< 64 MiB",

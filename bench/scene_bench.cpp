@@ -6,10 +6,11 @@
 //   draw     one frame with drawing, at rest.
 // Baselines from the same process: the same app over an empty scene (a frame with nothing in
 // it, with and without drawing), a plain SDL2 loop drawing the same images at the same places
-// as the scene's drawn frame (PlainReplay.h), and raw Box2D stepping the same bodies (every solid
-// collider of the scene as a fixture of its body's type; triggers kept out of Box2D as ours are,
-// in a box tree queried against the world and each other after every step) at rest and with the
-// same 30 falling, and our physics tick alone on the scene's world.
+// as the scene's drawn frame (PlainReplay.h; its frames take turns with our drawn ones), and
+// raw Box2D stepping the same bodies (every solid collider of the scene as a fixture of its
+// body's type; triggers kept out of Box2D as ours are, in a box tree queried against the world
+// and each other after every step) at rest and with the same 30 falling, and our physics tick
+// alone on the scene's world.
 //
 // Usage: scene_bench SCENE [--over HOST] [--game N] [--frames N] [--warmup N]; scene_bench --list
 // Writes one JSON object to stdout. A mini-game is started from HOST's game panel as a player
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -293,7 +295,9 @@ struct Case {
 
     // `whole`: every drawn frame redrawn in full; else as in play (only what changed is redrawn,
     // a frame equal to the last is not drawn), and `redrawn` sums the share of pixels redrawn.
-    Samples frames(bool draw, Dropper* dropper, bool whole = true, double* redrawn = nullptr) {
+    // `between` runs after each counted frame, outside its timing.
+    Samples frames(bool draw, Dropper* dropper, bool whole = true, double* redrawn = nullptr,
+                   const std::function<void()>& between = {}) {
         Samples out;
         if (dropper) {
             dropper->pick(rt());
@@ -323,6 +327,7 @@ struct Case {
                 *redrawn += double(app->renderer()->lastRedrawnPixels()) / (1500.0 * 1000.0);
             out.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             ++counted;
+            if (between) between();
         }
         app->renderer()->setDrawEveryFrame(false);
         return out;
@@ -449,25 +454,32 @@ int main(int argc, char** argv) {
         out["raw_sensors"] = raw.sensors;
     }
     out["ours_physics_rest"] = c.physicsTicks(nullptr, 0).summary();
-    out["draw"] = c.frames(true, nullptr).summary();
+    {
+        // Our full redraws and the same images at the same places through a plain SDL2 loop
+        // (PlainReplay.h) take turns frame by frame, so that the machine's load falls on both
+        // alike. The plain loop is built from our first counted frame.
+        std::unique_ptr<bench::PlainReplay> plain;
+        Samples ps;
+        auto plainTurn = [&] {
+            if (!plain) {
+                plain = std::make_unique<bench::PlainReplay>(c.app->renderer()->shownFrame(), 1500,
+                                                             1000);
+                for (int i = 0; i < opt.warmup; ++i) plain->frame();
+            }
+            const auto t0 = Clock::now();
+            plain->frame();
+            const auto t1 = Clock::now();
+            ps.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        };
+        out["draw"] = c.frames(true, nullptr, true, nullptr, plainTurn).summary();
+        out["plain_draw"] = ps.summary();
+    }
     out["counts"]["draw_calls"] = c.app->renderer()->lastDrawCount();
     {
         // As in play: only the parts that changed since the last frame are drawn again.
         double redrawn = 0.0;
         out["draw_in_play"] = c.frames(true, nullptr, false, &redrawn).summary();
         out["draw_in_play"]["redrawn_share"] = redrawn / double(std::max(1, opt.frames));
-    }
-    {
-        // The same images at the same places through a plain SDL2 loop (PlainReplay.h).
-        bench::PlainReplay plain(c.app->renderer()->shownFrame(), 1500, 1000);
-        Samples ps;
-        for (int i = 0; i < opt.warmup + opt.frames; ++i) {
-            const auto t0 = Clock::now();
-            plain.frame();
-            const auto t1 = Clock::now();
-            if (i >= opt.warmup) ps.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        }
-        out["plain_draw"] = ps.summary();
     }
 
     Dropper dropper;

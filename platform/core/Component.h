@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
@@ -52,6 +53,21 @@ class Component : public WeakTarget {
     virtual void onOverlay() {}
 
     // Physics events; `other` is the collider of the other object.
+    // As bits: a component whose type leaves one as the base's no-op is skipped by its events,
+    // and an object none of whose components hear one is not walked (every tick raises a stay
+    // for each overlap). Known for components made by addComponent<T>() or their registered
+    // kind; one made any other way hears them all.
+    enum PhysicsHook : uint8_t {
+        kOverlapBeginHook = 1,
+        kOverlapStayHook = 2,
+        kOverlapEndHook = 4,
+        kContactBeginHook = 8,
+        kOverlapBegin3DHook = 16,
+        kOverlapEnd3DHook = 32,
+    };
+    template <typename C>
+    static constexpr uint8_t quietHooksOf();
+    bool hears(uint8_t hook) const { return (quietHooks_ & hook) == 0; }
     virtual void onOverlapBegin(Collider& /*other*/) {}
     virtual void onOverlapStay(Collider& /*other*/) {}
     virtual void onOverlapEnd(Collider& /*other*/) {}
@@ -103,6 +119,7 @@ class Component : public WeakTarget {
     SceneObject* object_ = nullptr;
     const ComponentKind* kind_ = nullptr;
     uint32_t traits_ = 0;
+    uint8_t quietHooks_ = 0;  // PhysicsHook bits its type does not override
     bool enabled_ = true;
     bool removed_ = false;
     bool created_ = false;  // onCreate ran
@@ -114,5 +131,27 @@ class Component : public WeakTarget {
 
 template <typename T>
 using CompRef = Ref<T>;
+
+template <typename C>
+constexpr uint8_t Component::quietHooksOf() {
+    // &C::hook names the class that last declared it: Component's own when C never overrides it
+    // (an override C keeps private cannot be named here, and counts as heard).
+    using On2D = void (Component::*)(Collider&);
+    using On3D = void (Component::*)(Collider3D&);
+    uint8_t quiet = 0;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onOverlapBegin), On2D>; })
+        quiet |= kOverlapBeginHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onOverlapStay), On2D>; })
+        quiet |= kOverlapStayHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onOverlapEnd), On2D>; })
+        quiet |= kOverlapEndHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onContactBegin), On2D>; })
+        quiet |= kContactBeginHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onOverlapBegin3D), On3D>; })
+        quiet |= kOverlapBegin3DHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&C::onOverlapEnd3D), On3D>; })
+        quiet |= kOverlapEnd3DHook;
+    return quiet;
+}
 
 }  // namespace platform

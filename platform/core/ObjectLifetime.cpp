@@ -97,6 +97,7 @@ SceneObject& ObjectLifetime::instantiate(const SceneObject& original, SceneObjec
                 nc->object_ = dst.get();
                 ctx.components[c.get()] = nc.get();
                 pairs.emplace_back(c.get(), nc.get());
+                dst->quietHooks_ &= nc->quietHooks_;
                 dst->components_.push_back(std::move(nc));
             }
             for (const auto& ch : src.children_) {

@@ -137,7 +137,11 @@ class ComponentRegistry {
         auto kind = std::make_unique<ComponentKind>();
         kind->name = name;
         kind->type = typeid(C);
-        kind->make = [] { return std::unique_ptr<Component>(new C()); };
+        kind->make = [] {
+            auto c = std::unique_ptr<Component>(new C());
+            c->quietHooks_ = Component::quietHooksOf<C>();
+            return c;
+        };
         KindBuilder<C> b(*kind);
         if (describe) describe(b);
         return insert(std::move(kind));

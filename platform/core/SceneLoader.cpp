@@ -180,6 +180,7 @@ std::unique_ptr<Scene> SceneLoader::loadJson(std::string_view name, const Json& 
                         throw DataError("component " + kindName + ": " + e.what());
                     }
                     loaded.emplace_back(c.get(), myPath);
+                    obj->quietHooks_ &= c->quietHooks_;
                     obj->components_.push_back(std::move(c));
                 }
             }

@@ -316,6 +316,7 @@ Component* SceneObject::getComponentByKind(std::string_view kind) const {
 Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    quietHooks_ &= raw->quietHooks_;
     Runtime* rt = Runtime::current();
     if (rt && !raw->kind_) raw->kind_ = rt->registry().findByType(typeid(*raw));
     components_.push_back(std::move(c));

@@ -123,6 +123,8 @@ class SceneObject : public WeakTarget {
     template <typename T, typename... Args>
     T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> c);
+    // Whether any component ever added hears the physics hook (Component::PhysicsHook).
+    bool anyHears(uint8_t hook) const { return (quietHooks_ & hook) == 0; }
 
   private:
     friend class Runtime;
@@ -148,6 +150,7 @@ class SceneObject : public WeakTarget {
     bool destroyed_ = false;
     bool destroyHooksRan_ = false;  // once per object, however many times it was queued
     bool hasRect_ = false;
+    uint8_t quietHooks_ = 0xff;  // hooks no component added hears
 
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -214,7 +217,9 @@ T* SceneObject::getComponentInParent() const {
 template <typename T, typename... Args>
 T* SceneObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->quietHooks_ = Component::quietHooksOf<T>();
+    return static_cast<T*>(addComponent(std::move(c)));
 }
 
 }  // namespace platform

@@ -486,9 +486,10 @@ namespace {
 // collider, then of its body's object when that differs. `get` re-reads the event after each
 // handler: a handler may free either collider (it is then scrubbed to nullptr) and everything
 // stops. `bodyOf` gives the collider's body, `bodyObject` its object (nullptr when none); the
-// collider and its body themselves do not listen and are skipped.
+// collider and its body themselves do not listen and are skipped, as is every component whose
+// type leaves the hook (`bit`) as the base's no-op.
 template <typename Get, typename BodyOf, typename F>
-void callSide(Get get, BodyOf bodyOf, const char* hook, F&& call) {
+void callSide(Get get, BodyOf bodyOf, const char* hook, uint8_t bit, F&& call) {
     for (int pass = 0; pass < 2; ++pass) {
         auto [self, other] = get();
         if (!self || !other) return;
@@ -499,10 +500,11 @@ void callSide(Get get, BodyOf bodyOf, const char* hook, F&& call) {
             obj = &body->object();
         }
         // An object on its way out hears nothing more; the other side still gets its end.
-        if (obj->isDestroyed()) continue;
+        if (obj->isDestroyed() || !obj->anyHears(bit)) continue;
         for (std::size_t i = 0; i < obj->components().size(); ++i) {
             Component* comp = obj->components()[i].get();
-            if (comp == self || comp == body || !comp->isActiveAndEnabled()) continue;
+            if (comp == self || comp == body || !comp->hears(bit) || !comp->isActiveAndEnabled())
+                continue;
             auto* peer = other;  // lambdas may not capture structured bindings (clang 14)
             guarded(*comp, hook, [&] { call(*comp, *peer); });
             auto [s2, o2] = get();
@@ -522,27 +524,32 @@ void PhysicsWorld::deliver(std::size_t i) {
         if (e.idA && (e.a->id_ != e.idA || e.b->id_ != e.idB)) return;  // disabled since
     }
     const char* hook = "";
+    uint8_t bit = 0;
     void (Component::*fn)(Collider&) = nullptr;
     switch (live_[i].kind) {
         case EventKind::Begin:
-            hook = "onOverlapBegin", fn = &Component::onOverlapBegin;
+            hook = "onOverlapBegin", bit = Component::kOverlapBeginHook;
+            fn = &Component::onOverlapBegin;
             break;
         case EventKind::Stay:
-            hook = "onOverlapStay", fn = &Component::onOverlapStay;
+            hook = "onOverlapStay", bit = Component::kOverlapStayHook;
+            fn = &Component::onOverlapStay;
             break;
         case EventKind::End:
-            hook = "onOverlapEnd", fn = &Component::onOverlapEnd;
+            hook = "onOverlapEnd", bit = Component::kOverlapEndHook;
+            fn = &Component::onOverlapEnd;
             break;
         case EventKind::Contact:
-            hook = "onContactBegin", fn = &Component::onContactBegin;
+            hook = "onContactBegin", bit = Component::kContactBeginHook;
+            fn = &Component::onContactBegin;
             break;
         default:
             return;
     }
     auto call = [fn](Component& c, Collider& other) { (c.*fn)(other); };
     auto bodyOf = [](const Collider& c) -> const Component* { return c.body_; };
-    callSide([&] { return std::pair{live_[i].a, live_[i].b}; }, bodyOf, hook, call);
-    callSide([&] { return std::pair{live_[i].b, live_[i].a}; }, bodyOf, hook, call);
+    callSide([&] { return std::pair{live_[i].a, live_[i].b}; }, bodyOf, hook, bit, call);
+    callSide([&] { return std::pair{live_[i].b, live_[i].a}; }, bodyOf, hook, bit, call);
 }
 
 void PhysicsWorld::deliver3D(std::size_t i) {
@@ -553,6 +560,7 @@ void PhysicsWorld::deliver3D(std::size_t i) {
     }
     const bool begin = live3D_[i].kind == EventKind::Begin3D;
     const char* hook = begin ? "onOverlapBegin3D" : "onOverlapEnd3D";
+    const uint8_t bit = begin ? Component::kOverlapBegin3DHook : Component::kOverlapEnd3DHook;
     auto call = [begin](Component& c, Collider3D& other) {
         if (begin)
             c.onOverlapBegin3D(other);
@@ -560,8 +568,8 @@ void PhysicsWorld::deliver3D(std::size_t i) {
             c.onOverlapEnd3D(other);
     };
     auto noBody = [](const Collider3D&) -> const Component* { return nullptr; };
-    callSide([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, noBody, hook, call);
-    callSide([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, noBody, hook, call);
+    callSide([&] { return std::pair{live3D_[i].a, live3D_[i].b}; }, noBody, hook, bit, call);
+    callSide([&] { return std::pair{live3D_[i].b, live3D_[i].a}; }, noBody, hook, bit, call);
 }
 
 void PhysicsWorld::dispatchEvents() {

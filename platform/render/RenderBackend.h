@@ -41,12 +41,17 @@ struct SlicePart {
     bool operator==(const SlicePart&) const = default;
 };
 
+class DrawList;
+
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
 
     // Updates screen() from the output size (drawing is laid out in it) without drawing.
     virtual void prepareFrame() {}
+    // The whole frame about to be drawn, before any of it is: a backend may make what it needs
+    // ahead (rasters, on other cores). Drawing afterwards gives the same pixels as without.
+    virtual void prefetch(const DrawList& /*frame*/) {}
     // Starts a frame: prepares it and clears the output to the bar colour.
     virtual void beginFrame() = 0;
     // Shows the frame (a window presents; an offscreen target keeps it for screenshots).

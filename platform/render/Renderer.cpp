@@ -445,6 +445,7 @@ void Renderer::drawScene(Runtime& rt) {
         areas = DirtyAreas::changed(shown_, shownBoxes_, next_, nextBoxes_,
                                     standIns ? backend_->standInAreas()
                                              : std::span<const glm::vec4>());
+    backend_->prefetch(next_);
     partialLast_ = areas && backend_->beginPartialFrame();
     if (partialLast_) {
         redrawnPixels_ = 0;

@@ -13,6 +13,7 @@ namespace platform {
 
 namespace {
 constexpr int kInitialChannels = 32;
+constexpr double kStreamSeconds = 10.0;  // loops at least this long are streamed
 }
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string* error) {
@@ -33,6 +34,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string* error) {
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltMusic();
+    for (auto& [clip, m] : streams_)
+        if (m) Mix_FreeMusic(m);
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_)
         if (c) Mix_FreeChunk(c);
@@ -68,7 +72,22 @@ int SdlMixerBackend::channelOf(VoiceId voice) const {
     return owner != owners_.end() && owner->second == voice ? it->second : -1;
 }
 
+bool SdlMixerBackend::startStream(VoiceId voice, const AudioClip& clip, float volume) {
+    auto [it, fresh] = streams_.try_emplace(&clip, nullptr);
+    if (fresh) {
+        const auto len = readClipLength(clip.file);
+        if (len && *len >= kStreamSeconds) it->second = Mix_LoadMUS(clip.file.c_str());
+    }
+    if (!it->second || Mix_PlayMusic(it->second, -1) != 0) return false;
+    Mix_VolumeMusic(int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    streamVoice_ = voice;
+    streaming_ = true;
+    return true;
+}
+
 bool SdlMixerBackend::start(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    // A second long loop while one streams is decoded as a chunk: the mixer streams one.
+    if (loop && !streaming_ && startStream(voice, clip, volume)) return true;
     Mix_Chunk* c = chunk(clip);
     if (!c) return false;
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -88,6 +107,11 @@ bool SdlMixerBackend::start(VoiceId voice, const AudioClip& clip, float volume, 
 }
 
 void SdlMixerBackend::stop(VoiceId voice) {
+    if (streaming_ && voice == streamVoice_) {
+        Mix_HaltMusic();
+        streaming_ = false;
+        return;
+    }
     const int ch = channelOf(voice);
     if (ch >= 0) {
         Mix_HaltChannel(ch);
@@ -97,6 +121,10 @@ void SdlMixerBackend::stop(VoiceId voice) {
 }
 
 void SdlMixerBackend::setVolume(VoiceId voice, float volume) {
+    if (streaming_ && voice == streamVoice_) {
+        Mix_VolumeMusic(int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        return;
+    }
     const int ch = channelOf(voice);
     if (ch >= 0) Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }

@@ -16,13 +16,14 @@ namespace platform {
 
 namespace {
 
-constexpr char kMagic[8] = {'H', 'R', 'A', 'S', 'T', 'E', 'R', '1'};
+// Version 1 rasters kept the art's aspect ratio whatever size was asked: never read back.
+constexpr char kMagic[8] = {'H', 'R', 'A', 'S', 'T', 'E', 'R', '2'};
 constexpr uint32_t kMaxSide = 8192;
 
 struct Header {
     char magic[8];
     uint32_t keyW, keyH;  // the size asked for
-    uint32_t w, h;        // the raster's (the rasteriser keeps the aspect)
+    uint32_t w, h;        // the raster's
     uint64_t sourceBytes;
     int64_t sourceTime;
     uint32_t pathLength;

@@ -12,13 +12,17 @@
 #include <list>
 #include <map>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/RasterCache.h"
+#include "platform/render/sdl/SvgRaster.h"
 
 namespace platform {
 
@@ -120,6 +124,25 @@ struct SdlRenderBackend::Impl {
     };
     std::unordered_map<TexKey, Ask, TexKeyHash> asked;
     std::unordered_map<const Sprite*, uint64_t> newSize;
+    // Rasters made for this frame by prefetch() on other cores, taken by texture(); what the
+    // frame did not take is freed when it ends. fromDisk: read from the disk cache.
+    struct Ahead {
+        SDL_Surface* s = nullptr;
+        bool fromDisk = false;
+    };
+    std::unordered_map<TexKey, Ahead, TexKeyHash> ahead;
+    SDL_Surface* takeAhead(const TexKey& key, bool* fromDisk = nullptr) {
+        const auto it = ahead.find(key);
+        if (it == ahead.end()) return nullptr;
+        SDL_Surface* s = it->second.s;
+        if (fromDisk) *fromDisk = it->second.fromDisk;
+        ahead.erase(it);
+        return s;
+    }
+    void dropAhead() {
+        for (auto& [k, a] : ahead) SDL_FreeSurface(a.s);
+        ahead.clear();
+    }
     std::unordered_map<SliceKey, Tex, SliceKeyHash> slices;  // composed nine-sliced sprites
     std::unordered_map<SliceKey, Ask, SliceKeyHash> slicesAsked;
     bool still = false;  // this frame is a still picture: every size is steady
@@ -158,6 +181,7 @@ struct SdlRenderBackend::Impl {
         for (auto& [k, t] : textures) SDL_DestroyTexture(t.tex);
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
         for (auto& [k, t] : slices) SDL_DestroyTexture(t.tex);
+        dropAhead();
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (white) SDL_DestroyTexture(white);
         if (missing) SDL_DestroyTexture(missing);
@@ -289,11 +313,8 @@ struct SdlRenderBackend::Impl {
             it->second.lastUsed = frame;
             return &it->second;
         }
-        SDL_Surface* s = nullptr;
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, -key.w, -key.h);
-            SDL_RWclose(rw);
-        }
+        SDL_Surface* s = takeAhead(key);
+        if (!s) s = rasteriseSvg(sprite->file, -key.w, -key.h);
         Tex t;
         if (s) t.tex = fromSurface(s, &t.bytes, &t.opaque, &t.uniform);
         if (!t.tex) {
@@ -377,18 +398,14 @@ struct SdlRenderBackend::Impl {
         SDL_Surface* s = nullptr;
         if (sprite->isSvg) {
             const bool keep = disk.enabled() && key.w * key.h >= RasterCache::kMinPixels;
-            if (keep) s = disk.load(sprite->file, key.w, key.h);
+            bool fromDisk = false;
+            s = takeAhead(key, &fromDisk);
+            if (!s && keep) fromDisk = (s = disk.load(sprite->file, key.w, key.h)) != nullptr;
             if (!s && quick && !still && key.w * key.h >= kQuickPixels)
                 return quickRaster(sprite, key, scratch);
             if (!standIn) dropStandIns(sprite);
-            if (!s) {
-                SDL_RWops* rw = SDL_RWFromFile(sprite->file.c_str(), "rb");
-                if (rw) {
-                    s = IMG_LoadSizedSVG_RW(rw, key.w, key.h);
-                    SDL_RWclose(rw);
-                }
-                if (s && keep) disk.store(sprite->file, key.w, key.h, s);
-            }
+            if (!s) s = rasteriseSvg(sprite->file, key.w, key.h);
+            if (s && keep && !fromDisk) disk.store(sprite->file, key.w, key.h, s);
         } else {
             s = IMG_Load(sprite->file.c_str());
         }
@@ -407,6 +424,73 @@ struct SdlRenderBackend::Impl {
         ++rasterised;
         textureBytes += t.bytes;
         return &textures.emplace(key, t).first->second;
+    }
+
+    // Rasters a frame will ask texture() for and that are not made yet, made side by side on
+    // other cores: the first frame's sprites took 17 ms one after another. The same calls
+    // texture() would make (disk cache, else the rasteriser; the quarter-size stand-in where
+    // the first frame would draw one), so the pixels are the same; a guess texture() does not
+    // take (a size that turns out to be moving) is freed with the frame. The first frame only:
+    // its big sprites come as quarter-size stand-ins, while later frames' exact rasters held
+    // together would raise the peak memory by all of them at once.
+    void prefetch(const DrawList& frame) {
+#ifdef __EMSCRIPTEN__
+        return;  // the browser build has no threads
+#endif
+        if (!quick) return;
+        struct Job {
+            const Sprite* sprite;
+            TexKey key;
+            bool quickOk;
+            Ahead out;
+            bool quickMade = false;
+        };
+        std::vector<Job> jobs;
+        std::set<std::pair<const Sprite*, std::pair<int, int>>> seen;
+        for (const DrawList::Cmd& c : frame.commands()) {
+            if (c.kind != DrawList::Kind::Sprite && c.kind != DrawList::Kind::Sliced &&
+                c.kind != DrawList::Kind::Triangles)
+                continue;
+            const auto* sp = static_cast<const Sprite*>(c.asset);
+            if (!sp || sp->missing || sp->file.empty() || !sp->isSvg) continue;
+            const TexKey key{sp, exactSide(c.raster.x), exactSide(c.raster.y)};
+            if (textures.count(key) || ahead.count(key)) continue;
+            if (!seen.insert({sp, {key.w, key.h}}).second) continue;
+            jobs.push_back(Job{sp, key, quick && !still, {}});
+        }
+        // This thread takes jobs too; a thread that cannot start leaves its share to the rest.
+        const unsigned cores = std::thread::hardware_concurrency();
+        const std::size_t extra = std::min<std::size_t>(
+            {jobs.size() > 0 ? jobs.size() - 1 : 0, 3, cores > 1 ? cores - 1 : 0});
+        if (extra == 0) return;
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < jobs.size();) {
+                Job& j = jobs[i];
+                const int w = j.key.w, h = j.key.h;
+                if (disk.enabled() && w * h >= RasterCache::kMinPixels)
+                    j.out.fromDisk = (j.out.s = disk.load(j.sprite->file, w, h)) != nullptr;
+                if (j.out.s) continue;
+                j.quickMade = j.quickOk && w * h >= kQuickPixels;
+                j.out.s = j.quickMade
+                              ? rasteriseSvg(j.sprite->file, std::max(1, w / 4), std::max(1, h / 4))
+                              : rasteriseSvg(j.sprite->file, w, h);
+            }
+        };
+        std::vector<std::thread> pool;
+        try {
+            for (std::size_t i = 0; i < extra; ++i) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+        }
+        work();
+        for (std::thread& t : pool) t.join();
+        for (Job& j : jobs) {
+            if (!j.out.s) continue;
+            const TexKey key =
+                j.quickMade ? TexKey{j.sprite, -std::max(1, j.key.w / 4), -std::max(1, j.key.h / 4)}
+                            : j.key;
+            ahead[key] = j.out;
+        }
     }
 
     // The texture texture() would draw `sprite` at `px` from, if it is already made.
@@ -945,6 +1029,10 @@ void SdlRenderBackend::prepareFrame() {
     screen().setWindow(glm::vec2(float(w), float(h)));
 }
 
+void SdlRenderBackend::prefetch(const DrawList& frame) {
+    impl_->prefetch(frame);
+}
+
 void SdlRenderBackend::beginFrame() {
     Impl& m = *impl_;
     ++m.frame;
@@ -1055,6 +1143,7 @@ void SdlRenderBackend::endFrame() {
     m.kept = !m.window || (m.keep == Impl::Keep::Canvas ? m.canvas != nullptr
                                                         : m.keep == Impl::Keep::Direct);
     m.quick = false;
+    m.dropAhead();
     m.evict();
 }
 

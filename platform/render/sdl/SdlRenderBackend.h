@@ -37,6 +37,7 @@ class SdlRenderBackend : public RenderBackend {
     ~SdlRenderBackend() override;
 
     void prepareFrame() override;
+    void prefetch(const DrawList& frame) override;
     void beginFrame() override;
     void endFrame() override;
     void setClip(const glm::vec4* rect) override;

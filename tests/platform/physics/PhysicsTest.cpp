@@ -189,6 +189,50 @@ TEST_F(PhysicsTest, HandlersMayDestroyDisableAndReparent) {
     EXPECT_EQ(rt.find("Apple"), nullptr);
 }
 
+// Events skip the hooks a component's type leaves as the base's: everything overridden is still
+// heard, whether inherited, on a component added after quiet ones, or on one made outside
+// addComponent<T>().
+struct BeginsOnly : Component {
+    std::vector<std::string>* log = nullptr;
+    void onOverlapBegin(Collider& o) override {
+        log->push_back(object().name() + " begin " + o.object().name());
+    }
+};
+struct InheritedRecorder : Recorder {};
+
+TEST_F(PhysicsTest, EveryOverriddenHookIsHeardHoweverItsComponentCame) {
+    box("Zone", {0, 0}, B::None, true);
+    auto item = [&](const std::string& name, float x) -> SceneObject& {
+        SceneObject& o = rt.createObject(name);
+        o.setPosition({x, 0, 0});
+        o.addComponent<Rigidbody>()->setBodyType(BodyType::Kinematic);
+        o.addComponent<BoxCollider>();
+        return o;
+    };
+    item("Begins", 0.1f).addComponent<BeginsOnly>()->log = &log;
+    item("Inherits", -0.1f).addComponent<InheritedRecorder>()->log = &log;
+    auto made = std::make_unique<Recorder>();
+    made->log = &log;
+    item("Made", 0.2f).addComponent(std::move(made));
+    // The listener is on the collider's body's object, a parent with quiet components first.
+    SceneObject& parent = item("Parent", 5.0f);
+    rt.createObject("Child", &parent).addComponent<BoxCollider>();
+    parent.addComponent<Recorder>()->log = &log;
+    parent.setPosition({-0.2f, 0, 0});
+    tick(2);
+    for (const auto& [line, n] :
+         std::vector<std::pair<std::string, int>>{{"Begins begin Zone", 1},
+                                                  {"Inherits begin Zone", 1},
+                                                  {"Inherits stay Zone", 2},
+                                                  {"Made begin Zone", 1},
+                                                  {"Made stay Zone", 2},
+                                                  {"Parent stay Zone", 4},
+                                                  {"Zone stay Begins", 2},
+                                                  {"Zone stay Parent", 2},
+                                                  {"Zone stay Child", 2}})
+        EXPECT_EQ(count(line), n) << line;
+}
+
 TEST_F(PhysicsTest, DynamicBodyFallsRestsAndSleeps) {
     box("Ground", {0, -2}, B::None, false, {10, 1});
     BoxCollider& crate = box("Crate", {0, 1}, B::Dynamic, false, {0.5f, 0.5f});
@@ -340,6 +384,27 @@ TEST_F(PhysicsTest, TriggerBoxes3D) {
     tick();
     EXPECT_EQ(count("Hoop end3D Ball"), 1);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// Components loaded from scene data and copied with their object hear their events too.
+TEST(PhysicsKindsTest, LoadedAndCopiedListenersHearTheirEvents) {
+    std::vector<std::string> log;
+    Runtime rt;
+    registerPhysicsKinds(rt.registry());
+    rt.registry().add<Recorder>("Recorder");
+    const Json scene = Json::parse(R"({"objects": [
+        {"name": "Zone", "components": [{"kind": "BoxCollider", "isTrigger": true},
+                                        {"kind": "Recorder"}]},
+        {"name": "Item", "components": [{"kind": "Rigidbody", "bodyType": "Kinematic"},
+                                        {"kind": "BoxCollider"}, {"kind": "Recorder"}]}]})");
+    ASSERT_TRUE(rt.loadSceneFromJson("S", scene, LoadMode::Single));
+    SceneObject& copy = rt.instantiate(*rt.find("Item"));
+    for (const char* name : {"Zone", "Item", "Item(Clone)"})
+        rt.find(name)->getComponent<Recorder>()->log = &log;
+    rt.frame(0.02f);
+    for (const char* line : {"Item begin Zone", "Item(Clone) stay Zone", "Zone begin Item(Clone)"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+    EXPECT_EQ(copy.name(), "Item(Clone)");
 }
 
 TEST(PhysicsKindsTest, SceneDataFillsFields) {

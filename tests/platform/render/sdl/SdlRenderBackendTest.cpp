@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 
 namespace fs = std::filesystem;
@@ -156,6 +157,57 @@ TEST_F(SdlRenderBackendTest, AFileThatGivesNoPictureIsTriedOnceAndDrawsThePlaceh
         EXPECT_EQ(be->rasterisations(), 0u);
         ASSERT_TRUE(be->pixel(60, 60));
         EXPECT_LT(be->pixel(60, 60)->g, 0.9f);  // the checker, not the mended art
+    }
+}
+
+TEST_F(SdlRenderBackendTest, AFirstFrameMadeAheadOnOtherCoresDrawsTheSamePixels) {
+    // Sprites big and small (a big one draws from a quarter-size stand-in on the first frame),
+    // stretched, and one drawn at two sizes; without a disk cache, with one being filled, and
+    // with one filled before.
+    std::vector<Sprite> arts(4, art);
+    for (std::size_t i = 0; i < arts.size(); ++i) {
+        arts[i].file = (dir / ("art" + std::to_string(i) + ".svg")).string();
+        std::ofstream(arts[i].file)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+               "height=\"10\" fill=\"#0000ff\"/><circle cx=\"5\" cy=\"5\" r=\""
+            << 2 + i << "\" fill=\"#ff" << i << "000\"/></svg>";
+    }
+    DrawList frame;
+    frame.beginFrame();
+    auto put = [&](const Sprite& s, glm::vec4 r) {
+        const Quad q{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y),
+                     glm::vec2(r.x + r.z, r.y + r.w), glm::vec2(r.x, r.y + r.w)};
+        frame.drawSprite(&s, glm::vec2(r.z, r.w), glm::vec4(0, 0, 1, 1), q, Color{});
+    };
+    put(arts[0], {-200, -300, 700, 600});
+    put(arts[1], {10, 10, 120, 40});
+    put(arts[2], {150, 20, 30, 170});
+    put(arts[3], {60, 80, 50, 50});
+    put(arts[3], {200, 120, 80, 80});
+    frame.endFrame();
+    auto draw = [&](const std::string& cache, bool ahead) {
+        SdlRenderOptions o = SdlRenderOptions::offscreen(300, 200);
+        o.rasterCacheDir = cache;
+        auto b = SdlRenderBackend::create(o);
+        std::vector<std::vector<uint32_t>> shots;
+        for (int i = 0; i < 2; ++i) {  // the stand-in's frame, then the exact one's
+            if (ahead) b->prefetch(frame);
+            b->beginFrame();
+            frame.replay(*b);
+            b->endFrame();
+            shots.push_back(b->pixels());
+        }
+        return std::pair{shots, b->rasterisations()};
+    };
+    const std::string cache = (dir / "cache").string();
+    for (const auto& [how, dirOf] : {std::pair<const char*, std::string>{"no disk cache", ""},
+                                     {"filling the disk cache", cache},
+                                     {"from the disk cache", cache}}) {
+        SCOPED_TRACE(how);
+        const auto plain = draw("", false);
+        const auto ahead = draw(dirOf, true);
+        EXPECT_EQ(ahead.first, plain.first);
+        EXPECT_EQ(ahead.second, plain.second);
     }
 }
 
