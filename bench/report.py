@@ -244,6 +244,14 @@ def window_start(cmd, display):
     return (first - t0) / 1e6
 
 
+# Measured at rest in a window: every room, the menu and the six games.
+REST_SCENES = (("hall", "2.MainScene"), ("laboratory", "3.Laboratory"), ("nursery", "4.Nursery"),
+               ("test room", "5.TestScene"), ("ward", "6.WardScene"), ("main menu", "1.MainMenu"),
+               ("AvoidBomb", "AvoidBomb"), ("BurgerGame", "BurgerGame"), ("ColorMatch", "ColorMatch"),
+               ("FindDiference", "FindDiference"), ("Match With Drag", "Match With Drag"),
+               ("MatchCard", "MatchCard"))
+
+
 def window_figures(build, seconds, runs, repeats, package=None):
     """The game at rest in a real window against a blank SDL2 window, and start to first frame."""
     xvfb, display = start_xvfb()
@@ -254,7 +262,7 @@ def window_figures(build, seconds, runs, repeats, package=None):
     out = {"seconds": seconds, "rest": {}, "start": {}}
     try:
         cases = [("blank window", blank)]
-        for label, scene in (("hall", "2.MainScene"), ("nursery", "4.Nursery"), ("main menu", "1.MainMenu")):
+        for label, scene in REST_SCENES:
             d = tempfile.mkdtemp(prefix="bench-window-")
             cases.append((label, [game, "--scene", scene, "--report-first-frame", "--data-dir", d]))
         for rep in range(repeats):
@@ -722,14 +730,14 @@ def goals_of(res):
         blank = wf["rest"]["blank window"]
         bcpu = statistics.median(x["cpu_pct"] for x in blank)
         bfps = statistics.median(x["presented_fps"] or 0 for x in blank)
-        for label in ("hall", "nursery", "main menu"):
+        for label, _ in REST_SCENES:
             runs = wf["rest"].get(label, [])
             if not runs:
                 continue
             cpu = statistics.median(x["cpu_pct"] for x in runs)
             spread = f" ({min(x['cpu_pct'] for x in runs):.1f}-{max(x['cpu_pct'] for x in runs):.1f})"
             add(f"CPU at rest in a window, {label}", f"{cpu:.1f}%{spread}", f"{bcpu:.1f}% blank window",
-                f"{cpu / bcpu:.2f}x" if bcpu > 0 else "-", "<= 1.5x", bcpu > 0 and cpu <= 1.5 * bcpu)
+                f"{cpu / bcpu:.2f}x" if bcpu > 0 else "-", "<= 1.25x", bcpu > 0 and cpu <= 1.25 * bcpu)
             loop = statistics.median(x["loop_fps"] or 0 for x in runs)
             shown = statistics.median(x["presented_fps"] or 0 for x in runs)
             add(f"frame rate at rest in a window, {label} (loop; presented {shown:.1f}/s)", f"{loop:.1f}/s",

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +47,11 @@ Area around(const glm::vec4& r, int pad) {
                 int(std::ceil(c(r.x + r.z))) + pad, int(std::ceil(c(r.y + r.w))) + pad);
 }
 
+Quad quadOf(const glm::vec4& r) {
+    return Quad{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y), glm::vec2(r.x + r.z, r.y + r.w),
+                glm::vec2(r.x, r.y + r.w)};
+}
+
 // The same draw with the same inputs under the same clip: the same pixels.
 bool sameDraw(const DrawList& a, std::size_t i, const DirtyAreas::Box& ba, const DrawList& b,
               std::size_t j, const DirtyAreas::Box& bb) {
@@ -72,6 +80,70 @@ std::vector<std::size_t> draws(const DrawList& list) {
     const auto& cmds = list.commands();
     for (std::size_t i = 0; i < cmds.size(); ++i)
         if (cmds[i].kind != Kind::Clip && cmds[i].kind != Kind::NoClip) out.push_back(i);
+    return out;
+}
+
+constexpr std::size_t kNone = std::size_t(-1);
+
+// Calls pair(i, j) for the draws left to pair (positions `px` in `x`, `py` in `y`): i and j a
+// draw of the same source and number in both frames, kNone for a draw without a partner. A
+// source drawn twice in a frame (under two cameras) pairs its draws in order.
+template <class F>
+void pairBySource(const DrawList& before, const std::vector<std::size_t>& x,
+                  const std::vector<std::size_t>& px, const DrawList& after,
+                  const std::vector<std::size_t>& y, const std::vector<std::size_t>& py,
+                  F&& pair) {
+    struct Entry {
+        std::uintptr_t who;
+        uint32_t sub;
+        std::size_t pos;
+        auto key() const { return std::pair(who, sub); }
+    };
+    auto entries = [](const DrawList& list, const std::vector<std::size_t>& d,
+                      const std::vector<std::size_t>& at) {
+        std::vector<Entry> e;
+        e.reserve(at.size());
+        for (std::size_t k : at) {
+            const DrawList::Source& s = list.sources()[d[k]];
+            e.push_back(Entry{reinterpret_cast<std::uintptr_t>(s.who), s.sub, k});
+        }
+        std::sort(e.begin(), e.end(), [](const Entry& l, const Entry& r) {
+            return std::tie(l.who, l.sub, l.pos) < std::tie(r.who, r.sub, r.pos);
+        });
+        return e;
+    };
+    const std::vector<Entry> u = entries(before, x, px), v = entries(after, y, py);
+    std::size_t i = 0, j = 0;
+    while (i < u.size() || j < v.size()) {
+        if (j == v.size() || (i < u.size() && u[i].key() < v[j].key()))
+            pair(u[i++].pos, kNone);
+        else if (i == u.size() || v[j].key() < u[i].key())
+            pair(kNone, v[j++].pos);
+        else
+            pair(u[i++].pos, v[j++].pos);
+    }
+}
+
+// `kept` holds (new position, old position) pairs sorted by the new one: the indices of those
+// outside a longest run whose old positions rise too.
+std::vector<std::size_t> outOfOrder(const std::vector<std::pair<std::size_t, std::size_t>>& kept) {
+    std::vector<std::size_t> tails, prev(kept.size(), kNone);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const auto it = std::lower_bound(
+            tails.begin(), tails.end(), kept[k].second,
+            [&](std::size_t t, std::size_t old) { return kept[t].second < old; });
+        if (it != tails.begin()) prev[k] = *(it - 1);
+        if (it == tails.end())
+            tails.push_back(k);
+        else
+            *it = k;
+    }
+    std::vector<char> inRun(kept.size(), 0);
+    for (std::size_t k = tails.empty() ? kNone : tails.back(); k != kNone; k = prev[k])
+        inRun[k] = 1;
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (!inRun[k]) out.push_back(k);
     return out;
 }
 
@@ -135,9 +207,15 @@ DirtyAreas::Frame DirtyAreas::measure(const DrawList& list, RenderBackend& be, g
                 clipped = false;
                 clipArea = screen;
                 continue;
-            case Kind::Fill: a = around(c.rect, 1); break;
+            case Kind::Fill:
+                a = around(c.rect, 1);
+                box.cover = be.opaqueArea(nullptr, glm::vec2(0.0f), glm::vec4(0, 0, 1, 1),
+                                          quadOf(c.rect), c.color);
+                break;
             case Kind::Sprite:
                 a = around(quadBounds(c.quad), kPad);
+                box.cover = be.opaqueArea(static_cast<const Sprite*>(c.asset), c.raster, c.rect,
+                                          c.quad, c.color);
                 box.sensitive = be.clipSensitive(static_cast<const Sprite*>(c.asset), c.raster,
                                                  c.rect, c.quad);
                 break;
@@ -148,6 +226,8 @@ DirtyAreas::Frame DirtyAreas::measure(const DrawList& list, RenderBackend& be, g
                 for (const SlicePart& p : parts) a = unite(a, around(quadBounds(p.quad), kPad));
                 box.sensitive =
                     be.slicedClipSensitive(static_cast<const Sprite*>(c.asset), c.raster, parts);
+                box.cover = be.slicedOpaqueArea(static_cast<const Sprite*>(c.asset), c.raster,
+                                                parts, c.color);
                 break;
             }
             case Kind::Triangles: {
@@ -177,6 +257,8 @@ DirtyAreas::Frame DirtyAreas::measure(const DrawList& list, RenderBackend& be, g
         box.clip = clip;
         box.area = intersect(a, clipArea);
         if (empty(box.area)) box.area = Area(0);
+        box.cover = intersect(box.cover, box.area);
+        if (empty(box.cover)) box.cover = Area(0);
     }
     return f;
 }
@@ -192,26 +274,39 @@ std::optional<std::vector<DirtyAreas::Area>> DirtyAreas::changed(
     auto mark = [&](const Area& r) {
         if (!empty(r)) dirty.push_back(r);
     };
-    // Draws are matched in order: a common start, a common end, and in between pairs by
-    // position when both frames have as many (things moved), else all of it.
     const std::vector<std::size_t> x = draws(before), y = draws(after);
     auto same = [&](std::size_t i, std::size_t j) {
         return sameDraw(before, x[i], b.boxes[x[i]], after, y[j], a.boxes[y[j]]);
     };
+    // A common start and end are kept as they are; in between, draws are paired by who drew
+    // them, so a draw that appears or vanishes marks only itself.
     std::size_t head = 0, tail = 0;
     const std::size_t n = std::min(x.size(), y.size());
     while (head < n && same(head, head)) ++head;
     while (tail < n - head && same(x.size() - 1 - tail, y.size() - 1 - tail)) ++tail;
-    const std::size_t xm = x.size() - head - tail, ym = y.size() - head - tail;
-    if (xm == ym) {
-        for (std::size_t k = head; k < head + xm; ++k)
-            if (!same(k, k)) {
-                mark(b.boxes[x[k]].area);
-                mark(a.boxes[y[k]].area);
-            }
-    } else {
-        for (std::size_t k = head; k < head + xm; ++k) mark(b.boxes[x[k]].area);
-        for (std::size_t k = head; k < head + ym; ++k) mark(a.boxes[y[k]].area);
+    std::vector<std::size_t> px, py;  // positions in x and y of the draws left to pair
+    for (std::size_t k = head; k < x.size() - tail; ++k) px.push_back(k);
+    for (std::size_t k = head; k < y.size() - tail; ++k) py.push_back(k);
+    // The pairs that are the same draw, in new order, by their old position.
+    std::vector<std::pair<std::size_t, std::size_t>> kept;
+    pairBySource(before, x, px, after, y, py, [&](std::size_t i, std::size_t j) {
+        if (i == kNone) {
+            mark(a.boxes[y[j]].area);
+        } else if (j == kNone) {
+            mark(b.boxes[x[i]].area);
+        } else if (same(i, j)) {
+            kept.emplace_back(j, i);
+        } else {
+            mark(b.boxes[x[i]].area);
+            mark(a.boxes[y[j]].area);
+        }
+    });
+    // Kept draws keep their pixels where they stay in the same order among themselves: the
+    // longest run of them in order stays, any other moved over or under some of them.
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t k : outOfOrder(kept)) {
+        mark(b.boxes[x[kept[k].second]].area);
+        mark(a.boxes[y[kept[k].first]].area);
     }
     for (const glm::vec4& r : extra) mark(intersect(around(r, kPad), screen));
 
@@ -234,15 +329,37 @@ std::optional<std::vector<DirtyAreas::Area>> DirtyAreas::changed(
     return dirty;
 }
 
-void DirtyAreas::replayWithin(const DrawList& list, const Frame& f, const Area& area,
+long long DirtyAreas::replayWithin(const DrawList& list, const Frame& f, const Area& area,
                               RenderBackend& be) {
     be.beginArea(area);
     const auto& cmds = list.commands();
+    // From the top down: a draw whose part in the area lies wholly under an opaque draw above
+    // it would be painted over (a room under its panel, the clear under a background).
+    std::vector<char> drawn(cmds.size(), 0);
+    std::vector<Area> covers;  // inside the area, none inside another
+    constexpr std::size_t kMaxCovers = 16;
+    for (std::size_t i = cmds.size(); i-- > 0;) {
+        const Kind k = cmds[i].kind;
+        if (k == Kind::Clip || k == Kind::NoClip) continue;
+        const Area part = intersect(f.boxes[i].area, area);
+        if (empty(part) ||
+            std::any_of(covers.begin(), covers.end(), [&](const Area& c) { return contains(c, part); }))
+            continue;
+        drawn[i] = 1;
+        const Area cover = intersect(f.boxes[i].cover, area);
+        if (empty(cover) || covers.size() == kMaxCovers ||
+            std::any_of(covers.begin(), covers.end(), [&](const Area& c) { return contains(c, cover); }))
+            continue;
+        std::erase_if(covers, [&](const Area& c) { return contains(cover, c); });
+        covers.push_back(cover);
+    }
+    long long pixels = 0;
     for (std::size_t i = 0; i < cmds.size(); ++i) {
         const Kind k = cmds[i].kind;
-        if (k == Kind::Clip || k == Kind::NoClip || overlaps(f.boxes[i].area, area))
-            list.replay(be, i);
+        if (k == Kind::Clip || k == Kind::NoClip || drawn[i]) list.replay(be, i);
+        if (drawn[i]) pixels += size(intersect(f.boxes[i].area, area));
     }
+    return pixels;
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 // Where two recorded frames differ on the screen, so that only those parts are drawn again.
 // Each draw of a frame gets its pixel bounds (inside its clip) and the clip it is drawn under;
-// the draws of the new frame are matched with the old frame's in order, and the bounds of every
-// draw that appeared, disappeared or changed, old place and new, are what must be redrawn. A
-// pixel outside all of them is covered by the same draws, in the same order, in both frames, so
-// it keeps its value. Replaying the whole new frame clipped to those areas gives the picture of
+// the draws of the new frame are paired with the old frame's by who drew them (DrawList::Source),
+// and the bounds of every draw that appeared, disappeared, changed or changed its order among
+// the others, old place and new, are what must be redrawn. A pixel outside all of them is
+// covered by the same draws, in the same order, in both frames, so it keeps its value. Replaying the whole new frame clipped to those areas gives the picture of
 // a full redraw as long as clipping does not change what a draw puts inside the clip: an area
 // grows over every draw the backend calls clip-sensitive that it would cut.
 #include <glm/glm.hpp>
@@ -22,7 +22,8 @@ class DirtyAreas {
     using Area = glm::ivec4;  // x0, y0, x1, y1 in window pixels, x1 and y1 excluded
 
     struct Box {
-        Area area{0};  // empty for clips and for draws that draw nothing
+        Area area{0};   // empty for clips and for draws that draw nothing
+        Area cover{0};  // the pixels it sets whatever lay below (an opaque copy or fill)
         glm::vec4 clip{0.0f};
         bool clipped = false;
         bool sensitive = false;
@@ -45,8 +46,9 @@ class DirtyAreas {
     static std::optional<std::vector<Area>> changed(const DrawList& before, const Frame& b,
                                                     const DrawList& after, const Frame& a,
                                                     std::span<const glm::vec4> extra);
-    // Replays the commands of `list` that draw inside `area` (clips always).
-    static void replayWithin(const DrawList& list, const Frame& f, const Area& area,
+    // Replays the commands of `list` that draw inside `area` (clips always), but for those whose
+    // part in it an opaque draw above covers. Returns the pixels of their parts in it (bounds).
+    static long long replayWithin(const DrawList& list, const Frame& f, const Area& area,
                              RenderBackend& be);
 };
 

@@ -9,6 +9,16 @@ void DrawList::clear() {
     vertices_.clear();
     parts_.clear();
     text_.clear();
+    sources_.clear();
+    source_ = nullptr;
+    sub_ = 0;
+}
+
+void DrawList::push(const Cmd& c) {
+    cmds_.push_back(c);
+    // Clips are not draws: they take no number, so a clip more or less renumbers nothing.
+    const bool draw = c.kind != Kind::Clip && c.kind != Kind::NoClip;
+    sources_.push_back(Source{source_, draw ? sub_++ : 0});
 }
 
 void DrawList::prepareFrame() {
@@ -19,7 +29,7 @@ void DrawList::setClip(const glm::vec4* rect) {
     Cmd c;
     c.kind = rect ? Kind::Clip : Kind::NoClip;
     if (rect) c.rect = *rect;
-    cmds_.push_back(c);
+    push(c);
 }
 
 void DrawList::fillRect(const glm::vec4& rect, Color color) {
@@ -27,7 +37,7 @@ void DrawList::fillRect(const glm::vec4& rect, Color color) {
     c.kind = Kind::Fill;
     c.rect = rect;
     c.color = color;
-    cmds_.push_back(c);
+    push(c);
 }
 
 void DrawList::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
@@ -39,7 +49,7 @@ void DrawList::drawSprite(const Sprite* sprite, glm::vec2 rasterPx, const glm::v
     c.rect = uv;
     c.quad = corners;
     c.color = color;
-    cmds_.push_back(c);
+    push(c);
 }
 
 void DrawList::drawSliced(const Sprite* sprite, glm::vec2 rasterPx,
@@ -64,7 +74,7 @@ void DrawList::drawText(const Font* font, float pxSize, std::string_view text, T
     c.first = uint32_t(text_.size());
     c.count = uint32_t(text.size());
     text_.append(text);
-    cmds_.push_back(c);
+    push(c);
 }
 
 void DrawList::replay(RenderBackend& be) const {

@@ -37,6 +37,21 @@ class DrawList : public RenderBackend {
     };
     // The calls as recorded (benchmarks replay them through other code).
     const std::vector<Cmd>& commands() const { return cmds_; }
+
+    // Who made a draw: the drawable (or camera) that was drawing, and which of its draws in
+    // the frame it was. Two frames are compared draw by draw through it, so a draw that appears
+    // or vanishes leaves the others paired. Not part of ==: it changes no pixel.
+    struct Source {
+        const void* who = nullptr;
+        uint32_t sub = 0;
+    };
+    // Draws recorded from here on are `who`'s (nullptr: nobody's), counted from 0.
+    void setSource(const void* who) {
+        source_ = who;
+        sub_ = 0;
+    }
+    // One per command, as commands().
+    const std::vector<Source>& sources() const { return sources_; }
     std::span<const Vertex> vertices(const Cmd& c) const {
         return std::span<const Vertex>(vertices_.data() + c.first, c.count);
     }
@@ -84,14 +99,18 @@ class DrawList : public RenderBackend {
         c.first = uint32_t(pool.size());
         c.count = uint32_t(items.size());
         pool.insert(pool.end(), items.begin(), items.end());
-        cmds_.push_back(c);
+        push(c);
     }
+    void push(const Cmd& c);
 
     RenderBackend* target_;
     std::vector<Cmd> cmds_;
     std::vector<Vertex> vertices_;
     std::vector<SlicePart> parts_;
     std::string text_;
+    std::vector<Source> sources_;
+    const void* source_ = nullptr;
+    uint32_t sub_ = 0;
 };
 
 }  // namespace platform

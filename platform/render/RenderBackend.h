@@ -119,6 +119,19 @@ class RenderBackend {
             if (clipSensitive(sprite, rasterPx, p.uv, p.quad)) return true;
         return false;
     }
+    // The whole pixels (x0, y0, x1, y1, the ends excluded) that drawSprite() would set to the
+    // same values whatever lay below them: an opaque raster copied unblended at full alpha (a
+    // null sprite on an upright quad: an opaque fill). Empty when none, or when the backend
+    // cannot tell; drawing later may not change the answer.
+    virtual glm::ivec4 opaqueArea(const Sprite* /*sprite*/, glm::vec2 /*rasterPx*/,
+                                  const glm::vec4& /*uv*/, const Quad& /*corners*/, Color /*c*/) {
+        return glm::ivec4(0);
+    }
+    // As opaqueArea(), for drawSliced().
+    virtual glm::ivec4 slicedOpaqueArea(const Sprite* /*sprite*/, glm::vec2 /*rasterPx*/,
+                                        std::span<const SlicePart> /*parts*/, Color /*c*/) {
+        return glm::ivec4(0);
+    }
     // The pixel bounds (x, y, w, h) drawText() would cover; w == 0 when it draws nothing;
     // nullopt when the backend cannot tell.
     virtual std::optional<glm::vec4> textBounds(const Font* /*font*/, float /*pxSize*/,

@@ -86,6 +86,7 @@ glm::vec2 axisLengths(const Affine2& m) {
 
 struct Renderer::Frame {
     RenderBackend* be = nullptr;
+    DrawList* list = nullptr;  // be, when recording
     Runtime* rt = nullptr;
     std::vector<WorldItem> world;
     std::unordered_map<const Image*, Color> tints;
@@ -93,6 +94,11 @@ struct Renderer::Frame {
     std::optional<glm::vec4> currentClip;
     bool clipSet = false;
     int draws = 0;
+
+    // The draws that follow are `who`'s: frames are compared by who drew what.
+    void from(const void* who) {
+        if (list) list->setSource(who);
+    }
 
     void clip(const std::optional<glm::vec4>& extra) {
         glm::vec4 r = baseClip;
@@ -319,6 +325,7 @@ struct Renderer::Frame {
             cv, view,
             [&](const UiVisit& v) {
                 clip(v.clip);
+                from(v.element);
                 const uint32_t t = v.element->traits();
                 if (t & draw_traits::kImage)
                     image(*static_cast<const Image*>(v.element), v.toPx);
@@ -354,6 +361,7 @@ void Renderer::drawScene(Runtime& rt) {
     // Recorded first: a frame that would draw exactly what is on the screen is not drawn.
     next_.clear();
     f.be = &next_;
+    f.list = &next_;
     f.rt = &rt;
     for (Drawable* d : Drawables::list(rt, Drawables::kWorld)) {
         if (!Drawables::drawsNow(*d)) continue;
@@ -396,10 +404,12 @@ void Renderer::drawScene(Runtime& rt) {
             if (cam->clear == CameraClear::SolidColor) {
                 Color bg = cam->background;
                 bg.a = 1.0f;
+                f.from(cam);
                 f.be->fillRect(view.viewportPx, bg);
             }
             for (const WorldItem& w : f.world) {
                 const uint32_t t = w.comp->traits();
+                f.from(w.comp);
                 if (t & draw_traits::kSprite)
                     f.spriteRenderer(*static_cast<SpriteRenderer*>(w.comp), view);
                 else if (t & draw_traits::kLine)
@@ -423,6 +433,7 @@ void Renderer::drawScene(Runtime& rt) {
         f.be->setClip(nullptr);
     }
 
+    f.from(&overlay_);
     for (const auto& cmd : overlay_) {
         const glm::vec4& r = cmd.rect;
         const Quad q{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y),
@@ -448,15 +459,16 @@ void Renderer::drawScene(Runtime& rt) {
     backend_->prefetch(next_);
     partialLast_ = areas && backend_->beginPartialFrame();
     if (partialLast_) {
-        redrawnPixels_ = 0;
+        redrawnPixels_ = drawnPixels_ = 0;
         for (const DirtyAreas::Area& a : *areas) {
-            DirtyAreas::replayWithin(next_, nextBoxes_, a, *backend_);
+            drawnPixels_ += DirtyAreas::replayWithin(next_, nextBoxes_, a, *backend_);
             redrawnPixels_ += (long long)(a.z - a.x) * (a.w - a.y);
         }
     } else {
         backend_->beginFrame();
         next_.replay(*backend_);
         redrawnPixels_ = (long long)size.x * size.y;
+        drawnPixels_ = 0;
     }
     backend_->endFrame();
     std::swap(shown_, next_);

@@ -58,6 +58,9 @@ class Renderer : public Subsystem {
     // redrew (for benchmarks and tests).
     bool lastFramePartial() const { return partialLast_; }
     long long lastRedrawnPixels() const { return redrawnPixels_; }
+    // The pixels the draws replayed in those parts covered (their bounds; over the redrawn
+    // pixels: the overdraw). 0 for a frame drawn whole.
+    long long lastDrawnPixels() const { return drawnPixels_; }
     // Partial frames on (the default) or off (every presented frame redrawn whole).
     void setPartialRedraw(bool on) { partialRedraw_ = on; }
     // The next frame is drawn even if nothing changed (the window was uncovered or resized).
@@ -80,7 +83,7 @@ class Renderer : public Subsystem {
     bool presentedLast_ = false;
     bool partialLast_ = false;
     bool partialRedraw_ = true;
-    long long redrawnPixels_ = 0;
+    long long redrawnPixels_ = 0, drawnPixels_ = 0;
     bool forceDraw_ = true;
     DrawList shown_, next_;  // what the screen shows; what this frame draws
     DirtyAreas::Frame shownBoxes_, nextBoxes_;

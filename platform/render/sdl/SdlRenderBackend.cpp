@@ -1107,6 +1107,58 @@ bool SdlRenderBackend::clipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
     return !t || m.clipSensitive(*t, uv, corners);
 }
 
+namespace {
+
+// The whole pixels surely inside a rectangle drawn at fractional coordinates, however the
+// renderer rounds it (software truncates origin and size apart; GL takes pixel centres).
+glm::ivec4 surelyInside(float x, float y, float w, float h) {
+    if (!(w > 0.0f && h > 0.0f) || !std::isfinite(x + y + w + h) || std::abs(x) > 1.0e6f ||
+        std::abs(y) > 1.0e6f || w > 1.0e6f || h > 1.0e6f)
+        return glm::ivec4(0);
+    const glm::ivec4 r(int(std::ceil(x)), int(std::ceil(y)), int(std::floor(x + w)) - 1,
+                       int(std::floor(y + h)) - 1);
+    return r.z > r.x && r.w > r.y ? r : glm::ivec4(0);
+}
+
+}  // namespace
+
+glm::ivec4 SdlRenderBackend::opaqueArea(const Sprite* sprite, glm::vec2 rasterPx,
+                                        const glm::vec4& uv, const Quad& corners, Color c) {
+    Impl& m = *impl_;
+    // What drawSprite() and fillRect() draw unblended: nothing below shows through.
+    if (byte(c.a) != 255) return glm::ivec4(0);
+    if (!sprite) {
+        const glm::vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
+        if (!(std::abs(ex.y) < 1e-3f && std::abs(ey.x) < 1e-3f)) return glm::ivec4(0);
+        const glm::vec4 b = quadBounds(corners);
+        return surelyInside(b.x, b.y, b.z, b.w);
+    }
+    Tex scratch;
+    const Tex* t = m.madeTexture(sprite, rasterPx, scratch);
+    if (!t || !t->tex || !t->opaque) return glm::ivec4(0);
+    const Impl::Placement p = m.place(*t, uv, corners);
+    if (p.kind == Impl::Placement::Copy)
+        return glm::ivec4(p.dst.x, p.dst.y, p.dst.x + p.dst.w, p.dst.y + p.dst.h);
+    if (p.kind == Impl::Placement::CopyF)
+        return surelyInside(p.dstF.x, p.dstF.y, p.dstF.w, p.dstF.h);
+    return glm::ivec4(0);
+}
+
+glm::ivec4 SdlRenderBackend::slicedOpaqueArea(const Sprite* sprite, glm::vec2 rasterPx,
+                                              std::span<const SlicePart> parts, Color c) {
+    Impl& m = *impl_;
+    // Only the one composed copy drawSliced() makes is known opaque as a whole.
+    if (byte(c.a) != 255 || !sprite) return glm::ivec4(0);
+    Tex scratch;
+    SliceKey key;
+    SDL_Rect at{};
+    const Tex* src = m.madeTexture(sprite, rasterPx, scratch);
+    if (!src || !m.sliceLayout(sprite, *src, parts, key, at)) return glm::ivec4(0);
+    const auto it = m.slices.find(key);
+    if (it == m.slices.end() || !it->second.opaque) return glm::ivec4(0);
+    return glm::ivec4(at.x, at.y, at.x + at.w, at.y + at.h);
+}
+
 std::span<const glm::vec4> SdlRenderBackend::standInAreas() const {
     return impl_->standInRects;
 }

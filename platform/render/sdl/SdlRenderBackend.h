@@ -64,6 +64,10 @@ class SdlRenderBackend : public RenderBackend {
                        const Quad& corners) override;
     bool slicedClipSensitive(const Sprite* sprite, glm::vec2 rasterPx,
                              std::span<const SlicePart> parts) override;
+    glm::ivec4 opaqueArea(const Sprite* sprite, glm::vec2 rasterPx, const glm::vec4& uv,
+                          const Quad& corners, Color c) override;
+    glm::ivec4 slicedOpaqueArea(const Sprite* sprite, glm::vec2 rasterPx,
+                                std::span<const SlicePart> parts, Color c) override;
     std::optional<glm::vec4> textBounds(const Font* font, float pxSize, std::string_view text,
                                         TextAlign align, const Quad& rect) override;
     std::span<const glm::vec4> standInAreas() const override;

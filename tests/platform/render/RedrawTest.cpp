@@ -1,5 +1,9 @@
 // A scene at rest is neither drawn nor presented again; every kind of visible change is drawn in
 // the frame it happens.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/render/LineRenderer.h"
@@ -150,6 +154,80 @@ TEST_F(RenderFixture, ACameraCoveredByALaterOpaqueCameraIsNotDrawn) {
     EXPECT_EQ(renderer->lastDrawCount(), 2);
     EXPECT_TRUE(near(at(glm::vec2(3, 0)), kRed));
     EXPECT_TRUE(near(at(glm::vec2(-3, 0)), kBlue));
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// Things move under a panel and across its edges: drawn in parts (where what lies under an
+// opaque panel is left out) or whole, every frame is the same picture.
+TEST_F(RenderFixture, PartsRedrawnUnderPanelsEqualAFullRedraw) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("redraw-panels-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto art = [&](const std::string& name, const std::string& body) {
+        Sprite s;
+        s.ref = "test/" + name;
+        s.file = (dir / (name + ".svg")).string();
+        s.isSvg = true;
+        s.size = glm::vec2(60, 40);
+        std::ofstream(s.file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 60 40\">"
+                              << body << "</svg>";
+        return s;
+    };
+    const Sprite opaque = art("opaque", "<rect width=\"60\" height=\"40\" fill=\"#3080c0\"/>");
+    const Sprite soft = art("soft", "<rect width=\"60\" height=\"40\" fill=\"#3080c0\" "
+                                    "fill-opacity=\"0.9\"/>");
+    const Sprite rounded =
+        art("rounded", "<rect width=\"60\" height=\"40\" rx=\"12\" fill=\"#3080c0\"/>");
+    const struct Case {
+        const char* what;
+        const Sprite* sprite;
+        Color tint;
+        glm::vec2 pos;
+    } cases[] = {
+        {"opaque panel", &opaque, kWhite, glm::vec2(0, 0)},
+        {"opaque panel off the pixel grid", &opaque, kWhite, glm::vec2(13.3f, -7.6f)},
+        {"opaque panel, tinted", &opaque, Color{0.5f, 1, 0.5f, 1}, glm::vec2(0, 0)},
+        {"translucent tint", &opaque, Color{1, 1, 1, 0.6f}, glm::vec2(0, 0)},
+        {"translucent art", &soft, kWhite, glm::vec2(0, 0)},
+        {"rounded corners", &rounded, kWhite, glm::vec2(0, 0)},
+    };
+    camera("Camera", kWhite);
+    SpriteRenderer& under = sprite("Under", glm::vec2(0, 0), kRed);
+    SpriteRenderer& edge = sprite("Edge", glm::vec2(0, 2), kGreen);
+    Canvas& cv = canvas(nullptr);
+    Image& panel = image("Panel", cv.object(), glm::vec2(0, 0), glm::vec2(600, 400), kWhite);
+    // A plain block over the panel moves too.
+    Image& over = image("Over", cv.object(), glm::vec2(0, 0), glm::vec2(100, 100), kBlue);
+    int inParts = 0, frames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.sprite = c.sprite;
+        panel.color = c.tint;
+        panel.object().setLocalPosition(glm::vec3(c.pos, 0));
+        for (int i = 0; i < 8; ++i) draw();  // the panel's exact raster is made
+        for (int i = 0; i < 24; ++i) {
+            const float t = float(i) / 23.0f;
+            under.object().setPosition(glm::vec3(-2.0f + 4.0f * t, 0.5f - t, 0));
+            edge.object().setPosition(glm::vec3(-4.0f + 8.0f * t, 2.0f, 0));
+            over.object().setLocalPosition(glm::vec3(300.0f - 600.0f * t, -100.0f, 0));
+            draw();
+            ASSERT_TRUE(renderer->presentedLastFrame());
+            inParts += renderer->lastFramePartial() ? 1 : 0;
+            ++frames;
+            const std::vector<uint32_t> shown = backend->pixels();
+            renderer->invalidate();
+            draw();
+            ASSERT_TRUE(shown == backend->pixels()) << "frame " << i;
+        }
+    }
+    EXPECT_GT(inParts, frames / 2);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -212,3 +212,73 @@ TEST_F(SdlRenderBackendTest, AFirstFrameMadeAheadOnOtherCoresDrawsTheSamePixels)
 }
 
 }  // namespace
+
+namespace {
+
+// What a draw surely paints over (so that nothing under it need be drawn): only opaque art or
+// fills drawn at full alpha, and never a pixel the draw leaves alone.
+TEST_F(SdlRenderBackendTest, OpaqueAreasAreOnlyWhatADrawPaintsOver) {
+    Sprite soft = art;
+    soft.ref = "test/soft";
+    soft.file = (dir / "soft.svg").string();
+    std::ofstream(soft.file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                "<rect width=\"10\" height=\"10\" fill=\"#00ff00\" "
+                                "fill-opacity=\"0.98\"/></svg>";
+    auto square = [](glm::vec4 r) {
+        return Quad{glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y), glm::vec2(r.x + r.z, r.y + r.w),
+                    glm::vec2(r.x, r.y + r.w)};
+    };
+    const Color blue{0, 0, 1, 1};
+    const struct Case {
+        const char* what;
+        const Sprite* sprite;
+        glm::vec4 rect;
+        Color color;
+        bool opaque;
+        glm::vec2 raster{0.0f};  // the rectangle's size when zero
+    } cases[] = {
+        {"opaque art copied", &art, glm::vec4(20, 20, 100, 100), Color{}, true},
+        {"opaque art scaled", &art, glm::vec4(20.4f, 20.7f, 100.5f, 60.2f), Color{}, true,
+         glm::vec2(80, 50)},
+        {"tinted, full alpha", &art, glm::vec4(20, 20, 100, 100), Color{0.5f, 1, 1, 1}, true},
+        {"tint alpha", &art, glm::vec4(20, 20, 100, 100), Color{1, 1, 1, 0.99f}, false},
+        {"translucent art", &soft, glm::vec4(20, 20, 100, 100), Color{}, false},
+        {"opaque fill", nullptr, glm::vec4(10, 10, 50, 30), blue, true},
+        {"opaque fill, fractional", nullptr, glm::vec4(10.5f, 10.5f, 50.2f, 30.0f), blue, true},
+        {"opaque fill, fractional, negative", nullptr, glm::vec4(-3.7f, -0.2f, 40.9f, 30.6f),
+         blue, true},
+        {"translucent fill", nullptr, glm::vec4(10, 10, 50, 30), Color{0, 0, 1, 0.5f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Quad q = square(c.rect);
+        const glm::vec2 px = c.raster.x > 0 ? c.raster : glm::vec2(c.rect.z, c.rect.w);
+        // Drawn over red until its raster is made at its size, then known.
+        glm::ivec4 a(0);
+        for (int i = 0; i < 8; ++i) {
+            a = be->opaqueArea(c.sprite, px, glm::vec4(0, 0, 1, 1), q, c.color);
+            be->beginFrame();
+            be->fillRect(glm::vec4(0, 0, 300, 200), Color{1, 0, 0, 1});
+            be->drawSprite(c.sprite, px, glm::vec4(0, 0, 1, 1), q, c.color);
+            be->endFrame();
+        }
+        const bool some = a.z > a.x && a.w > a.y;
+        EXPECT_EQ(some, c.opaque);
+        if (!some) continue;
+        EXPECT_GE(a.z - a.x, int(c.rect.z) - 2);
+        EXPECT_GE(a.w - a.y, int(c.rect.w) - 2);
+        for (int y = std::max(a.y, 0); y < std::min(a.w, 200); ++y)
+            for (int x = std::max(a.x, 0); x < std::min(a.z, 300); ++x)
+                ASSERT_LT(be->pixel(x, y)->r, 0.6f) << "red left at " << x << ", " << y;
+    }
+    // A turned copy is not counted, nor art not yet made at the size asked for.
+    const Quad turned{glm::vec2(50, 20), glm::vec2(120, 50), glm::vec2(90, 120),
+                      glm::vec2(20, 90)};
+    EXPECT_EQ(be->opaqueArea(&art, glm::vec2(76), glm::vec4(0, 0, 1, 1), turned, Color{}),
+              glm::ivec4(0));
+    EXPECT_EQ(be->opaqueArea(&art, glm::vec2(77), glm::vec4(0, 0, 1, 1),
+                             square(glm::vec4(0, 0, 77, 77)), Color{}),
+              glm::ivec4(0));
+}
+
+}  // namespace
