@@ -525,6 +525,16 @@ struct AppInstance::Impl {
                 rt.log().error("The quick copy of the settings is not used: " + error);
         }
         setBrowserQuickCopySource([this] { return settingsToJson(platform::settings(rt)); });
+        quickCopySource = true;
+    }
+    bool quickCopySource = false;
+
+    // A scripted play ends with main(), before the page's last write: that write keeps the copy
+    // taken here, while the store is still open.
+    ~Impl() {
+        if (!quickCopySource) return;
+        persistBrowserStore(true);
+        setBrowserQuickCopySource(nullptr);
     }
 
     // The browser's animation frames call the same step; this returns at once.

@@ -347,7 +347,7 @@ test('quick_copy_newer', async (browser) => {
   await writeState(page, 'store_second');
   await page.removeScriptToEvaluateOnNewDocument(lost.identifier);
   expectPassed(await runScript(page, 'web/scripts/store_expect_second.txt'), 'after the reload');
-  expectOneLine(page, /quick copy of the stores is newer than the browser store \(generation \d+ over 1\)/,
+  expectOneLine(page, /quick copy of the stores is newer than the browser store \(generation \d+ over \d+\)/,
                 'the newer copy');
 });
 

@@ -167,10 +167,10 @@ EMSCRIPTEN_KEEPALIVE const char* hospital_state(const char* path) {
     return text.c_str();
 }
 
-// The settings as JSON for the page's quick copy ("{}" before the store is open).
+// The settings as JSON for the page's quick copy ("" while no store is open: not an empty one).
 EMSCRIPTEN_KEEPALIVE const char* hospital_quick_copy() {
     static std::string text;
-    text = platform::gQuickCopy ? platform::gQuickCopy() : std::string("{}");
+    text = platform::gQuickCopy ? platform::gQuickCopy() : std::string();
     return text.c_str();
 }
 

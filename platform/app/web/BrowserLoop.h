@@ -19,6 +19,7 @@ void setBrowserStateSource(std::function<std::string(const std::string& path)> s
 
 // What the page copies into its quick store at every write: the settings as JSON
 // (settingsToJson), which must be cheap; the stores' files go to IndexedDB as they are.
+// An empty source (the store is closing) leaves the page with the last copy it took.
 void setBrowserQuickCopySource(std::function<std::string()> settingsJson);
 // The quick copy the page found newer than the folder it loaded from IndexedDB, once: the
 // settings as JSON to restore (restoreSettingsFromJson) before anything reads them; "" when the

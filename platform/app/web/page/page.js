@@ -31,6 +31,7 @@
   const SETTINGS = 'settings.db';
   let generation = 0;
   let quickFailed = false;
+  let quickData = '';      // the last settings the game gave: it gives none once it has ended
   let syncing = false;
   let again = false;
   let settle = [];
@@ -72,8 +73,11 @@
 
   // Called after the game changed a store, and when the page goes away.
   function writeQuickCopy() {
+    const now = Module._hospital_quick_copy ? UTF8ToString(Module._hospital_quick_copy()) : '';
+    if (now) quickData = now;
+    const data = quickData;
+    if (!data) { removeQuickCopy(); return; }
     try {
-      const data = UTF8ToString(Module._hospital_quick_copy());
       // The data first: the head with its checksum is what makes it count.
       localStorage.setItem(QUICK_DATA, data);
       localStorage.setItem(QUICK, JSON.stringify({
