@@ -319,9 +319,11 @@ test('quick_copy_full', async (browser) => {
     };
   });
   await writeState(page, 'store_second');
-  expectOneLine(page, /quick copy of the stores could not be written/, 'the refused copy');
+  const refused = linesLike(page, /quick copy of the stores could not be written/);
   await page.removeScriptToEvaluateOnNewDocument(full.identifier);
   expectPassed(await runScript(page, 'web/scripts/store_expect_second.txt'), 'after the reload');
+  // Said once, not at every write.
+  if (refused.length !== 1) throw new Error(`${refused.length} lines about the refused copy`);
 });
 
 test('quick_copy_older', async (browser) => {
