@@ -37,6 +37,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/UiEvents.h"
 #include "platform/render/sdl/SdlRenderBackend.h"
+#include "platform/settings/SettingsCopy.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/Strings.h"
 #include "platform/text/sdl/SdlLocaleSource.h"
@@ -133,6 +134,7 @@ struct AppInstance::Impl {
         else
             rt.log().error("Settings are kept in memory only: no store could be opened in " +
                            dataDir);
+        restoreBrowserQuickCopy();
 
         // Backends are chosen here, once.
         auto dev = std::make_unique<LocalDevice>();
@@ -537,6 +539,30 @@ struct AppInstance::Impl {
             return Json::array({px.x, px.y, r.x, r.y, r.z, r.w});
         }
         return nullptr;
+    }
+
+    // In a browser the page may hold a newer copy of the settings than the folder it loaded
+    // (a reload right after a purchase, before IndexedDB had it): it wins before anything reads
+    // them. From then on the page copies them at every write.
+    void restoreBrowserQuickCopy() {
+        if (const std::string copy = takeBrowserQuickCopy(); !copy.empty()) {
+            std::string error;
+            if (restoreSettingsFromJson(platform::settings(rt), copy, error))
+                persistBrowserStore(true);  // both copies as new again, even if nothing changed
+            else
+                rt.log().error("The quick copy of the settings is not used: " + error);
+        }
+        setBrowserQuickCopySource([this] { return settingsToJson(platform::settings(rt)); });
+        quickCopySource = true;
+    }
+    bool quickCopySource = false;
+
+    // A scripted play ends with main(), before the page's last write: that write keeps the copy
+    // taken here, while the store is still open.
+    ~Impl() {
+        if (!quickCopySource) return;
+        persistBrowserStore(true);
+        setBrowserQuickCopySource(nullptr);
     }
 
     // The browser's animation frames call the same step; this returns at once.

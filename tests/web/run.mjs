@@ -241,6 +241,146 @@ test('damaged_store', async (browser) => {
   if (lines.length !== 1) throw new Error(`${lines.length} lines about the damaged copy`);
 });
 
+// --- the stores' two copies: the folder in IndexedDB and the quick copy in localStorage ----
+// A state written by a script, then both copies written out before anything else happens.
+async function writeState(page, script, query = '') {
+  expectPassed(await runScript(page, `web/scripts/${script}.txt`, query), script);
+  await until(page, () => hospital.status === 'exited', `the stores written after ${script}`, 60);
+}
+// A page of the same origin without the game, which holds no store open.
+const leaveGame = (page) => page.goto(base + 'manifest.webmanifest', { waitUntil: 'load' });
+const quickCopy = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+  .filter((k) => k.startsWith('hospital-store')).map((k) => [k, localStorage.getItem(k)])));
+// Bytes that are nothing the game wrote, as a damaged disk gives them.
+const garbage = (n) => Array.from({ length: n }, (_, i) => (i * 73 + 11) & 255);
+// The quick copy's data (not its head, which names what is there): replaced by what `how` says.
+const damageQuickCopy = (page, how) => page.evaluate((how, junk) => {
+  const keys = Object.keys(localStorage).filter((k) => k.startsWith('hospital-store:'));
+  if (!keys.length) throw new Error('no quick copy to damage');
+  for (const k of keys) {
+    const v = localStorage.getItem(k);
+    localStorage.setItem(k, how === 'garbage' ? btoa(String.fromCharCode(...junk.slice(0, v.length)))
+                          : how === 'truncated' ? v.slice(0, Math.floor(v.length / 8) * 4) : '');
+  }
+}, how, garbage(3000));
+// The folder's settings.db in IndexedDB (IDBFS keeps a file's bytes under its path).
+const damageFolder = (page) => page.evaluate((junk) => new Promise((resolve, reject) => {
+  const req = indexedDB.open('/data');
+  req.onerror = () => reject(req.error);
+  req.onsuccess = () => {
+    const db = req.result;
+    const tx = db.transaction(['FILE_DATA'], 'readwrite');
+    const files = tx.objectStore('FILE_DATA');
+    const get = files.get('/data/settings.db');
+    get.onsuccess = () => {
+      if (!get.result) { tx.abort(); return; }
+      get.result.contents = new Uint8Array(junk.slice(0, get.result.contents.length));
+      files.put(get.result, '/data/settings.db');
+    };
+    tx.oncomplete = () => { db.close(); resolve(); };
+    tx.onabort = () => { db.close(); reject(new Error('no settings.db in IndexedDB')); };
+  };
+}), garbage(65536));
+const deleteFolder = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const req = indexedDB.deleteDatabase('/data');
+  req.onsuccess = () => resolve();
+  req.onerror = () => reject(req.error);
+}));
+const linesLike = (page, re) => page.lines.filter((l) => re.test(l));
+const expectOneLine = (page, re, what) => {
+  const found = linesLike(page, re);
+  if (found.length !== 1)
+    throw new Error(`${found.length} lines about ${what}; page said:\n  ` + page.lines.join('\n  '));
+};
+
+for (const how of ['garbage', 'truncated', 'empty']) {
+  test(`quick_copy_${how}`, async (browser) => {
+    // A damaged quick copy is set aside with one line; the folder holds all of the state.
+    const page = await newPage(browser, { width: 1024, height: 768 });
+    await writeState(page, 'store_first', '&fresh');
+    await leaveGame(page);
+    await damageQuickCopy(page, how);
+    expectPassed(await runScript(page, 'web/scripts/store_expect_first.txt'), 'after the reload');
+    expectOneLine(page, /quick copy of the stores is damaged/, 'the damaged copy');
+  });
+}
+
+test('quick_copy_full', async (browser) => {
+  // A full localStorage refuses the quick copy of a newer state: the older copy is removed, so
+  // the newer state in IndexedDB comes back on the reload instead of a rollback.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await writeState(page, 'store_first', '&fresh');
+  const full = await page.evaluateOnNewDocument(() => {
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (String(key).startsWith('hospital-store'))
+        throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
+      return set.call(this, key, value);
+    };
+  });
+  await writeState(page, 'store_second');
+  const refused = linesLike(page, /quick copy of the stores could not be written/);
+  await page.removeScriptToEvaluateOnNewDocument(full.identifier);
+  expectPassed(await runScript(page, 'web/scripts/store_expect_second.txt'), 'after the reload');
+  // Said once, not at every write.
+  if (refused.length !== 1) throw new Error(`${refused.length} lines about the refused copy`);
+});
+
+test('quick_copy_older', async (browser) => {
+  // An intact quick copy older than the folder (left by a write that went wrong) loses to it.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await writeState(page, 'store_first', '&fresh');
+  const older = await quickCopy(page);
+  await writeState(page, 'store_second');
+  await leaveGame(page);
+  await page.evaluate((older) => {
+    for (const [k, v] of Object.entries(older)) localStorage.setItem(k, v);
+  }, older);
+  expectPassed(await runScript(page, 'web/scripts/store_expect_second.txt'), 'after the reload');
+});
+
+test('quick_copy_newer', async (browser) => {
+  // The tab went before IndexedDB took the newer state: the quick copy brings its settings back.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await writeState(page, 'store_first', '&fresh');
+  const lost = await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.put = () => { throw new DOMException('gone', 'AbortError'); };
+  });
+  await writeState(page, 'store_second');
+  await page.removeScriptToEvaluateOnNewDocument(lost.identifier);
+  expectPassed(await runScript(page, 'web/scripts/store_expect_second.txt'), 'after the reload');
+  expectOneLine(page, /quick copy of the stores is newer than the browser store \(generation \d+ over \d+\)/,
+                'the newer copy');
+});
+
+for (const [how, damage, said] of [
+  ['deleted', deleteFolder, /quick copy of the stores is newer than the browser store \(generation \d+ over none\)/],
+  ['damaged', damageFolder, /browser store is damaged \(settings\.db not as written\): settings\.db set aside as settings\.db\.corrupt-1; the settings come from the quick copy/],
+]) {
+  test(`folder_${how}`, async (browser) => {
+    // IndexedDB lost its copy: the quick copy alone brings the settings back, with one line.
+    const page = await newPage(browser, { width: 1024, height: 768 });
+    await writeState(page, 'store_first', '&fresh');
+    await leaveGame(page);
+    await damage(page);
+    expectPassed(await runScript(page, 'web/scripts/store_expect_first.txt'), 'after the reload');
+    expectOneLine(page, said, `the ${how} folder`);
+    if (linesLike(page, /Settings store .* was damaged/).length)
+      throw new Error('the settings store found a damaged file after the quick copy won');
+  });
+}
+
+test('both_damaged', async (browser) => {
+  // Nothing checks out: one line says so and the game starts as on a first visit.
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await writeState(page, 'store_first', '&fresh');
+  await leaveGame(page);
+  await damageQuickCopy(page, 'garbage');
+  await damageFolder(page);
+  expectPassed(await runScript(page, 'web/scripts/store_expect_fresh.txt'), 'after the reload');
+  expectOneLine(page, /neither copy of the stores checks out/, 'both copies');
+});
+
 test('phone_shapes', async (browser) => {
   const page = await newPage(browser, { width: 844, height: 390, deviceScaleFactor: 2,
                                         isMobile: true, hasTouch: true, isLandscape: true });

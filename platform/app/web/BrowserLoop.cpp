@@ -28,6 +28,11 @@ int gTicks = 0;
 double gWorkMs = 0;  // time spent in the game's steps, for the benchmark
 std::function<std::string()> gScene;
 std::function<std::string(const std::string&)> gState;
+std::function<std::string()> gQuickCopy;
+
+// The page's stamp of the folder (generation, checksums), written by the page with every write
+// to IndexedDB: not a store, so it is no reason for another write.
+constexpr const char* kStampName = "stores.stamp";
 
 // The page's safe-area insets (notches, rounded corners: CSS env(safe-area-inset-*)) in drawn
 // pixels, as the screen keeps them.
@@ -60,6 +65,7 @@ std::pair<double, int> storeFingerprint(const std::string& dir) {
     std::error_code ec;
     for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
+        if (it->path().filename() == kStampName) continue;
         struct stat st {};
         if (stat(it->path().c_str(), &st) != 0) continue;
         ++count;
@@ -84,6 +90,22 @@ void setBrowserSceneSource(std::function<std::string()> activeScene) {
 
 void setBrowserStateSource(std::function<std::string(const std::string&)> state) {
     gState = std::move(state);
+}
+
+void setBrowserQuickCopySource(std::function<std::string()> settingsJson) {
+    gQuickCopy = std::move(settingsJson);
+}
+
+std::string takeBrowserQuickCopy() {
+    char* text = reinterpret_cast<char*>(EM_ASM_INT({
+        const v = Module.hospitalRestore;
+        delete Module.hospitalRestore;
+        return typeof v === 'string' ? allocateUTF8(v) : 0;
+    }));
+    if (!text) return {};
+    std::string out(text);
+    free(text);
+    return out;
 }
 
 std::string browserDataDir() {
@@ -145,6 +167,13 @@ EMSCRIPTEN_KEEPALIVE const char* hospital_state(const char* path) {
     return text.c_str();
 }
 
+// The settings as JSON for the page's quick copy ("" while no store is open: not an empty one).
+EMSCRIPTEN_KEEPALIVE const char* hospital_quick_copy() {
+    static std::string text;
+    text = platform::gQuickCopy ? platform::gQuickCopy() : std::string();
+    return text.c_str();
+}
+
 // A point of the game's 1500 x 1000 reference view in the page's CSS pixels (axis 0: x, 1: y),
 // so that tests tap where a script would.
 EMSCRIPTEN_KEEPALIVE double hospital_reference_to_page(double x, double y, int axis) {
@@ -174,6 +203,10 @@ namespace platform {
 void runBrowserLoop(std::function<void()>) {}
 void setBrowserSceneSource(std::function<std::string()>) {}
 void setBrowserStateSource(std::function<std::string(const std::string&)>) {}
+void setBrowserQuickCopySource(std::function<std::string()>) {}
+std::string takeBrowserQuickCopy() {
+    return {};
+}
 std::string browserDataDir() {
     return {};
 }

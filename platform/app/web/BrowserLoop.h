@@ -17,6 +17,15 @@ void setBrowserSceneSource(std::function<std::string()> activeScene);
 // reachability), or for an object's path the drawn pixel its taps aim at ([x, y]; null if none).
 void setBrowserStateSource(std::function<std::string(const std::string& path)> state);
 
+// What the page copies into its quick store at every write: the settings as JSON
+// (settingsToJson), which must be cheap; the stores' files go to IndexedDB as they are.
+// An empty source (the store is closing) leaves the page with the last copy it took.
+void setBrowserQuickCopySource(std::function<std::string()> settingsJson);
+// The quick copy the page found newer than the folder it loaded from IndexedDB, once: the
+// settings as JSON to restore (restoreSettingsFromJson) before anything reads them; "" when the
+// folder is as new, and outside a browser.
+std::string takeBrowserQuickCopy();
+
 // Folder kept in the browser's store (IndexedDB); "" outside a browser.
 std::string browserDataDir();
 // Writes the persistent folder back to the browser's store when a file in it changed since the

@@ -22,80 +22,179 @@
 
   // --- the persistent store ----------------------------------------------------------------
   // The data folder lives in IndexedDB (IDBFS), whose writes finish some time later. So that a
-  // tab closed or reloaded right after a commit loses nothing, the stores' files (the folder's
-  // top level; they are small) are also copied into localStorage at once, which is written
-  // before the call returns; the copy's list of files goes last and is what makes it count.
-  const JOURNAL = 'hospital-store';
-  let journalStamps = {};
+  // tab closed or reloaded right after a commit loses nothing, the settings (whole numbers:
+  // coins, unlocks, consent) are also copied into localStorage at once, which is written before
+  // the call returns. Only they go there, never a store's files, so that a full localStorage
+  // stays rare. Both copies carry a generation, counted up at every write, and a checksum: on
+  // load the newest copy that checks out wins. A quick copy that cannot be written is removed,
+  // never left behind to win with older values.
+  const QUICK = 'hospital-store';            // {generation, checksum} of the data below
+  const QUICK_DATA = QUICK + ':settings';    // the settings as JSON, as the game gives them
+  const QUICK_ASIDE = QUICK + '-damaged';    // the last damaged quick copy, for a look
+  const STAMP = 'stores.stamp';              // in the folder: {generation, files: {name: crc}}
+  const SETTINGS = 'settings.db';
+  let generation = 0;
+  let quickFailed = false;
+  let quickData = '';      // the last settings the game gave: it gives none once it has ended
   let syncing = false;
   let again = false;
   let settle = [];
 
-  function toBase64(bytes) {
-    let s = '';
-    for (let i = 0; i < bytes.length; i += 0x8000)
-      s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(s);
+  const CRC_TABLE = (() => {
+    const t = new Uint32Array(256);
+    for (let n = 0; n < 256; n++) {
+      let c = n;
+      for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      t[n] = c >>> 0;
+    }
+    return t;
+  })();
+  function crc32(bytes) {
+    let c = 0xffffffff;
+    for (let i = 0; i < bytes.length; i++) c = CRC_TABLE[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
+    return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, '0');
   }
-  function fromBase64(text) {
-    const s = atob(text);
-    const out = new Uint8Array(s.length);
-    for (let i = 0; i < s.length; i++) out[i] = s.charCodeAt(i);
-    return out;
-  }
+  const quickChecksum = (gen, data) => crc32(new TextEncoder().encode(gen + '\n' + data));
+
+  // The stores' files at the folder's top (the raster cache below it is not a store) with
+  // their checksums.
   function storeFiles() {
     const files = {};
     for (const name of FS.readdir(DATA)) {
-      if (name === '.' || name === '..') continue;
-      const st = FS.stat(DATA + '/' + name);
-      if (FS.isFile(st.mode)) files[name] = st.mtime.getTime() + ':' + st.size;
+      if (name === '.' || name === '..' || name === STAMP) continue;
+      const path = DATA + '/' + name;
+      if (FS.isFile(FS.stat(path).mode)) files[name] = crc32(FS.readFile(path));
     }
     return files;
   }
-  // Called after the game changed a store (it looks at the files' times once a frame), so every
-  // file is copied as it is now: a byte-for-byte copy needs no comparison that could miss.
-  function writeJournal() {
-    const files = storeFiles();
+
+  function quickKeys() {
+    return Object.keys(localStorage).filter((k) => k === QUICK || k.startsWith(QUICK + ':'));
+  }
+  function removeQuickCopy() {
+    for (const key of quickKeys()) localStorage.removeItem(key);
+  }
+
+  // Called after the game changed a store, and when the page goes away.
+  function writeQuickCopy() {
+    const now = Module._hospital_quick_copy ? UTF8ToString(Module._hospital_quick_copy()) : '';
+    if (now) quickData = now;
+    const data = quickData;
+    if (!data) { removeQuickCopy(); return; }
     try {
-      for (const name of Object.keys(files))
-        localStorage.setItem(JOURNAL + ':' + name, toBase64(FS.readFile(DATA + '/' + name)));
-      localStorage.setItem(JOURNAL, JSON.stringify({ files: files }));
-      for (const name of Object.keys(journalStamps))
-        if (!(name in files)) localStorage.removeItem(JOURNAL + ':' + name);
-      journalStamps = files;
+      // The data first: the head with its checksum is what makes it count.
+      localStorage.setItem(QUICK_DATA, data);
+      localStorage.setItem(QUICK, JSON.stringify({
+        generation: generation, checksum: quickChecksum(generation, data) }));
+      quickFailed = false;
     } catch (e) {
-      // Full or refused: IndexedDB alone keeps the stores, a moment later.
-      console.error('error: the quick copy of the stores could not be written: ' + e);
+      // Full or refused: IndexedDB alone keeps the stores, a moment later. Removing takes no room.
+      removeQuickCopy();
+      if (!quickFailed)
+        console.error('error: the quick copy of the stores could not be written (' + e +
+                      '): removed, the browser store alone keeps them');
+      quickFailed = true;
     }
   }
-  // The copy wins over what IndexedDB had: it is never older.
-  function readJournal() {
-    const text = localStorage.getItem(JOURNAL);
-    if (!text) return;
-    try {
-      const files = JSON.parse(text).files;
-      const restored = {};
-      for (const name of Object.keys(files)) {
-        const data = localStorage.getItem(JOURNAL + ':' + name);
-        if (data === null) throw new Error('no copy of ' + name);
-        restored[name] = fromBase64(data);
+
+  // The quick copy as {generation, data}, null when there is none; throws why it is damaged.
+  function readQuickCopy() {
+    const head = localStorage.getItem(QUICK), data = localStorage.getItem(QUICK_DATA);
+    if (head === null && data === null) return null;
+    let h = null;
+    try { h = JSON.parse(head); } catch (e) { throw new Error('its head is not readable'); }
+    if (!h || !Number.isSafeInteger(h.generation) || h.generation < 1 ||
+        typeof h.checksum !== 'string')
+      throw new Error('no generation and checksum');
+    if (data === null) throw new Error('no data');
+    if (quickChecksum(h.generation, data) !== h.checksum)
+      throw new Error('its checksum does not match');
+    return { generation: h.generation, data: data };
+  }
+  function setQuickCopyAside() {
+    const copy = {};
+    for (const key of quickKeys()) copy[key] = localStorage.getItem(key);
+    removeQuickCopy();
+    try { localStorage.setItem(QUICK_ASIDE, JSON.stringify(copy)); } catch (e) { /* no room */ }
+  }
+
+  // What IndexedDB gave: its generation (-1 for nothing usable; 0 for a folder of a page that
+  // kept no stamp) and the files that are not as they were written.
+  function checkFolder() {
+    const names = FS.readdir(DATA);
+    if (!names.includes(STAMP))
+      return { generation: names.includes(SETTINGS) ? 0 : -1, damaged: [] };
+    let stamp = null;
+    try { stamp = JSON.parse(new TextDecoder().decode(FS.readFile(DATA + '/' + STAMP))); } catch (e) {}
+    if (!stamp || !Number.isSafeInteger(stamp.generation) || typeof stamp.files !== 'object' ||
+        !stamp.files)
+      return { generation: -1, damaged: [STAMP] };
+    const now = storeFiles();
+    const damaged = Object.keys(stamp.files).filter((n) => now[n] !== stamp.files[n]);
+    return { generation: damaged.includes(SETTINGS) ? -1 : stamp.generation, damaged: damaged };
+  }
+
+  // Renames a damaged file the way the settings store names its damaged copies, so that the
+  // store keeps only the newest few.
+  function setFileAside(name) {
+    let n = 0;
+    for (const other of FS.readdir(DATA)) {
+      const m = other.startsWith(name + '.corrupt-') && /^(\d+)/.exec(other.slice(name.length + 9));
+      if (m) n = Math.max(n, Number(m[1]));
+    }
+    const aside = name + '.corrupt-' + (n + 1);
+    FS.rename(DATA + '/' + name, DATA + '/' + aside);
+    return aside;
+  }
+
+  // Picks the newer of the two copies that check out; the game restores the quick copy's
+  // settings (Module.hospitalRestore) when it wins.
+  function chooseCopy() {
+    const folder = checkFolder();
+    let quick = null, quickDamage = '';
+    try { quick = readQuickCopy(); } catch (e) { quickDamage = e.message; }
+    if (quickDamage) setQuickCopyAside();
+    generation = Math.max(generation, folder.generation, quick ? quick.generation : 0);
+    const folderDamage = folder.damaged.join(', ') + ' not as written';
+    if (quick && quick.generation > folder.generation) {
+      Module.hospitalRestore = quick.data;
+      if (folder.damaged.length) {
+        const aside = folder.damaged.includes(SETTINGS) && FS.readdir(DATA).includes(SETTINGS)
+          ? setFileAside(SETTINGS) : '';
+        console.error('error: the browser store is damaged (' + folderDamage + ')' +
+                      (aside ? ': ' + SETTINGS + ' set aside as ' + aside : '') +
+                      '; the settings come from the quick copy');
+      } else {
+        console.log('the quick copy of the stores is newer than the browser store (generation ' +
+                    quick.generation + ' over ' + (folder.generation < 0 ? 'none' : folder.generation) +
+                    '): its settings are used');
       }
-      for (const name of Object.keys(storeFiles()))
-        if (!(name in files)) FS.unlink(DATA + '/' + name);
-      for (const name of Object.keys(restored)) FS.writeFile(DATA + '/' + name, restored[name]);
-      journalStamps = storeFiles();
-    } catch (e) {
-      console.error('error: the quick copy of the stores is damaged (' + e + '): not used');
+    } else if (quickDamage && folder.damaged.length) {
+      console.error('error: neither copy of the stores checks out (the quick copy: ' + quickDamage +
+                    ', set aside; the browser store: ' + folderDamage +
+                    '): the stores keep what they can still read, the rest starts fresh');
+    } else if (quickDamage) {
+      console.error('error: the quick copy of the stores is damaged (' + quickDamage +
+                    '): set aside, the browser store is used');
+    } else if (folder.damaged.length) {
+      console.error('error: the browser store is damaged (' + folderDamage +
+                    ') and there is no newer quick copy: the stores keep what they can still read');
     }
   }
 
   function persist() {
     if (hospital.status === 'loading') return hospital.saved;
-    writeJournal();
+    generation++;
+    writeQuickCopy();
     if (syncing) { again = true; return hospital.saved; }
     syncing = true;
     hospital.pendingWrites++;
     hospital.saved = new Promise((resolve) => settle.push(resolve));
+    try {
+      FS.writeFile(DATA + '/' + STAMP, JSON.stringify({ generation: generation, files: storeFiles() }));
+    } catch (e) {
+      console.error('error: the browser store\'s stamp could not be written: ' + e);
+    }
     FS.syncfs(false, (err) => {
       syncing = false;
       hospital.pendingWrites--;
@@ -120,10 +219,17 @@
         console.error('error: the browser store could not be read (' + err + '): starting fresh');
       }
       if (params.has('fresh')) {
-        for (const key of Object.keys(localStorage))
-          if (key === JOURNAL || key.startsWith(JOURNAL + ':')) localStorage.removeItem(key);
+        // The game's --fresh-data empties the folder; the copies' marks go with it.
+        removeQuickCopy();
+        localStorage.removeItem(QUICK_ASIDE);
+        if (FS.readdir(DATA).includes(STAMP)) FS.unlink(DATA + '/' + STAMP);
       } else {
-        readJournal();
+        try {
+          chooseCopy();
+        } catch (e) {
+          // The game still starts; its stores say what they found.
+          console.error('error: the copies of the stores could not be compared: ' + e);
+        }
       }
       Module.removeRunDependency('store');
     });
@@ -171,7 +277,6 @@
       if (m) document.getElementById('fill').style.width = (100 * m[1] / m[2]) + '%';
     },
     onRuntimeInitialized: () => { hospital.status = 'running'; },
-    // The game's --fresh-data empties the folder; the quick copy goes with it (above).
     onExit: (code) => { hospital.status = 'exited'; hospital.exitCode = code; },
     postRun: [() => {
       // A script has run to its end inside main(); what it wrote goes to the store.
