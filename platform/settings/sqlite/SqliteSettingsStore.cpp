@@ -28,6 +28,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/TransactionState.h"
 #include "platform/settings/sqlite/StaleJournal.h"
 #include "platform/settings/sqlite/StoreFolder.h"
 
@@ -367,49 +368,135 @@ class SqliteSettingsStore final : public SettingsStore {
 
     std::map<std::string, int32_t> all() const override { return {values_.begin(), values_.end()}; }
 
+    // Nothing reaches the file before the outermost commit: a transaction's writes wait in
+    // memory and go in one SQLite transaction then, so no file lock is held across frames and a
+    // kill at any moment before that commit leaves the file as it was.
+    void begin() override { txn_.begin(); }
+
+    bool commit() override {
+        switch (txn_.commit()) {
+            case TransactionState::End::Nothing:
+                return true;
+            case TransactionState::End::Rollback:
+                restore(txn_.take());
+                return false;
+            case TransactionState::End::Commit:
+                break;
+        }
+        TransactionState::Before before = txn_.take();
+        if (before.empty()) return true;
+        std::set<std::string, std::less<>> keys;
+        for (const auto& [key, value] : before) keys.insert(key);
+        switch (save(std::move(keys))) {
+            case Saved::Yes:
+                return true;
+            case Saved::Refused:
+                restore(before);
+                return false;
+            case Saved::KeptInMemory:
+                return false;
+        }
+        return false;
+    }
+
+    void rollback() override {
+        if (txn_.rollback() == TransactionState::End::Rollback) restore(txn_.take());
+    }
+
     // Writes the value even when memory already holds it (a clamped value fixed on opening).
     bool rewrite(std::string_view key, int32_t value) { return change(key, value); }
 
   private:
-    // Writes (or deletes, for nullopt) one key. A busy file (another writer holding it) is a
-    // failed write that changes nothing. A file that cannot take writes at all (a read-only
-    // folder, a full disk) is said once; the value is kept for this run and written with the
-    // next write that works.
-    bool change(std::string_view key, std::optional<int32_t> value) {
-        int rc = write(key, value);
-        const int primary = rc & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-            log_.error("Settings store: could not " + std::string(value ? "write" : "delete") +
-                       " \"" + std::string(key) + "\": " + sqlite3_errmsg(db_.get()));
-            return false;
-        }
+    enum class Saved { Yes, Refused, KeptInMemory };
+
+    TransactionState::Value current(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? std::nullopt : std::optional(it->second);
+    }
+
+    void apply(std::string_view key, TransactionState::Value value) {
         if (value)
             values_.insert_or_assign(std::string(key), *value);
         else if (auto it = values_.find(key); it != values_.end())
             values_.erase(it);
+    }
+
+    void restore(const TransactionState::Before& before) {
+        for (const auto& [key, value] : before) apply(key, value);
+    }
+
+    // Writes (or deletes, for nullopt) one key, at once or with the open transaction.
+    bool change(std::string_view key, TransactionState::Value value) {
+        const TransactionState::Value before = current(key);
+        txn_.changing(key, before);
+        apply(key, value);
+        if (txn_.open()) return true;
+        switch (save({std::string(key)})) {
+            case Saved::Yes:
+                return true;
+            case Saved::Refused:
+                apply(key, before);
+                return false;
+            case Saved::KeptInMemory:
+                return false;
+        }
+        return false;
+    }
+
+    // Writes the values memory holds for `keys`, with every value not saved yet, in one commit.
+    // A busy file (another writer holding it) is a refused write that changes nothing on disk.
+    // A file that cannot take writes at all (a read-only folder, a full disk) is said once; the
+    // values are kept for this run and written with the next commit that works.
+    Saved save(std::set<std::string, std::less<>> keys) {
+        keys.insert(unsaved_.begin(), unsaved_.end());
+        std::string error;
+        const int rc = writeAll(keys, error);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            std::string names;
+            for (const auto& k : keys) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+            const bool deleting = keys.size() == 1 && !values_.count(*keys.begin());
+            log_.error("Settings store: could not " + std::string(deleting ? "delete" : "write") +
+                       " " + names + ": " + error);
+            return Saved::Refused;
+        }
         if (rc != SQLITE_DONE) {
-            unsaved_.emplace(key);
+            unsaved_.insert(keys.begin(), keys.end());
             if (!cannotSave_)
-                log_.error("Settings store " + path_ + ": progress cannot be saved (" +
-                           sqlite3_errmsg(db_.get()) +
+                log_.error("Settings store " + path_ + ": progress cannot be saved (" + error +
                            "); the game plays on and keeps it until it closes");
             cannotSave_ = true;
-            return false;
+            return Saved::KeptInMemory;
         }
-        unsaved_.erase(std::string(key));
+        unsaved_.clear();
         if (cannotSave_) {
             cannotSave_ = false;
             log_.debug("Settings store " + path_ + ": saving again");
-            for (auto pending = std::exchange(unsaved_, {}); const auto& k : pending) {
-                auto it = values_.find(k);
-                change(k, it == values_.end() ? std::nullopt : std::optional(it->second));
-            }
         }
-        return true;
+        return Saved::Yes;
     }
 
-    // One statement in autocommit mode: SQLITE_DONE means committed and synced.
-    int write(std::string_view key, std::optional<int32_t> value) {
+    // One SQLite transaction: SQLITE_DONE means every key committed and synced, anything else
+    // that none was (the error in `error`).
+    int writeAll(const std::set<std::string, std::less<>>& keys, std::string& error) {
+        sqlite3* db = db_.get();
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = SQLITE_DONE;
+            for (auto k = keys.begin(); k != keys.end() && rc == SQLITE_DONE; ++k)
+                rc = writeOne(*k, current(*k));
+            if (rc == SQLITE_DONE) {
+                rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) return SQLITE_DONE;
+            }
+        }
+        error = sqlite3_errmsg(db);
+        // A full disk may already have rolled it back; a busy commit leaves it open.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+
+    int writeOne(std::string_view key, TransactionState::Value value) {
         sqlite3_stmt* s = value ? upsert_.get() : remove_.get();
         sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
         if (value) sqlite3_bind_int64(s, 2, *value);
@@ -425,6 +512,7 @@ class SqliteSettingsStore final : public SettingsStore {
     std::map<std::string, int32_t, std::less<>> values_;
     std::set<std::string, std::less<>> unsaved_;  // keys whose value is only in memory
     bool cannotSave_ = false;
+    TransactionState txn_;
     Log& log_;
 };
 
