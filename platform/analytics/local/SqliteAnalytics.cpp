@@ -236,6 +236,11 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
         // A journal without its queue holds nothing committed; played into a new queue it would
         // only damage it.
         fs::remove(journal, ec);
+    } else if (const auto odd = oddJournal(journal)) {
+        // Not a journal SQLite wrote: refused, never played back; the queue stays.
+        aside = nextAsidePath(path);
+        fs::rename(journal, aside + "-journal", ec);
+        note = "refused its journal, " + *odd + ": moved it to " + aside + "-journal";
     } else if (present(journal) && journalIsStale(path, journal)) {
         aside = nextAsidePath(path);
         fs::rename(journal, aside + "-journal", ec);

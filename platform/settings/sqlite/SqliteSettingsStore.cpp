@@ -570,20 +570,26 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
 
     std::string note;   // what was done about a stale companion, for the one log line
     std::string aside;  // where damaged files go, chosen once
-    const bool staleJournal = exists(path + "-journal") && journalIsStale(path, path + "-journal");
+    // A journal that is not a file SQLite wrote is refused, not played back: the store stays.
+    const std::optional<std::string> odd = oddJournal(path + "-journal");
+    const bool staleJournal =
+        odd || (exists(path + "-journal") && journalIsStale(path, path + "-journal"));
     const bool foreignWal = walIsForeign(path);
     if (staleJournal || foreignWal) {
         aside = nextAsidePath(path);
         std::string error;
         const char* suffix = staleJournal ? "-journal" : "-wal";
+        const std::string what =
+            odd ? "journal that is " + *odd : std::string("stale ") + (suffix + 1);
         if (!moveAside(path + suffix, aside + suffix, false, error)) {
-            log.error("Settings store " + path + " has a stale " + (suffix + 1) +
+            log.error("Settings store " + path + " has a " + what +
                       " that could not be moved aside (" + error + "); settings are not kept");
             return nullptr;
         }
         if (foreignWal && exists(path + "-shm"))
             moveAside(path + "-shm", aside + "-shm", false, error);
-        note = std::string("moved a stale ") + (suffix + 1) + " to " + aside + suffix;
+        note = (odd ? "refused its journal, " + *odd + ": moved it" : "moved a " + what) +
+               " to " + aside + suffix;
     }
 
     Inspection in = inspect(path);

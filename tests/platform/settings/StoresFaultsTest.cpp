@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "platform/analytics/local/SqliteAnalytics.h"
@@ -191,6 +192,64 @@ TEST_F(StoresFaults, ALinkOutOfTheDataFolderIsRefusedAndOneInsideIsFollowed) {
     EXPECT_TRUE(errorLines(log).empty());
     store.reset();
     EXPECT_EQ(platform::openSqliteSettingsStore(dir + "/settings-real.db", log)->getInt("Coins"), 5);
+}
+
+TEST_F(StoresFaults, AJournalThatIsALinkOrAFolderIsRefusedAndTheStoreKept) {
+    testkit::TempDir elsewhere{"hospital-elsewhere"};
+    const std::string target = elsewhere.path() + "/target";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& journal)> make;
+    };
+    const Case cases[] = {
+        {"a link to a file", [&](const std::string& j) { fs::create_symlink(target, j); }},
+        {"a dangling link", [&](const std::string& j) { fs::create_symlink(target + "-gone", j); }},
+        {"a folder", [](const std::string& j) { fs::create_directory(j); }},
+    };
+    for (const std::string& p : {settings, queue}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(p + ": " + c.what);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            testkit::writeFile(target, std::string(4096, 'J'));
+            {
+                Log log;
+                if (p == settings) {
+                    auto store = platform::openSqliteSettingsStore(p, log);
+                    ASSERT_TRUE(store && store->setInt("Coins", 800) && store->setInt("Teddy", 1));
+                } else {
+                    auto q = platform::SqliteAnalytics::open(p, log);
+                    ASSERT_TRUE(q && q->customEvent("Kept", {}));
+                }
+            }
+            c.make(p + "-journal");
+            Log log;
+            if (p == settings) {
+                auto store = platform::openSqliteSettingsStore(p, log);
+                ASSERT_TRUE(store);
+                EXPECT_EQ(store->all(), (std::map<std::string, int32_t>{{"Coins", 800}, {"Teddy", 1}}));
+                EXPECT_TRUE(store->setInt("Coins", 850));  // and it plays on, saving
+                store.reset();
+                EXPECT_EQ(platform::openSqliteSettingsStore(p, log)->getInt("Coins"), 850);
+            } else {
+                auto q = platform::SqliteAnalytics::open(p, log);
+                ASSERT_TRUE(q);
+                EXPECT_TRUE(q->customEvent("After", {}));
+                q->flush();
+                std::vector<std::string> names;
+                for (const auto& e : q->queued()) names.push_back(e.name);
+                EXPECT_EQ(names, (std::vector<std::string>{"Kept", "After"}));
+            }
+            const auto errs = errorLines(log);
+            ASSERT_EQ(errs.size(), 1u);
+            EXPECT_NE(errs[0].find("refused its journal"), std::string::npos) << errs[0];
+            EXPECT_EQ(errs[0].find("damaged"), std::string::npos) << errs[0];
+            EXPECT_EQ(testkit::readFile(target), std::string(4096, 'J'));
+            // Only the odd journal was set aside, never the store.
+            EXPECT_FALSE(fs::exists(p + ".corrupt-1"));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(p + ".corrupt-1-journal")));
+        }
+    }
 }
 
 TEST_F(StoresFaults, OnlyTheNewestDamagedCopiesAreKept) {
