@@ -89,6 +89,7 @@ struct SqliteAnalytics::Db {
     sqlite3* db = nullptr;  // null while the queue could not be created yet
     sqlite3_stmt* insert = nullptr;
     bool inBatch = false;
+    bool batchStored = false;  // the open batch holds an event: its commit shows writing works
     bool failing = false;  // a write failed and was said; quiet until one works again
     std::string path;
     std::vector<std::pair<std::string, std::string>> waiting;  // name, params: not yet created
@@ -342,6 +343,7 @@ bool SqliteAnalytics::insert(const std::string& name, const std::string& params)
     const bool ok = sqlite3_step(db_->insert) == SQLITE_DONE;
     sqlite3_reset(db_->insert);
     if (!ok) return failed("event not stored");
+    db_->batchStored = true;
     return true;
 }
 
@@ -349,6 +351,7 @@ bool SqliteAnalytics::failed(const char* what) {
     // A full disk rolls the whole batch back; keep ours in step with the file's, so the next
     // commit does not fail again on a batch that is gone.
     db_->inBatch = sqlite3_get_autocommit(db_->db) == 0;
+    db_->batchStored = db_->batchStored && db_->inBatch;
     if (!db_->failing)
         log_.error(std::string("Analytics queue: ") + what + ": " + sqlite3_errmsg(db_->db) +
                    " (said once until it works again)");
@@ -372,7 +375,10 @@ void SqliteAnalytics::flush() {
     if (!db_ || !created() || !db_->inBatch) return;
     if (exec(db_->db, "COMMIT")) {
         db_->inBatch = false;
-        db_->failing = false;
+        // An empty batch commits even where nothing can be written (a read-only folder):
+        // only a commit that stored an event ends the failure.
+        if (db_->batchStored) db_->failing = false;
+        db_->batchStored = false;
         return;
     }
     failed("commit failed");

@@ -127,6 +127,33 @@ TEST_F(StoresFaults, AReadOnlyFolderIsSaidOnceAndTheRunKeepsItsProgress) {
     EXPECT_TRUE(errorLines(again).empty());
 }
 
+TEST_F(StoresFaults, AReadOnlyFolderIsSaidOnceForTheQueueUntilItWorksAgain) {
+    testkit::FaultVfs vfs;
+    Log log;
+    auto q = platform::SqliteAnalytics::open(queue, log);
+    ASSERT_TRUE(q && q->customEvent("Before", {}));
+    q->flush();
+    vfs.set(Fault::ReadOnly);
+    for (int i = 0; i < 5; ++i) {
+        q->customEvent("Lost", {});
+        q->flush();
+        q->flush();  // a flush with nothing stored is no sign that writing works again
+    }
+    ASSERT_EQ(errorLines(log).size(), 1u) << errorLines(log)[1];
+    vfs.set(Fault::None);
+    EXPECT_TRUE(q->customEvent("After", {}));
+    q->flush();
+    // Working again, so a new failure is news: said once more.
+    vfs.set(Fault::ReadOnly);
+    q->customEvent("Lost", {});
+    q->flush();
+    EXPECT_EQ(errorLines(log).size(), 2u);
+    vfs.set(Fault::None);
+    std::vector<std::string> names;
+    for (const auto& e : q->queued()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Before", "After"}));
+}
+
 TEST_F(StoresFaults, TamperedNumbersAreClampedAndOnlyUnreadableOnesAreDropped) {
     struct Case {
         const char* value;  // SQL
