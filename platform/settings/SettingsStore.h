@@ -79,8 +79,12 @@ std::unique_ptr<SettingsStore> makeMemorySettingsStore();
 // Store in an SQLite file at `path`. A corrupt or unreadable file is moved aside (renamed with a
 // ".corrupt-N" suffix, the newest few kept for inspection) with one error line in `log`, and a
 // store of what could be read is started in its place; a number outside the 32-bit range is
-// clamped into it with one line. Returns nullptr, with one line, when no file can be created
-// or `path` is a symbolic link leading out of its folder.
+// clamped into it with one line. The damaged file leaves only once its replacement holds what
+// was read: where none can be made (a full disk) it stays, the store plays on with the values
+// read and makes the replacement with the first write that works. A journal beside the file
+// that is a symbolic link or a folder is refused (set aside, never played back) with one line.
+// Returns nullptr, with one line, when no file can be created or `path` is a symbolic link
+// leading out of its folder.
 std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, Log& log);
 
 // The store of a runtime. The app installs one at start-up (it is held by a subsystem, so the

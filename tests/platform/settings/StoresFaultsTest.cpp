@@ -154,6 +154,51 @@ TEST_F(StoresFaults, AReadOnlyFolderIsSaidOnceForTheQueueUntilItWorksAgain) {
     EXPECT_EQ(names, (std::vector<std::string>{"Before", "After"}));
 }
 
+TEST_F(StoresFaults, AStoreWithABadRowOnAFullDiskKeepsItsValuesUntilTheyCanBeWritten) {
+    using Values = std::map<std::string, int32_t>;
+    const Values good = {{"Coins", 950}, {"ConsentSet", 1}, {"PolicyOff", 100}, {"Teddy", 1}};
+    testkit::runSql(settings,
+                    "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                    "INSERT INTO kv VALUES('Coins', 950), ('ConsentSet', 1), ('PolicyOff', 100),"
+                    " ('Teddy', 1), ('Bad', 'not a number');");
+    const std::string damaged = testkit::readFile(settings);
+    testkit::FaultVfs vfs;
+    vfs.set(Fault::DiskFull);
+    Log log;
+    auto store = platform::openSqliteSettingsStore(settings, log);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->all(), good);  // the game plays with them: 950 coins shown
+    ASSERT_EQ(errorLines(log).size(), 1u);
+    EXPECT_NE(errorLines(log)[0].find("kept 4 values"), std::string::npos) << errorLines(log)[0];
+    EXPECT_EQ(errorLines(log)[0].find("moved it"), std::string::npos) << errorLines(log)[0];
+    // Nothing was set aside with no replacement to hold the values.
+    EXPECT_EQ(testkit::readFile(settings), damaged);
+    EXPECT_TRUE(asides(settings).empty());
+    EXPECT_FALSE(fs::exists(settings + ".new"));
+
+    // Still full: the run goes on in memory, with no more lines.
+    EXPECT_FALSE(store->setInt("Coins", 1000));
+    EXPECT_EQ(store->getInt("Coins"), 1000);
+    EXPECT_EQ(errorLines(log).size(), 1u);
+
+    // Space returns: the next write makes the new store with every value of the run.
+    vfs.set(Fault::None);
+    EXPECT_TRUE(store->setInt("GiveRate", 1));
+    EXPECT_EQ(errorLines(log).size(), 1u);
+    store.reset();
+    Values expected = good;
+    expected["Coins"] = 1000;
+    expected["GiveRate"] = 1;
+    Log again;
+    store = platform::openSqliteSettingsStore(settings, again);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->all(), expected);
+    EXPECT_TRUE(errorLines(again).empty()) << errorLines(again)[0];
+    ASSERT_EQ(asides(settings), std::vector<std::string>{"settings.db.corrupt-1"});
+    EXPECT_EQ(testkit::readFile(settings + ".corrupt-1"), damaged);
+    store.reset();
+}
+
 TEST_F(StoresFaults, TamperedNumbersAreClampedAndOnlyUnreadableOnesAreDropped) {
     struct Case {
         const char* value;  // SQL
