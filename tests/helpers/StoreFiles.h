@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,27 @@ inline std::vector<std::string> errorLines(const platform::Log& log) {
 inline int killCycles() {
     const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
     return env ? std::max(1, std::atoi(env)) : 30;
+}
+
+// The longest random delay before a kill, in microseconds: `base`, or the time of about 10
+// synced commits on this disk when that is longer, so that a busy disk (a commit can take 50 ms
+// when other builds share it) still lets a writer commit before most kills.
+inline unsigned killDelayRange(unsigned base) {
+    static const unsigned perCommit = [] {
+        TempDir tmp("hospital-kill-calibration");
+        sqlite3* db = nullptr;
+        if (sqlite3_open((tmp.path() + "/t.db").c_str(), &db) != SQLITE_OK) return 0u;
+        sqlite3_exec(db, "PRAGMA synchronous=EXTRA; CREATE TABLE t(x)", nullptr, nullptr, nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i)
+            sqlite3_exec(db, "INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return unsigned(std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count() /
+                        5);
+    }();
+    return std::max(base, 10 * perCommit);
 }
 
 // Forks a child that runs `writer(fd)`, which writes one Report to `fd` after each commit and

@@ -331,7 +331,8 @@ TEST_F(SettingsStoreFile, KilledWriterNeverLosesACommittedValue) {
         std::vector<int32_t> written;
         // Sometimes killed before the store is even open.
         ASSERT_NO_FATAL_FAILURE(testkit::killWriterAfter<int32_t>(
-            [&](int fd) { writeUntilKilled(path, next, fd); }, rng() % 40000, written));
+            [&](int fd) { writeUntilKilled(path, next, fd); },
+            rng() % testkit::killDelayRange(40000), written));
         for (int32_t v : written) {
             committed[killKey(v)] = v;
             next = v + 1;
