@@ -77,25 +77,32 @@ inline int killCycles() {
     return env ? std::max(1, std::atoi(env)) : 30;
 }
 
-// The longest random delay before a kill, in microseconds: `base`, or the time of about 10
-// synced commits on this disk when that is longer, so that a busy disk (a commit can take 50 ms
-// when other builds share it) still lets a writer commit before most kills.
-inline unsigned killDelayRange(unsigned base) {
-    static const unsigned perCommit = [] {
-        TempDir tmp("hospital-kill-calibration");
-        sqlite3* db = nullptr;
-        if (sqlite3_open((tmp.path() + "/t.db").c_str(), &db) != SQLITE_OK) return 0u;
-        sqlite3_exec(db, "PRAGMA synchronous=EXTRA; CREATE TABLE t(x)", nullptr, nullptr, nullptr);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5; ++i)
-            sqlite3_exec(db, "INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        return unsigned(std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - start)
-                            .count() /
-                        5);
-    }();
-    return std::max(base, 10 * perCommit);
+// The longest random delay before a kill, in microseconds: `base`, or four times what a
+// `writer(fd)` (given a scratch folder of its own) takes to start, open its stores and commit
+// its first operation when that is longer (a sanitizer build, a disk busy with other builds),
+// so that most kills still land among its commits. Call it once, before the cycles.
+template <typename Report>
+unsigned killDelayRange(const std::function<void(int fd)>& writer, unsigned base) {
+    int fds[2];
+    if (pipe(fds) != 0) return base;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return base;
+    if (pid == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(5);
+    }
+    close(fds[1]);
+    Report r;
+    const bool reported = read(fds[0], &r, sizeof r) == sizeof r;
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+    return reported ? std::max(base, unsigned(4 * took)) : base;
 }
 
 // Forks a child that runs `writer(fd)`, which writes one Report to `fd` after each commit and

@@ -100,13 +100,16 @@ TEST(StoresKill, KilledWriterLosesNothingCommittedInEitherStore) {
         if (kindOf(op) == Kind::AddCoins) earned += kGain;
         if (kindOf(op) == Kind::Purchase && committed != before) ++purchases;
     };
+    const testkit::TempDir scratch("hospital-kill-scratch");
+    const unsigned range = testkit::killDelayRange<Report>(
+        [&](int fd) { writeUntilKilled(scratch.path(), 1, fd); }, 30000);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         std::vector<Report> reports;
         // Sometimes killed before the stores are even open.
         ASSERT_NO_FATAL_FAILURE(testkit::killWriterAfter<Report>(
             [&](int fd) { writeUntilKilled(dir, next, fd); },
-            rng() % testkit::killDelayRange(30000), reports));
+            rng() % range, reports));
         for (const Report& r : reports) {
             ASSERT_EQ(r.op, next);
             if (kindOf(r.op) == Kind::Event)
