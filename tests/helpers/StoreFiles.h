@@ -77,7 +77,7 @@ inline int killCycles() {
     return env ? std::max(1, std::atoi(env)) : 30;
 }
 
-// The longest random delay before a kill, in microseconds: `base`, or four times what a
+// The longest random delay before a kill, in microseconds: `base`, or twice what a
 // `writer(fd)` (given a scratch folder of its own) takes to start, open its stores and commit
 // its first operation when that is longer (a sanitizer build, a disk busy with other builds),
 // so that most kills still land among its commits. Call it once, before the cycles.
@@ -102,7 +102,7 @@ unsigned killDelayRange(const std::function<void(int fd)>& writer, unsigned base
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     close(fds[0]);
-    return reported ? std::max(base, unsigned(4 * took)) : base;
+    return reported ? std::max(base, unsigned(2 * took)) : base;
 }
 
 // Forks a child that runs `writer(fd)`, which writes one Report to `fd` after each commit and

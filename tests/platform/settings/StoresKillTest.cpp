@@ -22,7 +22,7 @@ using Values = std::map<std::string, int32_t>;
 namespace {
 
 constexpr int32_t kGain = 50;
-constexpr int kItems = 600;
+constexpr int kItems = 4000;
 
 struct Report {
     int32_t op;  // the operation's number, sent once it is committed
