@@ -92,7 +92,7 @@ run_job() {
       ;;
     kill)
       "$bin/tests/hospital_tests" \
-        --gtest_filter='StoresKill.*:SettingsStoreFile.KilledWriter*' >"$log" 2>&1
+        --gtest_filter='StoresKill.*:SettingsStoreFile.KilledWriter*:KilledAtEveryChange.*' >"$log" 2>&1
       ;;
   esac
 }

@@ -51,8 +51,18 @@ void UnlockingItems::MakePurchase() {
         return;
     }
     RewardedVideoScript* popups = offer(runtime());
+    platform::SettingsStore& store = platform::settings(runtime());
+    // The coins paid and the unlock land together: a kill between two writes would keep the
+    // payment and lose the item.
+    platform::SettingsTransaction purchase(store);
     if (coins->CanPurchaseItem(priceForUnlock)) {
-        platform::settings(runtime()).setInt(object().name(), 1);
+        store.setInt(object().name(), 1);
+        purchase.commit();
+        if (store.getInt(object().name()) != 1) {
+            // Refused as a whole (a busy file): the coins are back and nothing is bought.
+            coins->Update_UI();
+            return;
+        }
         if (popups) {
             popups->NoPressed();
             if (platform::ParticleSystem* stars = popups->starParticlesUnlocking.get()) {

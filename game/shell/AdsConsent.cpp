@@ -39,9 +39,12 @@ void AdsConsent::onStart() {
 }
 
 void acceptAdverts() {
+    // The answer and its flag are one change.
+    platform::SettingsTransaction answer(platform::settings(runtime()));
     platform::settings(runtime()).setInt(kPolicyKey, kPolicyAccepted);
     AdsConsent::isFirstTime = false;
     platform::settings(runtime()).setInt(kConsentKey, 1);
+    answer.commit();
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // An SQLite file system over the real one that fails the way a full disk or a read-only folder
 // does, made the default while it lives: the stores' own code meets the fault, and nothing
-// fills the real disk or needs privileges to mount one. Close every connection opened under
-// it before it goes.
+// fills the real disk or needs privileges to mount one. It can also kill its process at a chosen
+// change to the disk, for the kill tests. Close every connection opened under it before it goes.
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -26,6 +28,7 @@ class FaultVfs {
         vfs_.pAppData = this;
         vfs_.xOpen = &open;
         vfs_.xDelete = [](sqlite3_vfs* v, const char* n, int s) {
+            self(v).changing();
             return self(v).real_->xDelete(self(v).real_, n, s);
         };
         vfs_.xAccess = [](sqlite3_vfs* v, const char* n, int f, int* out) {
@@ -57,6 +60,13 @@ class FaultVfs {
     FaultVfs& operator=(const FaultVfs&) = delete;
 
     void set(Fault f) { fault_ = f; }
+    // From now on, the process kills itself with SIGKILL just before the `n`th change to the
+    // disk (a write, truncation, sync or deletion of a file; 1 is the next one); 0 never.
+    void killAtChange(long n) {
+        killAt_ = n;
+        changes_ = 0;
+    }
+    long changes() const { return changes_; }
 
   private:
     struct File {
@@ -87,7 +97,12 @@ class FaultVfs {
     static const sqlite3_io_methods& methods();
 
 
+    void changing() {
+        if (++changes_ == killAt_) ::kill(::getpid(), SIGKILL);
+    }
+
     sqlite3_vfs* real_ = nullptr;
+    long killAt_ = 0, changes_ = 0;
     sqlite3_vfs vfs_{};
     Fault fault_ = Fault::None;
 };
@@ -100,6 +115,7 @@ inline const sqlite3_io_methods& FaultVfs::methods() {
             return real(f)->pMethods->xRead(real(f), buf, n, at);
         },
         [](sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
+            file(f).owner->changing();
             switch (file(f).owner->fault_) {
                 case Fault::DiskFull:
                     return SQLITE_FULL;
@@ -111,9 +127,13 @@ inline const sqlite3_io_methods& FaultVfs::methods() {
             return real(f)->pMethods->xWrite(real(f), buf, n, at);
         },
         [](sqlite3_file* f, sqlite3_int64 size) {
+            file(f).owner->changing();
             return real(f)->pMethods->xTruncate(real(f), size);
         },
-        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        [](sqlite3_file* f, int flags) {
+            file(f).owner->changing();
+            return real(f)->pMethods->xSync(real(f), flags);
+        },
         [](sqlite3_file* f, sqlite3_int64* size) {
             return real(f)->pMethods->xFileSize(real(f), size);
         },

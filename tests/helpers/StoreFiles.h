@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,34 @@ inline std::vector<std::string> errorLines(const platform::Log& log) {
 inline int killCycles() {
     const char* env = std::getenv("HOSPITAL_KILL_CYCLES");
     return env ? std::max(1, std::atoi(env)) : 30;
+}
+
+// The longest random delay before a kill, in microseconds: `base`, or twice what a
+// `writer(fd)` (given a scratch folder of its own) takes to start, open its stores and commit
+// its first operation when that is longer (a sanitizer build, a disk busy with other builds),
+// so that most kills still land among its commits. Call it once, before the cycles.
+template <typename Report>
+unsigned killDelayRange(const std::function<void(int fd)>& writer, unsigned base) {
+    int fds[2];
+    if (pipe(fds) != 0) return base;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return base;
+    if (pid == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(5);
+    }
+    close(fds[1]);
+    Report r;
+    const bool reported = read(fds[0], &r, sizeof r) == sizeof r;
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+    return reported ? std::max(base, unsigned(2 * took)) : base;
 }
 
 // Forks a child that runs `writer(fd)`, which writes one Report to `fd` after each commit and

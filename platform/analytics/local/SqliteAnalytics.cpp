@@ -89,6 +89,7 @@ struct SqliteAnalytics::Db {
     sqlite3* db = nullptr;  // null while the queue could not be created yet
     sqlite3_stmt* insert = nullptr;
     bool inBatch = false;
+    bool batchStored = false;  // the open batch holds an event: its commit shows writing works
     bool failing = false;  // a write failed and was said; quiet until one works again
     std::string path;
     std::vector<std::pair<std::string, std::string>> waiting;  // name, params: not yet created
@@ -236,6 +237,11 @@ std::unique_ptr<SqliteAnalytics> SqliteAnalytics::open(const std::string& path, 
         // A journal without its queue holds nothing committed; played into a new queue it would
         // only damage it.
         fs::remove(journal, ec);
+    } else if (const auto odd = oddJournal(journal)) {
+        // Not a journal SQLite wrote: refused, never played back; the queue stays.
+        aside = nextAsidePath(path);
+        fs::rename(journal, aside + "-journal", ec);
+        note = "refused its journal, " + *odd + ": moved it to " + aside + "-journal";
     } else if (present(journal) && journalIsStale(path, journal)) {
         aside = nextAsidePath(path);
         fs::rename(journal, aside + "-journal", ec);
@@ -337,6 +343,7 @@ bool SqliteAnalytics::insert(const std::string& name, const std::string& params)
     const bool ok = sqlite3_step(db_->insert) == SQLITE_DONE;
     sqlite3_reset(db_->insert);
     if (!ok) return failed("event not stored");
+    db_->batchStored = true;
     return true;
 }
 
@@ -344,6 +351,7 @@ bool SqliteAnalytics::failed(const char* what) {
     // A full disk rolls the whole batch back; keep ours in step with the file's, so the next
     // commit does not fail again on a batch that is gone.
     db_->inBatch = sqlite3_get_autocommit(db_->db) == 0;
+    db_->batchStored = db_->batchStored && db_->inBatch;
     if (!db_->failing)
         log_.error(std::string("Analytics queue: ") + what + ": " + sqlite3_errmsg(db_->db) +
                    " (said once until it works again)");
@@ -367,7 +375,10 @@ void SqliteAnalytics::flush() {
     if (!db_ || !created() || !db_->inBatch) return;
     if (exec(db_->db, "COMMIT")) {
         db_->inBatch = false;
-        db_->failing = false;
+        // An empty batch commits even where nothing can be written (a read-only folder):
+        // only a commit that stored an event ends the failure.
+        if (db_->batchStored) db_->failing = false;
+        db_->batchStored = false;
         return;
     }
     failed("commit failed");

@@ -28,6 +28,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/TransactionState.h"
 #include "platform/settings/sqlite/StaleJournal.h"
 #include "platform/settings/sqlite/StoreFolder.h"
 
@@ -294,37 +295,47 @@ bool moveAside(const std::string& from, const std::string& aside, bool withCompa
     return true;
 }
 
-// Builds a store holding `rows` beside `path` and renames it into place, so a store file is
-// never seen half-made.
-bool createStore(const std::string& path, const std::map<std::string, int32_t>& rows,
-                 std::string& error) {
-    const std::string tmp = path + ".new";
+// Builds a complete store holding `rows` at `tmp`; on failure nothing is left there.
+bool buildStore(const std::string& tmp, const std::map<std::string, int32_t, std::less<>>& rows,
+                std::string& error) {
     std::error_code ec;
-    fs::remove(tmp, ec);
-    for (const char* c : kCompanions) fs::remove(tmp + c, ec);
+    auto clear = [&] {
+        fs::remove(tmp, ec);
+        for (const char* c : kCompanions) fs::remove(tmp + c, ec);
+    };
+    clear();
+    bool ok = false;
     {
         DbPtr db = openDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
         if (!db) return false;
-        if (!configure(db.get(), error) || !exec(db.get(), "BEGIN IMMEDIATE", error) ||
-            !exec(db.get(), "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)", error))
-            return false;
-        StmtPtr ins = prepare(db.get(), "INSERT INTO kv(key, value) VALUES(?1, ?2)");
-        if (!ins) {
-            error = sqlite3_errmsg(db.get());
-            return false;
-        }
-        for (const auto& [k, v] : rows) {
-            sqlite3_bind_text(ins.get(), 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(ins.get(), 2, v);
-            if (sqlite3_step(ins.get()) != SQLITE_DONE) {
-                error = sqlite3_errmsg(db.get());
-                return false;
-            }
+        StmtPtr ins;
+        ok = configure(db.get(), error) && exec(db.get(), "BEGIN IMMEDIATE", error) &&
+             exec(db.get(), "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+                  error) &&
+             (ins = prepare(db.get(), "INSERT INTO kv(key, value) VALUES(?1, ?2)"));
+        if (!ins && ok) error = sqlite3_errmsg(db.get());
+        for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
+            sqlite3_bind_text(ins.get(), 1, row->first.data(), int(row->first.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int64(ins.get(), 2, row->second);
+            ok = sqlite3_step(ins.get()) == SQLITE_DONE;
+            if (!ok) error = sqlite3_errmsg(db.get());
             sqlite3_reset(ins.get());
         }
         ins.reset();
-        if (!exec(db.get(), "COMMIT", error)) return false;
+        ok = ok && exec(db.get(), "COMMIT", error);
     }
+    if (!ok) clear();
+    return ok;
+}
+
+// Builds a store holding `rows` beside `path` and renames it into place, so a store file is
+// never seen half-made.
+bool createStore(const std::string& path, const std::map<std::string, int32_t, std::less<>>& rows,
+                 std::string& error) {
+    const std::string tmp = path + ".new";
+    if (!buildStore(tmp, rows, error)) return false;
+    std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
         error = ec.message();
@@ -334,18 +345,70 @@ bool createStore(const std::string& path, const std::map<std::string, int32_t>& 
     return true;
 }
 
+// Puts a store holding `rows` in place of the damaged file at `path`, which goes with its
+// companions to `aside` (the next free name when empty; the name used is left there). The
+// damaged file leaves only once its replacement is complete: where none can be made (a full
+// disk, a read-only folder) it stays as it is, and nothing is lost.
+bool replaceDamaged(const std::string& path, const std::map<std::string, int32_t, std::less<>>& rows,
+                    std::string& aside, std::string& error) {
+    const std::string tmp = path + ".new";
+    if (!buildStore(tmp, rows, error)) return false;
+    if (aside.empty()) aside = nextAsidePath(path);
+    // A second name for the damaged file, then the replacement renamed over it: there is a
+    // store at `path` at every moment. A file system without hard links moves it instead.
+    std::error_code ec;
+    fs::create_hard_link(path, aside, ec);
+    const bool linked = !ec;
+    if (!linked && !moveAside(path, aside, false, error)) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    for (const char* c : kCompanions)
+        if (exists(path + c)) fs::rename(path + c, aside + c, ec);
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        error = ec.message();
+        if (linked) fs::remove(aside, ec);
+        return false;
+    }
+    syncDirectory(path);
+    pruneAsidePaths(path);
+    return true;
+}
+
 // --- the store --------------------------------------------------------------------------------
+
+// An open store file with the statements that write it.
+struct Connection {
+    DbPtr db;
+    StmtPtr upsert, remove;
+};
+
+bool connect(const std::string& path, Connection& c, std::string& error) {
+    c.db = openDb(path, SQLITE_OPEN_READWRITE, error);
+    if (!c.db || !configure(c.db.get(), error)) return false;
+    c.upsert = prepare(c.db.get(),
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    c.remove = prepare(c.db.get(), "DELETE FROM kv WHERE key = ?1");
+    if (c.upsert && c.remove) return true;
+    error = sqlite3_errmsg(c.db.get());
+    return false;
+}
 
 class SqliteSettingsStore final : public SettingsStore {
   public:
-    SqliteSettingsStore(std::string path, DbPtr db, StmtPtr upsert, StmtPtr remove,
+    // Over an open file; without one (`c.db` null), over the damaged file at `path` that no
+    // replacement could be made for yet: `values` are what was kept of it, all waiting to be
+    // written, and the first commit that works puts a new store in its place.
+    SqliteSettingsStore(std::string path, Connection c,
                         std::map<std::string, int32_t, std::less<>> values, Log& log)
-        : path_(std::move(path)),
-          db_(std::move(db)),
-          upsert_(std::move(upsert)),
-          remove_(std::move(remove)),
-          values_(std::move(values)),
-          log_(log) {}
+        : path_(std::move(path)), conn_(std::move(c)), values_(std::move(values)), log_(log) {
+        if (!conn_.db) {
+            for (const auto& [key, value] : values_) unsaved_.insert(key);
+            cannotSave_ = true;  // the opening said so
+        }
+    }
 
     int32_t getInt(std::string_view key) const override {
         auto it = values_.find(key);
@@ -367,50 +430,148 @@ class SqliteSettingsStore final : public SettingsStore {
 
     std::map<std::string, int32_t> all() const override { return {values_.begin(), values_.end()}; }
 
+    // Nothing reaches the file before the outermost commit: a transaction's writes wait in
+    // memory and go in one SQLite transaction then, so no file lock is held across frames and a
+    // kill at any moment before that commit leaves the file as it was.
+    void begin() override { txn_.begin(); }
+
+    bool commit() override {
+        switch (txn_.commit()) {
+            case TransactionState::End::Nothing:
+                return true;
+            case TransactionState::End::Rollback:
+                restore(txn_.take());
+                return false;
+            case TransactionState::End::Commit:
+                break;
+        }
+        TransactionState::Before before = txn_.take();
+        if (before.empty()) return true;
+        std::set<std::string, std::less<>> keys;
+        for (const auto& [key, value] : before) keys.insert(key);
+        switch (save(std::move(keys))) {
+            case Saved::Yes:
+                return true;
+            case Saved::Refused:
+                restore(before);
+                return false;
+            case Saved::KeptInMemory:
+                return false;
+        }
+        return false;
+    }
+
+    void rollback() override {
+        if (txn_.rollback() == TransactionState::End::Rollback) restore(txn_.take());
+    }
+
     // Writes the value even when memory already holds it (a clamped value fixed on opening).
     bool rewrite(std::string_view key, int32_t value) { return change(key, value); }
 
   private:
-    // Writes (or deletes, for nullopt) one key. A busy file (another writer holding it) is a
-    // failed write that changes nothing. A file that cannot take writes at all (a read-only
-    // folder, a full disk) is said once; the value is kept for this run and written with the
-    // next write that works.
-    bool change(std::string_view key, std::optional<int32_t> value) {
-        int rc = write(key, value);
-        const int primary = rc & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-            log_.error("Settings store: could not " + std::string(value ? "write" : "delete") +
-                       " \"" + std::string(key) + "\": " + sqlite3_errmsg(db_.get()));
-            return false;
-        }
+    enum class Saved { Yes, Refused, KeptInMemory };
+
+    TransactionState::Value current(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? std::nullopt : std::optional(it->second);
+    }
+
+    void apply(std::string_view key, TransactionState::Value value) {
         if (value)
             values_.insert_or_assign(std::string(key), *value);
         else if (auto it = values_.find(key); it != values_.end())
             values_.erase(it);
+    }
+
+    void restore(const TransactionState::Before& before) {
+        for (const auto& [key, value] : before) apply(key, value);
+    }
+
+    // Writes (or deletes, for nullopt) one key, at once or with the open transaction.
+    bool change(std::string_view key, TransactionState::Value value) {
+        const TransactionState::Value before = current(key);
+        txn_.changing(key, before);
+        apply(key, value);
+        if (txn_.open()) return true;
+        switch (save({std::string(key)})) {
+            case Saved::Yes:
+                return true;
+            case Saved::Refused:
+                apply(key, before);
+                return false;
+            case Saved::KeptInMemory:
+                return false;
+        }
+        return false;
+    }
+
+    // Writes the values memory holds for `keys`, with every value not saved yet, in one commit.
+    // A busy file (another writer holding it) is a refused write that changes nothing on disk.
+    // A file that cannot take writes at all (a read-only folder, a full disk) is said once; the
+    // values are kept for this run and written with the next commit that works.
+    Saved save(std::set<std::string, std::less<>> keys) {
+        keys.insert(unsaved_.begin(), unsaved_.end());
+        std::string error;
+        const int rc = conn_.db ? writeAll(keys, error) : replace(error);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            std::string names;
+            for (const auto& k : keys) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+            const bool deleting = keys.size() == 1 && !values_.count(*keys.begin());
+            log_.error("Settings store: could not " + std::string(deleting ? "delete" : "write") +
+                       " " + names + ": " + error);
+            return Saved::Refused;
+        }
         if (rc != SQLITE_DONE) {
-            unsaved_.emplace(key);
+            unsaved_.insert(keys.begin(), keys.end());
             if (!cannotSave_)
-                log_.error("Settings store " + path_ + ": progress cannot be saved (" +
-                           sqlite3_errmsg(db_.get()) +
+                log_.error("Settings store " + path_ + ": progress cannot be saved (" + error +
                            "); the game plays on and keeps it until it closes");
             cannotSave_ = true;
-            return false;
+            return Saved::KeptInMemory;
         }
-        unsaved_.erase(std::string(key));
+        unsaved_.clear();
         if (cannotSave_) {
             cannotSave_ = false;
             log_.debug("Settings store " + path_ + ": saving again");
-            for (auto pending = std::exchange(unsaved_, {}); const auto& k : pending) {
-                auto it = values_.find(k);
-                change(k, it == values_.end() ? std::nullopt : std::optional(it->second));
-            }
         }
-        return true;
+        return Saved::Yes;
     }
 
-    // One statement in autocommit mode: SQLITE_DONE means committed and synced.
-    int write(std::string_view key, std::optional<int32_t> value) {
-        sqlite3_stmt* s = value ? upsert_.get() : remove_.get();
+    // A new store holding every value in place of the damaged file still at the path.
+    int replace(std::string& error) {
+        std::string aside;
+        if (!replaceDamaged(path_, values_, aside, error)) return SQLITE_FULL;
+        if (!connect(path_, conn_, error)) {
+            conn_ = {};
+            return SQLITE_CANTOPEN;
+        }
+        log_.debug("Settings store " + path_ + ": a new store holds the kept values; the damaged one was moved to " + aside);
+        return SQLITE_DONE;
+    }
+
+    // One SQLite transaction: SQLITE_DONE means every key committed and synced, anything else
+    // that none was (the error in `error`).
+    int writeAll(const std::set<std::string, std::less<>>& keys, std::string& error) {
+        sqlite3* db = conn_.db.get();
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = SQLITE_DONE;
+            for (auto k = keys.begin(); k != keys.end() && rc == SQLITE_DONE; ++k)
+                rc = writeOne(*k, current(*k));
+            if (rc == SQLITE_DONE) {
+                rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) return SQLITE_DONE;
+            }
+        }
+        error = sqlite3_errmsg(db);
+        // A full disk may already have rolled it back; a busy commit leaves it open.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+
+    int writeOne(std::string_view key, TransactionState::Value value) {
+        sqlite3_stmt* s = value ? conn_.upsert.get() : conn_.remove.get();
         sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
         if (value) sqlite3_bind_int64(s, 2, *value);
         const int rc = sqlite3_step(s);
@@ -420,24 +581,20 @@ class SqliteSettingsStore final : public SettingsStore {
     }
 
     std::string path_;
-    DbPtr db_;
-    StmtPtr upsert_, remove_;
+    Connection conn_;  // none while a damaged file waits for its replacement
     std::map<std::string, int32_t, std::less<>> values_;
     std::set<std::string, std::less<>> unsaved_;  // keys whose value is only in memory
     bool cannotSave_ = false;
+    TransactionState txn_;
     Log& log_;
 };
 
 std::unique_ptr<SqliteSettingsStore> openHealthy(const std::string& path, Log& log) {
     std::string error;
-    DbPtr db = openDb(path, SQLITE_OPEN_READWRITE, error);
-    if (db && configure(db.get(), error)) {
-        StmtPtr upsert = prepare(db.get(),
-                                 "INSERT INTO kv(key, value) VALUES(?1, ?2) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        StmtPtr remove = prepare(db.get(), "DELETE FROM kv WHERE key = ?1");
-        StmtPtr read = prepare(db.get(), "SELECT key, value FROM kv");
-        if (upsert && remove && read) {
+    Connection c;
+    if (connect(path, c, error)) {
+        StmtPtr read = prepare(c.db.get(), "SELECT key, value FROM kv");
+        if (read) {
             std::map<std::string, int32_t, std::less<>> values;
             int rc;
             bool clamped = false;
@@ -446,11 +603,10 @@ std::unique_ptr<SqliteSettingsStore> openHealthy(const std::string& path, Log& l
                                readValue(read.get(), 1, clamped).value_or(0));
             read.reset();
             if (rc == SQLITE_DONE)
-                return std::make_unique<SqliteSettingsStore>(path, std::move(db),
-                                                             std::move(upsert), std::move(remove),
-                                                             std::move(values), log);
+                return std::make_unique<SqliteSettingsStore>(path, std::move(c), std::move(values),
+                                                             log);
         }
-        error = sqlite3_errmsg(db.get());
+        error = sqlite3_errmsg(c.db.get());
     }
     log.error("Settings store " + path + " could not be opened: " + error);
     return nullptr;
@@ -482,20 +638,26 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
 
     std::string note;   // what was done about a stale companion, for the one log line
     std::string aside;  // where damaged files go, chosen once
-    const bool staleJournal = exists(path + "-journal") && journalIsStale(path, path + "-journal");
+    // A journal that is not a file SQLite wrote is refused, not played back: the store stays.
+    const std::optional<std::string> odd = oddJournal(path + "-journal");
+    const bool staleJournal =
+        odd || (exists(path + "-journal") && journalIsStale(path, path + "-journal"));
     const bool foreignWal = walIsForeign(path);
     if (staleJournal || foreignWal) {
         aside = nextAsidePath(path);
         std::string error;
         const char* suffix = staleJournal ? "-journal" : "-wal";
+        const std::string what =
+            odd ? "journal that is " + *odd : std::string("stale ") + (suffix + 1);
         if (!moveAside(path + suffix, aside + suffix, false, error)) {
-            log.error("Settings store " + path + " has a stale " + (suffix + 1) +
+            log.error("Settings store " + path + " has a " + what +
                       " that could not be moved aside (" + error + "); settings are not kept");
             return nullptr;
         }
         if (foreignWal && exists(path + "-shm"))
             moveAside(path + "-shm", aside + "-shm", false, error);
-        note = std::string("moved a stale ") + (suffix + 1) + " to " + aside + suffix;
+        note = (odd ? "refused its journal, " + *odd + ": moved it" : "moved a " + what) +
+               " to " + aside + suffix;
     }
 
     Inspection in = inspect(path);
@@ -513,27 +675,24 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
         return store;
     }
 
-    if (aside.empty()) aside = nextAsidePath(path);
-    std::string error;
-    if (!moveAside(path, aside, true, error)) {
-        log.error("Settings store " + path + " is damaged (" + in.problem +
-                  ") and could not be moved aside (" + error + "); settings are not kept");
-        return nullptr;
-    }
-    std::string line = "Settings store " + path + " was damaged (" + in.problem +
-                       "): moved it to " + aside + (note.empty() ? "" : ", " + note) + ", kept " +
-                       std::to_string(in.rows.size()) + " values";
+    std::string kept = "kept " + std::to_string(in.rows.size()) + " values";
     if (in.dropped > 0)
-        line += ", dropped " + std::to_string(in.dropped) +
+        kept += ", dropped " + std::to_string(in.dropped) +
                 (in.soundFile ? " of the wrong type" : " damaged rows");
-    if (in.unreadableRest) line += ", the rest unreadable";
-    if (!createStore(path, in.rows, error)) {
-        log.error(line + "; a new store could not be created: " + error);
-        return nullptr;
+    if (in.unreadableRest) kept += ", the rest unreadable";
+    const std::string line = "Settings store " + path + " was damaged (" + in.problem + ")";
+    std::string error;
+    std::map<std::string, int32_t, std::less<>> rows(in.rows.begin(), in.rows.end());
+    if (replaceDamaged(path, rows, aside, error)) {
+        log.error(line + ": moved it to " + aside + (note.empty() ? "" : ", " + note) + ", " + kept);
+        return openHealthy(path, log);
     }
-    log.error(line);
-    pruneAsidePaths(path);
-    return openHealthy(path, log);
+    // No room for a replacement: the damaged file stays until one can be made, and the game
+    // plays with what was kept of it.
+    log.error(line + ": " + (note.empty() ? "" : note + ", ") + kept +
+              "; a new store could not be made (" + error +
+              "): the game plays on with them and saves them as soon as it can");
+    return std::make_unique<SqliteSettingsStore>(path, Connection{}, std::move(rows), log);
 }
 
 std::string defaultDataDir() {

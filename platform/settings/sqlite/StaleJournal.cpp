@@ -26,6 +26,15 @@ std::optional<std::string> readPrefix(const std::string& path, std::size_t n) {
     return data;
 }
 
+std::optional<std::string> oddJournal(const std::string& journalPath) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(journalPath, ec);
+    if (ec || !fs::exists(st) || fs::is_regular_file(st)) return std::nullopt;
+    if (fs::is_symlink(st)) return "a symbolic link";
+    if (fs::is_directory(st)) return "a folder";
+    return "not a regular file";
+}
+
 // The journal's copy of page 1 carries the change counter as of its transaction's start; the
 // file's counter is that value, or one more once the transaction began writing the file, if the
 // journal belongs to it.

@@ -326,12 +326,15 @@ TEST_F(SettingsStoreFile, KilledWriterNeverLosesACommittedValue) {
     Values committed;
     int32_t next = 1;
     std::size_t totalWrites = 0;
+    const testkit::TempDir scratch("hospital-kill-scratch");
+    const unsigned range = testkit::killDelayRange<int32_t>(
+        [&](int fd) { writeUntilKilled(scratch.path() + "/settings.db", 1, fd); }, 40000);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         std::vector<int32_t> written;
         // Sometimes killed before the store is even open.
         ASSERT_NO_FATAL_FAILURE(testkit::killWriterAfter<int32_t>(
-            [&](int fd) { writeUntilKilled(path, next, fd); }, rng() % 40000, written));
+            [&](int fd) { writeUntilKilled(path, next, fd); }, rng() % range, written));
         for (int32_t v : written) {
             committed[killKey(v)] = v;
             next = v + 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "platform/analytics/local/SqliteAnalytics.h"
@@ -126,6 +127,78 @@ TEST_F(StoresFaults, AReadOnlyFolderIsSaidOnceAndTheRunKeepsItsProgress) {
     EXPECT_TRUE(errorLines(again).empty());
 }
 
+TEST_F(StoresFaults, AReadOnlyFolderIsSaidOnceForTheQueueUntilItWorksAgain) {
+    testkit::FaultVfs vfs;
+    Log log;
+    auto q = platform::SqliteAnalytics::open(queue, log);
+    ASSERT_TRUE(q && q->customEvent("Before", {}));
+    q->flush();
+    vfs.set(Fault::ReadOnly);
+    for (int i = 0; i < 5; ++i) {
+        q->customEvent("Lost", {});
+        q->flush();
+        q->flush();  // a flush with nothing stored is no sign that writing works again
+    }
+    ASSERT_EQ(errorLines(log).size(), 1u) << errorLines(log)[1];
+    vfs.set(Fault::None);
+    EXPECT_TRUE(q->customEvent("After", {}));
+    q->flush();
+    // Working again, so a new failure is news: said once more.
+    vfs.set(Fault::ReadOnly);
+    q->customEvent("Lost", {});
+    q->flush();
+    EXPECT_EQ(errorLines(log).size(), 2u);
+    vfs.set(Fault::None);
+    std::vector<std::string> names;
+    for (const auto& e : q->queued()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Before", "After"}));
+}
+
+TEST_F(StoresFaults, AStoreWithABadRowOnAFullDiskKeepsItsValuesUntilTheyCanBeWritten) {
+    using Values = std::map<std::string, int32_t>;
+    const Values good = {{"Coins", 950}, {"ConsentSet", 1}, {"PolicyOff", 100}, {"Teddy", 1}};
+    testkit::runSql(settings,
+                    "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                    "INSERT INTO kv VALUES('Coins', 950), ('ConsentSet', 1), ('PolicyOff', 100),"
+                    " ('Teddy', 1), ('Bad', 'not a number');");
+    const std::string damaged = testkit::readFile(settings);
+    testkit::FaultVfs vfs;
+    vfs.set(Fault::DiskFull);
+    Log log;
+    auto store = platform::openSqliteSettingsStore(settings, log);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->all(), good);  // the game plays with them: 950 coins shown
+    ASSERT_EQ(errorLines(log).size(), 1u);
+    EXPECT_NE(errorLines(log)[0].find("kept 4 values"), std::string::npos) << errorLines(log)[0];
+    EXPECT_EQ(errorLines(log)[0].find("moved it"), std::string::npos) << errorLines(log)[0];
+    // Nothing was set aside with no replacement to hold the values.
+    EXPECT_EQ(testkit::readFile(settings), damaged);
+    EXPECT_TRUE(asides(settings).empty());
+    EXPECT_FALSE(fs::exists(settings + ".new"));
+
+    // Still full: the run goes on in memory, with no more lines.
+    EXPECT_FALSE(store->setInt("Coins", 1000));
+    EXPECT_EQ(store->getInt("Coins"), 1000);
+    EXPECT_EQ(errorLines(log).size(), 1u);
+
+    // Space returns: the next write makes the new store with every value of the run.
+    vfs.set(Fault::None);
+    EXPECT_TRUE(store->setInt("GiveRate", 1));
+    EXPECT_EQ(errorLines(log).size(), 1u);
+    store.reset();
+    Values expected = good;
+    expected["Coins"] = 1000;
+    expected["GiveRate"] = 1;
+    Log again;
+    store = platform::openSqliteSettingsStore(settings, again);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->all(), expected);
+    EXPECT_TRUE(errorLines(again).empty()) << errorLines(again)[0];
+    ASSERT_EQ(asides(settings), std::vector<std::string>{"settings.db.corrupt-1"});
+    EXPECT_EQ(testkit::readFile(settings + ".corrupt-1"), damaged);
+    store.reset();
+}
+
 TEST_F(StoresFaults, TamperedNumbersAreClampedAndOnlyUnreadableOnesAreDropped) {
     struct Case {
         const char* value;  // SQL
@@ -191,6 +264,64 @@ TEST_F(StoresFaults, ALinkOutOfTheDataFolderIsRefusedAndOneInsideIsFollowed) {
     EXPECT_TRUE(errorLines(log).empty());
     store.reset();
     EXPECT_EQ(platform::openSqliteSettingsStore(dir + "/settings-real.db", log)->getInt("Coins"), 5);
+}
+
+TEST_F(StoresFaults, AJournalThatIsALinkOrAFolderIsRefusedAndTheStoreKept) {
+    testkit::TempDir elsewhere{"hospital-elsewhere"};
+    const std::string target = elsewhere.path() + "/target";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& journal)> make;
+    };
+    const Case cases[] = {
+        {"a link to a file", [&](const std::string& j) { fs::create_symlink(target, j); }},
+        {"a dangling link", [&](const std::string& j) { fs::create_symlink(target + "-gone", j); }},
+        {"a folder", [](const std::string& j) { fs::create_directory(j); }},
+    };
+    for (const std::string& p : {settings, queue}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(p + ": " + c.what);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            testkit::writeFile(target, std::string(4096, 'J'));
+            {
+                Log log;
+                if (p == settings) {
+                    auto store = platform::openSqliteSettingsStore(p, log);
+                    ASSERT_TRUE(store && store->setInt("Coins", 800) && store->setInt("Teddy", 1));
+                } else {
+                    auto q = platform::SqliteAnalytics::open(p, log);
+                    ASSERT_TRUE(q && q->customEvent("Kept", {}));
+                }
+            }
+            c.make(p + "-journal");
+            Log log;
+            if (p == settings) {
+                auto store = platform::openSqliteSettingsStore(p, log);
+                ASSERT_TRUE(store);
+                EXPECT_EQ(store->all(), (std::map<std::string, int32_t>{{"Coins", 800}, {"Teddy", 1}}));
+                EXPECT_TRUE(store->setInt("Coins", 850));  // and it plays on, saving
+                store.reset();
+                EXPECT_EQ(platform::openSqliteSettingsStore(p, log)->getInt("Coins"), 850);
+            } else {
+                auto q = platform::SqliteAnalytics::open(p, log);
+                ASSERT_TRUE(q);
+                EXPECT_TRUE(q->customEvent("After", {}));
+                q->flush();
+                std::vector<std::string> names;
+                for (const auto& e : q->queued()) names.push_back(e.name);
+                EXPECT_EQ(names, (std::vector<std::string>{"Kept", "After"}));
+            }
+            const auto errs = errorLines(log);
+            ASSERT_EQ(errs.size(), 1u);
+            EXPECT_NE(errs[0].find("refused its journal"), std::string::npos) << errs[0];
+            EXPECT_EQ(errs[0].find("damaged"), std::string::npos) << errs[0];
+            EXPECT_EQ(testkit::readFile(target), std::string(4096, 'J'));
+            // Only the odd journal was set aside, never the store.
+            EXPECT_FALSE(fs::exists(p + ".corrupt-1"));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(p + ".corrupt-1-journal")));
+        }
+    }
 }
 
 TEST_F(StoresFaults, OnlyTheNewestDamagedCopiesAreKept) {
