@@ -41,11 +41,10 @@ const game = sizes(gameDir,
 const blank = sizes(path.join(root, 'build/web-bench'), ['index.html', 'blank.js', 'blank.wasm']);
 const sum = (list, k) => list.reduce((a, b) => a + b[k], 0);
 
-function serve(dir, p) {
-  return spawn('python3', [path.join(root, 'tools/web/serve.py'), dir, String(p), '-q'],
-               { stdio: 'inherit' });
-}
-const servers = [serve(gameDir, port), serve(path.join(root, 'build/web-bench'), port + 1)];
+// One server, one port: the game at /, the blank page at /blank/.
+const servers = [spawn('python3', [path.join(root, 'tools/web/serve.py'), gameDir, String(port),
+                                   '--mount', `/blank=${path.join(root, 'build/web-bench')}`, '-q'],
+                       { stdio: 'inherit' })];
 await new Promise((r) => setTimeout(r, 800));
 
 // The cores the browser is pinned to: taskset around chromium, so that every process it starts
@@ -162,7 +161,7 @@ const median = (xs) => quantile(xs, 0.5);
 const spread = (xs) => ({ mean: xs.reduce((a, b) => a + b, 0) / xs.length, median: median(xs), p10: quantile(xs, 0.1), p90: quantile(xs, 0.9),
                           min: Math.min(...xs), max: Math.max(...xs) });
 // Interleaved rounds, the game then the blank page, on two cores and then on one.
-const gameUrl = `http://127.0.0.1:${port}/`, blankUrl = `http://127.0.0.1:${port + 1}/`;
+const gameUrl = `http://127.0.0.1:${port}/`, blankUrl = `http://127.0.0.1:${port}/blank/`;
 const pinnedRuns = {};
 for (const cores of [2, 1]) {
   const m = pinnedRuns[cores] = { gameStart: [], blankStart: [], gameRest: [], blankRest: [] };
@@ -175,7 +174,7 @@ for (const cores of [2, 1]) {
   }
 }
 const gameRoom = await measure(`http://127.0.0.1:${port}/?nosw&scene=${room}`, room);
-const blankRoom = await measure(`http://127.0.0.1:${port + 1}/`, '');
+const blankRoom = await measure(blankUrl, '');
 servers.forEach((s) => s.kill());
 fs.rmSync(wrapperDir, { recursive: true, force: true });
 
