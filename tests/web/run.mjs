@@ -471,6 +471,45 @@ test('offline_reload', async (browser) => {
   }
 });
 
+// The share of pixels (0..1) that differ by more than a little between two PNG screenshots.
+const differing = (page, a, b) => page.evaluate(async (a, b) => {
+  const read = async (b64) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  };
+  const [x, y] = [await read(a), await read(b)];
+  if (x.length !== y.length) return 1;
+  let n = 0;
+  for (let i = 0; i < x.length; i += 4)
+    if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 24) n++;
+  return n / (x.length / 4);
+}, a, b);
+
+test('kept_picture', async (browser) => {
+  // Frames draw what changed straight into the page's drawing buffer, which the browser keeps:
+  // after seconds of such frames the picture matches one drawn whole (coming back to the tab
+  // draws the next frame whole).
+  const page = await newPage(browser, { width: 1024, height: 768 });
+  await open(page, '?nosw&scene=2.MainScene');
+  const kept = await page.evaluate(() => Module.ctx.getContextAttributes().preserveDrawingBuffer);
+  if (!kept) throw new Error('the drawing buffer is not kept: every frame copies the whole canvas');
+  await new Promise((r) => setTimeout(r, 3000));
+  const partial = await page.screenshot({ encoding: 'base64' });
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until(page, () => document.hidden, 'a hidden tab', 10);
+  await page.bringToFront();
+  const frames = await page.evaluate(() => Module._hospital_frames());
+  await until(page, (n) => Module._hospital_frames() > n + 2, 'frames once shown', 30, frames);
+  const whole = await page.screenshot({ encoding: 'base64' });
+  // The hall's decorations float: a few percent of the screen moves on its own.
+  const share = await differing(page, partial, whole);
+  if (share > 0.1) throw new Error(`${(100 * share).toFixed(0)}% of the picture differs from a whole frame`);
+});
+
 test('hidden_pauses', async (browser) => {
   const page = await newPage(browser, { width: 1024, height: 768 });
   await open(page, '?nosw&scene=4.Nursery');

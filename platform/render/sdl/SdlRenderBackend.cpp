@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -85,6 +88,43 @@ int bucketSide(float px) {
     return (v + step - 1) / step * step;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page's WebGL drawing buffer is cleared once the browser has shown it unless the context
+// preserves it; then frames draw straight into it, and a frame that changed a corner costs a
+// corner, not a copy of the whole canvas. Setting the canvas's size clears it too (even to the
+// same size), so those are counted. Before the context exists.
+void askPreservedCanvas() {
+    EM_ASM({
+        const c = Module.canvas;
+        if (!c || c.hospitalResets !== undefined) return;
+        c.hospitalResets = 0;
+        const get = c.getContext;
+        c.getContext = function(type, attrs) {
+            if (type !== '2d') attrs = Object.assign({}, attrs, {preserveDrawingBuffer: true});
+            return get.call(this, type, attrs);
+        };
+        for (const k of ['width', 'height']) {
+            const d = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, k);
+            Object.defineProperty(c, k, {
+                configurable: true,
+                get() { return d.get.call(this); },
+                set(v) { d.set.call(this, v); this.hospitalResets++; }
+            });
+        }
+    });
+}
+// Whether the current context keeps its drawing buffer (the browser may refuse).
+bool canvasPreserved() {
+    return EM_ASM_INT({
+        const a = Module.ctx && Module.ctx.getContextAttributes();
+        return a && a.preserveDrawingBuffer ? 1 : 0;
+    });
+}
+int canvasResets() {
+    return EM_ASM_INT({ return Module.canvas ? Module.canvas.hospitalResets | 0 : 0; });
+}
+#endif
+
 }  // namespace
 
 struct SdlRenderBackend::Impl {
@@ -158,8 +198,10 @@ struct SdlRenderBackend::Impl {
     // lowest blue bit flipped, which must read back so before the next frame draws. A window
     // that keeps its buffer draws into it directly; one that fails the check once draws into
     // `canvas`, a texture the size of its output, copied to the window at every present.
+    // `Promised`: the output keeps its picture by contract (a page's preserved drawing buffer),
+    // so it is drawn into directly without checks.
     // `kept`: the last presented frame is whole in the output drawn to.
-    enum class Keep { Unknown, Direct, Canvas };
+    enum class Keep { Unknown, Direct, Promised, Canvas };
     static constexpr int kCheckEvery = 30;  // presented frames between checks
     bool software = false;  // SDL's software renderer (resamples scaled copies from the clip)
     bool targets = false;   // the renderer can draw into textures
@@ -168,6 +210,7 @@ struct SdlRenderBackend::Impl {
     bool markShown = false;
     Uint32 markTrue = 0, markValue = 0;
     int directW = 0, directH = 0;
+    int resets = 0;  // the page canvas's size settings when the last frame was presented
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool kept = false;
@@ -565,7 +608,7 @@ struct SdlRenderBackend::Impl {
     }
     // After a frame drew into the window, before presenting: marks the pixel when a check is due.
     void markKept() {
-        if (keep == Keep::Canvas || markShown) return;
+        if (keep == Keep::Canvas || keep == Keep::Promised || markShown) return;
         if (keep == Keep::Direct && --untilCheck > 0) return;
         untilCheck = kCheckEvery;
         markTrue = readCorner() | 0xff000000u;
@@ -891,6 +934,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!impl->window) return fail("cannot open the window");
         SDL_SetWindowMinimumSize(impl->window, 300, 200);
+#ifdef __EMSCRIPTEN__
+        askPreservedCanvas();
+#endif
         impl->r = SDL_CreateRenderer(impl->window, -1,
                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!impl->r) impl->r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
@@ -899,8 +945,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
     }
     SDL_RendererInfo info;
 #ifdef __EMSCRIPTEN__
-    // A page's drawing buffer is cleared once the browser has shown it.
-    impl->keep = Impl::Keep::Canvas;
+    if (impl->window) impl->keep = canvasPreserved() ? Impl::Keep::Promised : Impl::Keep::Canvas;
 #endif
     if (SDL_GetRendererInfo(impl->r, &info) == 0) {
         if (info.num_texture_formats > 0) impl->format = info.texture_formats[0];
@@ -1039,7 +1084,8 @@ void SdlRenderBackend::beginFrame() {
     m.standIns = 0;
     m.standInRects.clear();
     prepareFrame();
-    if (m.window && m.keep != Impl::Keep::Canvas) m.checkKept(false);
+    if (m.window && (m.keep == Impl::Keep::Unknown || m.keep == Impl::Keep::Direct))
+        m.checkKept(false);
     if (m.keep == Impl::Keep::Canvas) m.bindCanvas();
     if (m.window) {
         int w = 0, h = 0;
@@ -1068,6 +1114,11 @@ bool SdlRenderBackend::beginPartialFrame() {
             if (!m.canvas || w != m.canvasW || h != m.canvasH) return false;
             m.bindCanvas();
             if (!m.canvas) return false;
+        } else if (m.keep == Impl::Keep::Promised) {
+#ifdef __EMSCRIPTEN__
+            if (canvasResets() != m.resets) return false;
+#endif
+            if (w != m.directW || h != m.directH) return false;
         } else {
             if (w != m.directW || h != m.directH) return false;
             m.checkKept(true);
@@ -1193,7 +1244,11 @@ void SdlRenderBackend::endFrame() {
     }
     SDL_RenderPresent(m.r);
     m.kept = !m.window || (m.keep == Impl::Keep::Canvas ? m.canvas != nullptr
-                                                        : m.keep == Impl::Keep::Direct);
+                                                        : m.keep == Impl::Keep::Direct ||
+                                                              m.keep == Impl::Keep::Promised);
+#ifdef __EMSCRIPTEN__
+    if (m.keep == Impl::Keep::Promised) m.resets = canvasResets();
+#endif
     m.quick = false;
     m.dropAhead();
     m.evict();
