@@ -111,6 +111,13 @@ SDL_Surface* rasteriseSvg(const std::string& file, int w, int h) {
         return nullptr;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Text with no closed <svg> root is refused here: SDL_image's parser leaks a little on it,
+    // and a bad file must cost nothing but its one error line.
+    std::size_t at = rootStart(text);
+    if (at == std::string_view::npos || !attributes(text, at)) {
+        SDL_SetError("%s is no SVG picture (no <svg> root)", file.c_str());
+        return nullptr;
+    }
     const std::string sized = svgSizedTo(text, w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
     if (!rw) return nullptr;
